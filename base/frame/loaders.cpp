@@ -1,0 +1,133 @@
+// Loaders of the sample store. A reset (append = 0) rebuilds the head in place and
+// drops every later record, so a host running many analyses keeps a flat footprint.
+#include "loaders.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace base {
+namespace {
+
+template <typename Record>
+void place(Chain<Record>& chain, Record&& record, bool append) {
+    if (append) {
+        chain.records.push_back(std::move(record));
+    } else {
+        chain.records.front() = std::move(record);
+        chain.records.erase(chain.records.begin() + 1, chain.records.end());
+    }
+}
+
+template <typename Record>
+Record* recordAt(Chain<Record>& chain, int32_t index) {
+    const std::size_t k = index <= 0 ? 0 : static_cast<std::size_t>(index);
+    return k < chain.size() ? &chain.records[k] : nullptr;
+}
+
+bool copyLabel(QualTable* table, int32_t count, const char* label, int32_t slot) {
+    if (table == nullptr || label == nullptr || slot < 0 || slot >= count ||
+        static_cast<std::size_t>(slot) >= table->labels.size())
+        return false;
+    LabelSlot& dst = table->labels[static_cast<std::size_t>(slot)];
+    const std::size_t len = strnlen(label, kLabelSlot - 1);
+    std::memcpy(dst.data(), label, len);
+    dst[len] = '\0';
+    return true;
+}
+
+}  // namespace
+
+bool loadSample(std::span<const double> values, bool append) {
+    if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    for (double x : values)
+        if (!std::isfinite(x)) return false;
+    Sample record;
+    try {
+        core::computeStatistics(record, values);
+        place(state().samples, std::move(record), append);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    state().samples.cursor = 0;
+    return true;
+}
+
+bool loadCell(double value, bool append) {
+    if (!std::isfinite(value)) return false;
+    auto& chain = state().samples;
+    try {
+        if (append) {
+            Sample record;
+            record.n = 1;
+            record.entered = {value};
+            chain.records.push_back(std::move(record));
+        } else {
+            // Only n and entered of such a record mean anything; the rest is left as it was.
+            Sample& head = chain.head();
+            head.entered = {value};
+            head.n = 1;
+            chain.records.erase(chain.records.begin() + 1, chain.records.end());
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    chain.cursor = 0;
+    return true;
+}
+
+bool loadTable(int32_t nObs, int32_t m, bool append) {
+    if (nObs <= 0 || m <= 0) return false;
+    QualTable table;
+    try {
+        table.nObs = nObs;
+        table.m = m;
+        table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
+        table.observed.assign(static_cast<std::size_t>(m), 0);
+        table.expected.assign(static_cast<std::size_t>(m), 0.0);
+        place(state().tables, std::move(table), append);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    state().tables.cursor = 0;
+    return true;
+}
+
+bool loadModalityList(int32_t m, bool append) {
+    if (m <= 0) return false;
+    QualTable list;
+    try {
+        list.m = m;
+        list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
+        place(state().modalityLists, std::move(list), append);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    state().modalityLists.cursor = 0;
+    return true;
+}
+
+bool setTableLabel(const char* label, int32_t slot, int32_t index) {
+    QualTable* table = recordAt(state().tables, index);
+    if (table == nullptr || !copyLabel(table, table->nObs, label, slot)) return false;
+    state().tables.cursor = 0;
+    return true;
+}
+
+bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
+    QualTable* list = recordAt(state().modalityLists, index);
+    if (list == nullptr || !copyLabel(list, list->m, label, slot)) return false;
+    state().modalityLists.cursor = 0;
+    return true;
+}
+
+Sample* sampleAt(int32_t i) { return recordAt(state().samples, i); }
+
+Sample* walkTo(int32_t i) {
+    Sample* s = sampleAt(i);
+    if (s != nullptr) state().samples.cursor = i <= 0 ? 0 : static_cast<std::size_t>(i);
+    return s;
+}
+
+}  // namespace base

@@ -1,0 +1,36 @@
+// Loaders of the sample store and the indexed walk of the accessors. Every function
+// refuses a call outside the host's limits: it changes nothing and returns false
+// (or null), and the export answers 0.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "state.h"
+
+namespace base {
+
+// A quantitative series: n finite values, as the new head (append false) or after the
+// last record. The sample cursor goes to the head.
+bool loadSample(std::span<const double> values, bool append);
+
+// One cell of a two-way table without repetition: a record with n = 1 and only its
+// entered value; no statistics are computed.
+bool loadCell(double value, bool append);
+
+// A qualitative series with nObs label slots and m modality slots.
+bool loadTable(int32_t nObs, int32_t m, bool append);
+// A modality list with m label slots.
+bool loadModalityList(int32_t m, bool append);
+
+// Copies label (cut to 49 bytes) into a slot of table / list `index` of the chain.
+bool setTableLabel(const char* label, int32_t slot, int32_t index);
+bool setModalityLabel(const char* label, int32_t slot, int32_t index);
+
+// Record i of the sample chain (i <= 0 is the head), moving the sample cursor along
+// the walk; null when the chain has no record i.
+Sample* walkTo(int32_t i);
+// Record i without moving the cursor.
+Sample* sampleAt(int32_t i);
+
+}  // namespace base

@@ -1,0 +1,53 @@
+// BaseState: the module state of ZTKBase. The chains of samples, qualitative tables
+// and modality lists, and the three cursors that several exports start from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/sample.h"
+
+namespace base {
+
+using core::Sample;
+
+inline constexpr std::size_t kLabelSlot = 50;  // 49 bytes of label and the NUL
+using LabelSlot = std::array<char, kLabelSlot>;
+
+// One qualitative series; a modality list uses the same record with nObs unused,
+// its m labels being the modalities in the host's order.
+struct QualTable {
+    int32_t nObs = 0;
+    int32_t m = 0;
+    int32_t total = 0;
+    std::vector<LabelSlot> labels;
+    std::vector<int32_t> observed;
+    std::vector<double> expected;
+};
+
+// A chain: record 0 is the head, record k is reached by following k links. The
+// records live in a vector; a cursor is the position of the record it points at.
+template <typename Record>
+struct Chain {
+    std::vector<Record> records = std::vector<Record>(1);
+    std::size_t cursor = 0;
+
+    Record& head() { return records.front(); }
+    std::size_t size() const { return records.size(); }
+};
+
+struct BaseState {
+    Chain<Sample> samples;
+    Chain<Sample> factor1;
+    Chain<Sample> factor2;
+    Chain<QualTable> tables;
+    Chain<QualTable> modalityLists;
+};
+
+BaseState& state();
+
+// Fresh state, as at library load. Used by the tests between analyses.
+void resetState();
+
+}  // namespace base

@@ -1,0 +1,118 @@
+// Descriptive statistics of one series: two-pass variance, quartiles by the
+// positional rule of the host, grouped-data skewness and kurtosis of a histogram.
+#include "sample.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+void clearStatistics(Sample& s) {
+    s.sumX = s.sumX2 = s.mean = s.ssd = s.variance = s.sd = s.cv = s.sem = 0;
+    s.median = s.q25 = s.q75 = s.min = s.max = s.classWidth = s.skewness = s.kurtosis = 0;
+    s.n = s.classCount = s.nOutUp = s.nOutLo = s.nExtUp = s.nExtLo = 0;
+}
+
+void sortValues(std::span<double> values) { std::sort(values.begin(), values.end()); }
+
+int32_t classCountFor(int32_t n) {
+    if (n <= 5) return 4;
+    const double x = 5.0 * std::log10(static_cast<double>(n));
+    const double whole = std::floor(x);
+    return static_cast<int32_t>(x - whole >= 0.5 ? whole + 1 : whole);
+}
+
+namespace {
+// Value at a fractional position of an ascending series, the position and the
+// weight held in single precision.
+double interpolateAt(std::span<const double> sorted, float p) {
+    const float whole = std::floor(p);
+    const float w = p - whole;
+    const auto f = static_cast<std::size_t>(whole);
+    if (w == 0.0f || f + 1 >= sorted.size()) return sorted[f];
+    return sorted[f] + static_cast<double>(w) * (sorted[f + 1] - sorted[f]);
+}
+}  // namespace
+
+Quartiles quartilesOf(std::span<const double> sorted) {
+    const std::size_t n = sorted.size();
+    if (n % 4 == 0) return {sorted[n / 4], sorted[3 * n / 4]};
+    const double last = static_cast<double>(n - 1);
+    return {interpolateAt(sorted, static_cast<float>(last / 4.0)),
+            interpolateAt(sorted, static_cast<float>(3.0 * last / 4.0))};
+}
+
+void computeStatistics(Sample& s, std::span<const double> values) {
+    const std::size_t n = values.size();
+    const double dn = static_cast<double>(n);
+    s.n = static_cast<int32_t>(n);
+    double sum = 0, sum2 = 0;
+    for (double x : values) {
+        sum += x;
+        sum2 += x * x;
+    }
+    s.sumX = sum;
+    s.sumX2 = sum2;
+    s.mean = sum / dn;
+    double dev2 = 0;
+    if (n >= 2)
+        for (double x : values) dev2 += (x - s.mean) * (x - s.mean);
+    s.variance = n >= 2 ? dev2 / (dn - 1) : 0.0;
+    s.sd = std::sqrt(s.variance);
+    s.ssd = (dn - 1) * s.variance;
+    s.cv = s.mean != 0 ? s.sd / s.mean : 0.0;
+    s.sem = s.sd / std::sqrt(dn);
+
+    s.entered.assign(values.begin(), values.end());
+    s.sorted.assign(values.begin(), values.end());
+    sortValues(s.sorted);
+    const auto& v = s.sorted;
+    s.median = n % 2 == 1 ? v[(n - 1) / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const Quartiles q = quartilesOf(v);
+    s.q25 = q.q25;
+    s.q75 = q.q75;
+    s.classCount = classCountFor(s.n);
+    s.min = v.front();
+    s.max = v.back();
+    s.classWidth = (s.max - s.min) / s.classCount;
+}
+
+Shape groupedShape(const Sample& s, std::span<const double> points, std::span<const int32_t> counts, double total) {
+    if (s.sd == 0) return {0, 0};
+    double m3 = 0, m4 = 0;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const double f = counts[j] / total;
+        const double d = points[j] - s.mean;
+        m3 += f * d * d * d;
+        m4 += f * d * d * d * d;
+    }
+    const double sd2 = s.sd * s.sd;
+    return {m3 / (sd2 * s.sd), m4 / (sd2 * sd2) - 3};
+}
+
+Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts) {
+    const auto k = static_cast<std::size_t>(classCount);
+    const std::span<const double> v = s.sorted;
+    std::vector<double> points(k);
+    auto firstNotBelow = [&](double limit) {
+        return std::lower_bound(v.begin(), v.end(), limit, [](double a, double b) { return a < b; });
+    };
+    auto classStart = firstNotBelow(s.min);
+    for (std::size_t j = 0; j < k; ++j) {
+        const double lower = s.min + static_cast<double>(j) * width;
+        const double upper = s.min + static_cast<double>(j + 1) * width;
+        bounds[j] = upper;
+        // The sorted values are ascending, so each class is the run between the first
+        // value not below its lower limit and the first value not below its upper one.
+        const auto from = std::max(classStart, firstNotBelow(lower));
+        const auto to = std::max(from, firstNotBelow(upper));
+        counts[j] = static_cast<int32_t>(to - from);
+        classStart = to;
+        points[j] = j == 0 ? (s.min + bounds[0]) / 2 : (bounds[j - 1] + bounds[j]) / 2;
+    }
+    const double top = s.min + static_cast<double>(k) * width;
+    counts[k - 1] += static_cast<int32_t>(v.end() - firstNotBelow(top));
+    return groupedShape(s, points, std::span<const int32_t>(counts, k), static_cast<double>(s.n));
+}
+
+}  // namespace core

@@ -1,0 +1,76 @@
+// The Sample record: one quantitative series with its descriptive statistics, and the
+// statistics pass that the loaders run on it. Shared by the computing libraries.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace core {
+
+struct Sample {
+    std::vector<double> sorted;   // the values, ascending
+    std::vector<double> entered;  // the values in entry order
+    double sumX = 0;
+    double sumX2 = 0;  // raw, not centred
+    double mean = 0;
+    double ssd = 0;       // (n - 1) x variance
+    double variance = 0;  // denominator n - 1; 0 when n < 2
+    double sd = 0;
+    double cv = 0;  // sd / mean as a ratio; 0 when the mean is exactly 0
+    double sem = 0;
+    double median = 0;
+    double q25 = 0;
+    double q75 = 0;
+    double min = 0;
+    double max = 0;
+    double classWidth = 0;
+    double skewness = 0;  // grouped-data shape, 0 until a histogram has run
+    double kurtosis = 0;  // grouped-data flattening minus 3
+    int32_t n = 0;
+    int32_t classCount = 0;
+    int32_t nOutUp = 0;
+    int32_t nOutLo = 0;
+    int32_t nExtUp = 0;
+    int32_t nExtLo = 0;
+    std::vector<double> outUp;
+    std::vector<double> outLo;
+    std::vector<double> extUp;
+    std::vector<double> extLo;
+};
+
+// Zeroes every statistic from sumX to nExtLo; the arrays stay.
+void clearStatistics(Sample& s);
+
+// Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,
+// quartiles, class count, extremes and class width.
+void computeStatistics(Sample& s, std::span<const double> values);
+
+// Ascending sort of finite doubles.
+void sortValues(std::span<double> values);
+
+// Number of histogram classes for n values (Sturges-like 5 log10 n, rounded half up).
+int32_t classCountFor(int32_t n);
+
+// Lower and upper quartiles of an ascending series; the interpolation position and
+// weight are single precision.
+struct Quartiles {
+    double q25;
+    double q75;
+};
+Quartiles quartilesOf(std::span<const double> sorted);
+
+// Histogram of the sorted values with classCount classes of width w starting at min:
+// upper limits into bounds, counts into counts (classes closed on the left; values at
+// or beyond the last limit go to the last class), and the grouped skewness and
+// kurtosis around the record's mean and sd.
+struct Shape {
+    double skewness;
+    double kurtosis;
+};
+Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts);
+
+// Shape coefficients over classes given by their points c and their counts.
+Shape groupedShape(const Sample& s, std::span<const double> points, std::span<const int32_t> counts, double total);
+
+}  // namespace core

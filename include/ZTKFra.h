@@ -1,0 +1,77 @@
+/* ZTKFra: the French interface texts of the statistics add-in, served as numbered
+ * sets. A set export makes its set current and returns its entry count; each
+ * RetourChaine call then returns the next entry, a NUL-terminated Windows-1252 text.
+ * Entries are constant and stay valid while the library is loaded. */
+#ifndef ZTKFRA_H
+#define ZTKFRA_H
+
+#include "ztk_export.h"
+
+/* Next entry of the current set; an empty text past its end or before any set. */
+ZTK_EXPORT const char* ZTK_CALL RetourChaine(void);
+
+/* Menu and test-choice wizard */
+ZTK_EXPORT int32_t ZTK_CALL InitTextMenu(void); /* 62 entries: the add-in's menu: commands, group headings and two-line descriptions */
+ZTK_EXPORT int32_t ZTK_CALL Aide1(void); /* 8 entries: wizard, first step: nature of the variables */
+ZTK_EXPORT int32_t ZTK_CALL AideA1(void); /* 8 entries: wizard, qualitative variables: aim of the study */
+ZTK_EXPORT int32_t ZTK_CALL AideB1(void); /* 10 entries: wizard, quantitative variables: aim of the study */
+ZTK_EXPORT int32_t ZTK_CALL AideC1(void); /* 7 entries: wizard, mixed variables: advice to count first */
+ZTK_EXPORT int32_t ZTK_CALL AideA21(void); /* 8 entries: wizard: two distributions, kind of samples */
+ZTK_EXPORT int32_t ZTK_CALL AideA22(void); /* 6 entries: wizard verdict: chi-square test of independence */
+ZTK_EXPORT int32_t ZTK_CALL AideA31(void); /* 6 entries: wizard verdict: chi-square comparison of distributions */
+ZTK_EXPORT int32_t ZTK_CALL AideA32(void); /* 6 entries: wizard verdict: Cohen's kappa */
+ZTK_EXPORT int32_t ZTK_CALL AideB21(void); /* 11 entries: wizard: number and kind of series */
+ZTK_EXPORT int32_t ZTK_CALL AideB22(void); /* 9 entries: wizard verdict: Pearson or Spearman correlation */
+ZTK_EXPORT int32_t ZTK_CALL AideB23(void); /* 8 entries: wizard verdict: simple or multiple regression */
+ZTK_EXPORT int32_t ZTK_CALL AideB24(void); /* 6 entries: wizard verdict: ANCOVA comparing regression lines */
+ZTK_EXPORT int32_t ZTK_CALL AideB31(void); /* 6 entries: wizard verdict: mean against a theoretical mean */
+ZTK_EXPORT int32_t ZTK_CALL AideB32(void); /* 8 entries: wizard: number of variables measured (two groups) */
+ZTK_EXPORT int32_t ZTK_CALL AideB341(void); /* 8 entries: wizard: number of variables measured (several groups); same set as `AideB32` */
+ZTK_EXPORT int32_t ZTK_CALL AideB33(void); /* 8 entries: wizard: two series on one sample, kind of difference */
+ZTK_EXPORT int32_t ZTK_CALL AideB34(void); /* 8 entries: wizard: one or two qualitative factors (independent groups) */
+ZTK_EXPORT int32_t ZTK_CALL AideB35(void); /* 8 entries: wizard: one or two qualitative factors (paired series); same set as `AideB34` */
+ZTK_EXPORT int32_t ZTK_CALL AideB321(void); /* 9 entries: wizard verdict: t test or Mann-Whitney */
+ZTK_EXPORT int32_t ZTK_CALL AideB322(void); /* 6 entries: wizard verdict: ANCOVA, two groups */
+ZTK_EXPORT int32_t ZTK_CALL AideB331(void); /* 9 entries: wizard verdict: paired t test or Wilcoxon */
+ZTK_EXPORT int32_t ZTK_CALL AideB332(void); /* 6 entries: wizard verdict: Kendall concordance */
+ZTK_EXPORT int32_t ZTK_CALL AideB342(void); /* 6 entries: wizard verdict: two-way ANOVA, independent measures */
+ZTK_EXPORT int32_t ZTK_CALL AideB3411(void); /* 9 entries: wizard verdict: one-way ANOVA or Kruskal-Wallis */
+ZTK_EXPORT int32_t ZTK_CALL AideB3412(void); /* 6 entries: wizard verdict: ANCOVA, K groups */
+ZTK_EXPORT int32_t ZTK_CALL AideB351(void); /* 9 entries: wizard verdict: repeated-measures ANOVA or Friedman */
+ZTK_EXPORT int32_t ZTK_CALL AideB352(void); /* 6 entries: wizard verdict: two-way ANOVA, repeated measures */
+
+/* Descriptive statistics, normality and outliers */
+ZTK_EXPORT int32_t ZTK_CALL StatDescForm(void); /* 6 entries: dialog: describe a qualitative or a quantitative variable */
+ZTK_EXPORT int32_t ZTK_CALL StatDescForm1(void); /* 12 entries: dialog: raw data or data already in classes */
+ZTK_EXPORT int32_t ZTK_CALL StatDescForm2(void); /* 18 entries: dialog: how to cut into classes, with its messages */
+ZTK_EXPORT int32_t ZTK_CALL StatDescForm3(void); /* 25 entries: prompts and dialog for user-defined classes and the inclusive limit */
+ZTK_EXPORT int32_t ZTK_CALL StatDesc(void); /* 42 entries: result sheet and charts of quantitative descriptive statistics */
+ZTK_EXPORT int32_t ZTK_CALL StatDescQualiForm(void); /* 10 entries: dialog: levels of a qualitative variable */
+ZTK_EXPORT int32_t ZTK_CALL StatDescQuali(void); /* 11 entries: prompts and result sheet of qualitative descriptive statistics */
+ZTK_EXPORT int32_t ZTK_CALL TNormalFormText(void); /* 8 entries: dialog: choice of the normality test */
+ZTK_EXPORT int32_t ZTK_CALL ShapiroWTest(void); /* 47 entries: Shapiro-Wilk test: prompts, errors, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL Chi2NormTest(void); /* 59 entries: chi-square goodness-of-fit normality test: prompts, warnings, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL KolmogorovTest(void); /* 64 entries: Kolmogorov-Smirnov test: prompts, errors, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph1(void); /* 21 entries: Kolmogorov-Smirnov charts */
+ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph2(void); /* 1 entries: Kolmogorov-Smirnov chart caption (followed by the limit) */
+ZTK_EXPORT int32_t ZTK_CALL ValAber(void); /* 48 entries: outlier search (Dixon, Rosner): prompts, result sheet */
+
+/* Parametric tests */
+ZTK_EXPORT int32_t ZTK_CALL TestMoyenneTheorique(void); /* 64 entries: mean against a theoretical mean: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL TestT(void); /* 69 entries: independent-samples t test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL TestTPaire(void); /* 69 entries: paired t test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Anova(void); /* 154 entries: one-way ANOVA, independent groups: prompts, result sheet, multiple comparisons, charts */
+ZTK_EXPORT int32_t ZTK_CALL AnovaDep(void); /* 161 entries: one-way ANOVA, paired series: prompts, result sheet, multiple comparisons, charts */
+ZTK_EXPORT int32_t ZTK_CALL Anova2RepetForm(void); /* 11 entries: dialog: two-way ANOVA with or without replication */
+ZTK_EXPORT int32_t ZTK_CALL Anova2MesRepForm(void); /* 11 entries: dialog: two-way ANOVA design of the subjects */
+ZTK_EXPORT int32_t ZTK_CALL Anova2RepChoixForm(void); /* 6 entries: dialog: form of the data (two-way ANOVA with replication) */
+ZTK_EXPORT int32_t ZTK_CALL Anova2VarForm(void); /* 13 entries: dialog: levels of factor N */
+ZTK_EXPORT int32_t ZTK_CALL Anova2Rep(void); /* 189 entries: two-way ANOVA with replication: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Anova2NoRepChoixForm(void); /* 6 entries: dialog: form of the data (two-way ANOVA without replication) */
+ZTK_EXPORT int32_t ZTK_CALL Anova2NoRep1(void); /* 14 entries: two-way ANOVA without replication, data in lists: prompts */
+ZTK_EXPORT int32_t ZTK_CALL Anova2NoRep2(void); /* 21 entries: two-way ANOVA without replication, data in a table: prompts */
+ZTK_EXPORT int32_t ZTK_CALL Anova2NoRep(void); /* 45 entries: two-way ANOVA without replication: result sheet */
+ZTK_EXPORT int32_t ZTK_CALL AlterneSdQuart(void); /* 4 entries: chart toggle: mean and SD or median and quartiles */
+ZTK_EXPORT int32_t ZTK_CALL AlterneSdQuartAnova2NR(void); /* 4 entries: the same toggle for the two-way ANOVA chart */
+
+#endif
