@@ -1,0 +1,29 @@
+// A CSV file as columns of cells. The separator is ';' (with decimal commas) when the
+// header holds one, ',' otherwise. The first row names the columns.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Column {
+    std::string name;
+    std::vector<std::string> cells;
+};
+
+struct Table {
+    std::vector<Column> columns;
+    char separator = ',';
+};
+
+Table readCsv(const std::string& path);
+
+// The cell as a number, or nothing when it is empty or not a number.
+std::optional<double> numberIn(const std::string& cell, char separator);
+
+// The numbers of a column, in row order, skipping cells that hold none.
+std::vector<double> numbersOf(const Column& column, char separator);
+
+}  // namespace host

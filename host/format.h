@@ -1,0 +1,16 @@
+// Plain-text layout of result sheets on a terminal.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// Pads a UTF-8 text with blanks to the given width in characters.
+std::string padded(const std::string& text, std::size_t width);
+
+std::string number(double value);
+
+// "[a ; b]", or "[a ; b[" for a class open on the right.
+std::string interval(double a, double b, bool closedRight = true);
+
+}  // namespace host

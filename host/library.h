@@ -1,0 +1,31 @@
+// Run-time binding of a ZTK library by name, as the spreadsheet host does it: the
+// library is loaded from a file and every export is looked up by its name.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "ztk_export.h"
+
+namespace host {
+
+class Library {
+public:
+    // Loads lib<name>.so from libdir, or from the build folders beside the program.
+    Library(const std::string& name, const std::string& libdir);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename Fn>
+    Fn bind(const char* exportName) const {
+        return reinterpret_cast<Fn>(lookup(exportName));
+    }
+
+private:
+    void* lookup(const char* exportName) const;
+    void* handle_ = nullptr;
+    std::string name_;
+};
+
+}  // namespace host
