@@ -2,6 +2,8 @@
 // positional rule of the host, grouped-data skewness and kurtosis of a histogram.
 #include "sample.h"
 
+#include "sort.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +14,6 @@ void clearStatistics(Sample& s) {
     s.median = s.q25 = s.q75 = s.min = s.max = s.classWidth = s.skewness = s.kurtosis = 0;
     s.n = s.classCount = s.nOutUp = s.nOutLo = s.nExtUp = s.nExtLo = 0;
 }
-
-void sortValues(std::span<double> values) { std::sort(values.begin(), values.end()); }
 
 int32_t classCountFor(int32_t n) {
     if (n <= 5) return 4;

@@ -46,9 +46,6 @@ void clearStatistics(Sample& s);
 // quartiles, class count, extremes and class width.
 void computeStatistics(Sample& s, std::span<const double> values);
 
-// Ascending sort of finite doubles.
-void sortValues(std::span<double> values);
-
 // Number of histogram classes for n values (Sturges-like 5 log10 n, rounded half up).
 int32_t classCountFor(int32_t n);
 

@@ -1,3 +1,189 @@
+// Serving of the text sets: every exported set against its catalogue row, the bytes
+// of quoted entries, and the cursor's behaviour around the ends of a set.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../case_name.h"
 #include "ZTKFra.h"
-TEST(Serving, Smoke) { EXPECT_EQ(TestT(), 69); }
+#include "serving.h"
+#include "text.h"
+
+namespace {
+
+struct CatalogueRow {
+    const char* name;
+    int32_t (*serve)();
+    int32_t count;
+    const char* first;  // Windows-1252 bytes
+};
+
+// Export, entry count and first entry of each set, as the host's catalogue lists them.
+const CatalogueRow kCatalogue[] = {
+    {"InitTextMenu", InitTextMenu, 62, T("Quel test dois-je utiliser ?")},
+    {"Aide1", Aide1, 8, T("Aide au choix du test statistique")},
+    {"AideA1", AideA1, 8, T("Aide au choix du test statistique")},
+    {"AideB1", AideB1, 10, T("Aide au choix du test statistique")},
+    {"AideC1", AideC1, 7, T("Aide au choix du test statistique")},
+    {"AideA21", AideA21, 8, T("Aide au choix du test statistique")},
+    {"AideA22", AideA22, 6, T("Aide au choix du test statistique")},
+    {"AideA31", AideA31, 6, T("Aide au choix du test statistique")},
+    {"AideA32", AideA32, 6, T("Aide au choix du test statistique")},
+    {"AideB21", AideB21, 11, T("Aide au choix du test statistique")},
+    {"AideB22", AideB22, 9, T("Aide au choix du test statistique")},
+    {"AideB23", AideB23, 8, T("Aide au choix du test statistique")},
+    {"AideB24", AideB24, 6, T("Aide au choix du test statistique")},
+    {"AideB31", AideB31, 6, T("Aide au choix du test statistique")},
+    {"AideB32", AideB32, 8, T("Aide au choix du test statistique")},
+    {"AideB341", AideB341, 8, T("Aide au choix du test statistique")},
+    {"AideB33", AideB33, 8, T("Aide au choix du test statistique")},
+    {"AideB34", AideB34, 8, T("Aide au choix du test statistique")},
+    {"AideB35", AideB35, 8, T("Aide au choix du test statistique")},
+    {"AideB321", AideB321, 9, T("Aide au choix du test statistique")},
+    {"AideB322", AideB322, 6, T("Aide au choix du test statistique")},
+    {"AideB331", AideB331, 9, T("Aide au choix du test statistique")},
+    {"AideB332", AideB332, 6, T("Aide au choix du test statistique")},
+    {"AideB342", AideB342, 6, T("Aide au choix du test statistique")},
+    {"AideB3411", AideB3411, 9, T("Aide au choix du test statistique")},
+    {"AideB3412", AideB3412, 6, T("Aide au choix du test statistique")},
+    {"AideB351", AideB351, 9, T("Aide au choix du test statistique")},
+    {"AideB352", AideB352, 6, T("Aide au choix du test statistique")},
+    {"StatDescForm", StatDescForm, 6, T("Statistiques Descriptives")},
+    {"StatDescForm1", StatDescForm1, 12, T("Organisation des données")},
+    {"StatDescForm2", StatDescForm2, 18, T("Découpage en classes")},
+    {"StatDescForm3", StatDescForm3, 25, T("Sélectionnez la plage de cellules correspondant aux limites inférieures des classes")},
+    {"StatDesc", StatDesc, 42, T("Statistiques descriptives")},
+    {"StatDescQualiForm", StatDescQualiForm, 10, T("Statistiques Descriptives")},
+    {"StatDescQuali", StatDescQuali, 11, T("Sélectionnez la plage de cellules correspondant à la variable qualitative que vous souhaitez décrire")},
+    {"TNormalFormText", TNormalFormText, 8, T("Choix du Test de Normalité")},
+    {"ShapiroWTest", ShapiroWTest, 47, T("Sélectionnez la plage de données dont vous souhaitez tester la normalité")},
+    {"Chi2NormTest", Chi2NormTest, 59, T("Sélectionnez la plage de données dont vous souhaitez tester la normalité")},
+    {"KolmogorovTest", KolmogorovTest, 64, T("Sélectionnez la plage de données dont vous souhaitez tester la normalité")},
+    {"KolmogorovGraph1", KolmogorovGraph1, 21, T("Fonctions de répartitions observée et théorique")},
+    {"KolmogorovGraph2", KolmogorovGraph2, 1, T("Détection (en rouge) des écarts entre les fonctions de répartition supérieurs à la limite de ")},
+    {"ValAber", ValAber, 48, T("Recherche de valeurs aberrantes")},
+    {"TestMoyenneTheorique", TestMoyenneTheorique, 64, T("Sélectionnez la plage de données correspondant au groupe que vous souhaitez étudier")},
+    {"TestT", TestT, 69, T("Sélectionnez la plage de données correspondant à la 1ère série de mesures.")},
+    {"TestTPaire", TestTPaire, 69, T("Sélectionnez la plage de données correspondant à la série de mesures N°")},
+    {"Anova", Anova, 154, T("Veuillez préciser le nombre K de groupes de mesures à comparer (K>2). Il s'agit du nombre de ''conditions expérimentales'' différentes que vous comparez.")},
+    {"AnovaDep", AnovaDep, 161, T("Veuillez préciser le nombre K de séries de mesures à comparer (K>2). Il s'agit du nombre de mesures différentes effectuées sur chaque sujet.")},
+    {"Anova2RepetForm", Anova2RepetForm, 11, T("Anova 2 Facteurs")},
+    {"Anova2MesRepForm", Anova2MesRepForm, 11, T("Anova 2 Facteurs")},
+    {"Anova2RepChoixForm", Anova2RepChoixForm, 6, T("Anova 2 - Format des données")},
+    {"Anova2VarForm", Anova2VarForm, 13, T("Anova à 2 facteurs - Libellés")},
+    {"Anova2Rep", Anova2Rep, 189, T("Sélectionnez la plage de cellules correspondant aux labels relatifs au Facteur N°1.")},
+    {"Anova2NoRepChoixForm", Anova2NoRepChoixForm, 6, T("Anova 2 - Format des données")},
+    {"Anova2NoRep1", Anova2NoRep1, 14, T("Sélectionnez la plage de cellules correspondant aux labels relatifs au Facteur N°")},
+    {"Anova2NoRep2", Anova2NoRep2, 21, T("Sélectionnez les intitulés des colonnes du tableau.")},
+    {"Anova2NoRep", Anova2NoRep, 45, T("Résultats du test d'ANOVA à 2 facteurs sans répétition")},
+    {"AlterneSdQuart", AlterneSdQuart, 4, T("Basculer l'affichage en Moyenne +/- Sd")},
+    {"AlterneSdQuartAnova2NR", AlterneSdQuartAnova2NR, 4, T("Basculer l'affichage en Moyenne +/- Sd")},
+};
+
+std::vector<const char*> readSet(int32_t (*serve)()) {
+    const int32_t count = serve();
+    std::vector<const char*> entries;
+    for (int32_t k = 0; k < count; ++k) entries.push_back(RetourChaine());
+    return entries;
+}
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override { texts::resetState(); }
+};
+
+}  // namespace
+
+class EverySet : public TextTest, public ::testing::WithParamInterface<CatalogueRow> {};
+
+TEST_P(EverySet, HasItsCountItsFirstEntryAndCleanEntries) {
+    const CatalogueRow& row = GetParam();
+    const std::vector<const char*> entries = readSet(row.serve);
+    ASSERT_EQ(static_cast<int32_t>(entries.size()), row.count);
+    EXPECT_STREQ(entries.front(), row.first);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(entries[k]);
+        EXPECT_NE(bytes[0], 0) << "entry " << k + 1 << " is empty";
+        for (const unsigned char* b = bytes; *b; ++b)
+            EXPECT_FALSE(*b < 0x20 || *b == 0x7F || *b == '"' || *b == 0x81 || *b == 0x8D || *b == 0x8F ||
+                         *b == 0x90 || *b == 0x9D)
+                << "entry " << k + 1 << " holds byte " << int{*b};
+    }
+}
+
+TEST_P(EverySet, EntriesStayValidAndUnchangedAfterLaterSets) {
+    const CatalogueRow& row = GetParam();
+    const std::vector<const char*> entries = readSet(row.serve);
+    std::vector<std::string> copies(entries.begin(), entries.end());
+    for (const CatalogueRow& other : kCatalogue) readSet(other.serve);
+    for (std::size_t k = 0; k < entries.size(); ++k) EXPECT_EQ(entries[k], copies[k]) << "entry " << k + 1;
+    EXPECT_EQ(readSet(row.serve), entries) << "asking again serves the same entries";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EverySet, ::testing::ValuesIn(kCatalogue), CaseName());
+
+using Serving = TextTest;
+
+TEST_F(Serving, QuotedEntriesComeBackAsWindows1252Bytes) {
+    const struct {
+        int32_t (*serve)();
+        int position;
+        const char* bytes;
+    } cases[] = {
+        {TestT, 1, "S\xE9lectionnez la plage de donn\xE9" "es correspondant \xE0 la 1\xE8re s\xE9rie de mesures."},
+        {TestT, 69, "Valeur extr\xEAme"},
+        {InitTextMenu, 18, "Test d'ind\xE9pendance du Chi\xB2"},
+        {InitTextMenu, 41, " - Construire une courbe ROC"},
+        {InitTextMenu, 62, "Language"},
+        {KolmogorovGraph2, 1,
+         "D\xE9tection (en rouge) des \xE9" "carts entre les fonctions de r\xE9partition sup\xE9rieurs \xE0 la limite de "},
+        {StatDesc, 15, "IC 95% (Intervalle de Confiance de la moyenne \xE0 95%)"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<const char*> entries = readSet(c.serve);
+        ASSERT_LE(c.position, static_cast<int>(entries.size()));
+        EXPECT_STREQ(entries[static_cast<std::size_t>(c.position - 1)], c.bytes) << "entry " << c.position;
+    }
+}
+
+TEST_F(Serving, ASetAskedForMidwayRestartsAtItsFirstEntry) {
+    TestT();
+    for (int k = 0; k < 10; ++k) RetourChaine();
+    EXPECT_EQ(InitTextMenu(), 62);
+    EXPECT_STREQ(RetourChaine(), T("Quel test dois-je utiliser ?"));
+    TestT();
+    EXPECT_STREQ(RetourChaine(), T("Sélectionnez la plage de données correspondant à la 1ère série de mesures."));
+}
+
+TEST_F(Serving, PastTheEndOrBeforeAnySetTheEntryIsEmpty) {
+    EXPECT_STREQ(RetourChaine(), "");
+    EXPECT_EQ(KolmogorovGraph2(), 1);
+    EXPECT_NE(std::strlen(RetourChaine()), 0u);
+    for (int k = 0; k < 3; ++k) EXPECT_STREQ(RetourChaine(), "");
+    EXPECT_EQ(AlterneSdQuart(), 4);
+    EXPECT_STREQ(RetourChaine(), T("Basculer l'affichage en Moyenne +/- Sd"));
+}
+
+TEST_F(Serving, AliasesServeTheSameEntries) {
+    EXPECT_EQ(readSet(AideB341), readSet(AideB32));
+    EXPECT_EQ(readSet(AideB35), readSet(AideB34));
+}
+
+TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
+    const std::vector<const char*> testT = readSet(TestT);
+    const std::vector<const char*> legend(testT.begin() + 53, testT.end());
+    const struct {
+        int32_t (*serve)();
+        std::size_t first;
+    } carriers[] = {{KolmogorovGraph1, 6}, {Chi2NormTest, 44}, {ShapiroWTest, 32}, {StatDesc, 24},
+                    {TestMoyenneTheorique, 49}, {TestTPaire, 54}, {Anova, 139}, {AnovaDep, 146},
+                    {Anova2Rep, 174}, {Anova2NoRep, 30}, {ValAber, 33}};
+    for (const auto& c : carriers) {
+        const std::vector<const char*> entries = readSet(c.serve);
+        ASSERT_GE(entries.size(), c.first - 1 + legend.size());
+        for (std::size_t k = 0; k < legend.size(); ++k)
+            EXPECT_STREQ(entries[c.first - 1 + k], legend[k]) << "position " << c.first + k;
+    }
+}

@@ -1,0 +1,61 @@
+// A host runs thousands of analyses in one session: each new analysis resets the
+// chains, and what the reset made unreachable must be released.
+#include <unistd.h>
+
+#include <cstdio>
+#include <numeric>
+
+#include "fixture.h"
+
+namespace {
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void oneAnalysis(std::vector<double>& values, int round) {
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>((k * 7919 + round) % 1000);
+    int32_t flag;
+    InitData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
+    InitData(values.data(), 500, 1, &flag);
+    InitData(values.data(), 250, 1, &flag);
+    InitDataQ(200, 4, 0, &flag);
+    InitDataQ(100, 3, 1, &flag);
+    for (int32_t s = 0; s < 200; ++s) InitTabQ(s % 2 ? "traité" : "témoin", s, 0);
+    InitMod(2, 0);
+    InitTabMod("traité", 0, 0);
+    InitTabMod("témoin", 1, 0);
+    const double cell = 1.5;
+    InitDataA2NoRep(&cell, 1);
+    std::vector<double> bounds(static_cast<std::size_t>(RetK(1)));
+    std::vector<int32_t> counts(bounds.size());
+    CalculSDBOEO(bounds.data(), counts.data(), 1);
+    volatile double sink = RetM(0) + RetSd(1) + RetQ75(2) + RetAsy(1);
+    (void)sink;
+}
+
+}  // namespace
+
+using Soak = BaseTest;
+
+TEST_F(Soak, TenThousandAnalysesKeepTheResidentSizeFlat) {
+    std::vector<double> values(2000);
+    for (int round = 0; round < 1000; ++round) oneAnalysis(values, round);
+    const long warm = residentKiB();
+    for (int round = 1000; round < 10000; ++round) oneAnalysis(values, round);
+    const long after = residentKiB();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's quarantine holds freed blocks back; its leak check covers this run.
+    (void)warm;
+    (void)after;
+#else
+    EXPECT_LT(after - warm, 512) << "resident size grew from " << warm << " KiB to " << after << " KiB";
+#endif
+    EXPECT_EQ(chainLength(), 4u);
+    EXPECT_EQ(base::state().tables.size(), 2u);
+}

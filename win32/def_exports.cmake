@@ -1,0 +1,26 @@
+# Reads the export names of a module-definition file: one name per line after
+# EXPORTS, `;` starting a comment. Shared by the configure step, which embeds the
+# names in the host test, and by the export-table check.
+function(ztk_read_def_exports def out)
+  file(STRINGS ${def} lines)
+  set(names "")
+  set(inExports FALSE)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ";.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(line MATCHES "^EXPORTS([ \t]|$)")
+      set(inExports TRUE)
+      continue()
+    endif()
+    if(NOT inExports)
+      continue()
+    endif()
+    # An export line may carry an ordinal or attributes after the name; only the name counts.
+    string(REGEX MATCH "^[^ \t=@]+" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()

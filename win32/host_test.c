@@ -1,0 +1,442 @@
+/* Windows host check of the 32-bit DLLs. Loads each library the way the spreadsheet
+ * add-in does (LoadLibraryA, then GetProcAddress by undecorated name), calls the
+ * exports through stdcall pointers of the host's own declarations, and checks from
+ * assembly that the callee removed its arguments and returned a double in ST0.
+ * Usage: host_test <ZTKBase.dll> <ZTKFra.dll>; exits non-zero on any failure. */
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <math.h>
+#include <stdarg.h>
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "export_names.h"
+
+/* The host's declarations of the exports it calls. */
+typedef int32_t(__stdcall* LoadSeriesFn)(const double* values, int32_t n, int32_t append, int32_t* outFlag);
+typedef int32_t(__stdcall* LoadTableFn)(int32_t nObs, int32_t m, int32_t append, int32_t* outFlag);
+typedef uint8_t(__stdcall* LabelFn)(const char* label, int32_t slot, int32_t table);
+typedef double(__stdcall* DoubleAccessorFn)(int32_t sample);
+typedef int32_t(__stdcall* IntAccessorFn)(int32_t sample);
+typedef void(__stdcall* HistogramFn)(double* bounds, int32_t* counts, int32_t sample);
+typedef void(__stdcall* WidthHistogramFn)(double* bounds, int32_t* counts, double width, int32_t k);
+typedef int32_t(__stdcall* TextSetFn)(void);
+typedef const char*(__stdcall* NextTextFn)(void);
+
+/* void (*)(void) converts to and from every function pointer type without a
+ * -Wcast-function-type warning; each call site casts it to its declared type. */
+typedef void (*AnyFn)(void);
+
+static int failures;
+
+static void __attribute__((format(printf, 2, 3))) report(bool ok, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    fputs(ok ? "PASS " : "FAIL ", stdout);
+    vprintf(format, args);
+    fputc('\n', stdout);
+    va_end(args);
+    if (!ok) ++failures;
+}
+
+typedef struct {
+    const char* name;
+    const char* path;
+    HMODULE module;
+} Library;
+
+static AnyFn lookup(const Library* lib, const char* name) {
+    return (AnyFn)GetProcAddress(lib->module, name);
+}
+
+/* A bound export that a later check needs; a missing one fails that check. */
+static AnyFn require(const Library* lib, const char* name) {
+    AnyFn fn = lib->module != NULL ? lookup(lib, name) : NULL;
+    if (fn == NULL) report(false, "%s: %s is not available, its checks are skipped", lib->name, name);
+    return fn;
+}
+
+static bool loadLibrary(Library* lib) {
+    lib->module = LoadLibraryA(lib->path);
+    if (lib->module != NULL)
+        report(true, "%s: LoadLibraryA(\"%s\")", lib->name, lib->path);
+    else
+        report(false, "%s: LoadLibraryA(\"%s\") failed with error %lu", lib->name, lib->path,
+               (unsigned long)GetLastError());
+    return lib->module != NULL;
+}
+
+static void bindAll(const Library* lib, const char* const* names, int count) {
+    int missing = 0;
+    for (int i = 0; i < count; ++i) {
+        if (lookup(lib, names[i]) == NULL) {
+            report(false, "%s: GetProcAddress(\"%s\") found nothing", lib->name, names[i]);
+            ++missing;
+        }
+    }
+    if (missing == 0) report(true, "%s: GetProcAddress binds all %d names of its .def file", lib->name, count);
+}
+
+/* ---- Calling-convention probe ------------------------------------------------ */
+
+typedef enum { kResultNone, kResultInt32, kResultInt8, kResultDouble } ResultKind;
+
+/* One call made from assembly: the arguments are pushed as 32-bit words, the last
+ * first, and the stack pointer is compared before the pushes and after the return.
+ * A stdcall callee leaves it where it was. */
+typedef struct {
+    AnyFn fn;
+    const uint32_t* args;
+    uint32_t argCount;
+    uint32_t returnsDouble;
+    uint32_t eax;
+    int32_t bytesLeft; /* argument bytes the callee left on the stack */
+    double st0;
+} Probe;
+
+static void runProbe(Probe* p) {
+    /* ESI (the probe) and EDI (the stack pointer before the pushes) are callee-saved,
+     * so they survive the call; everything else the callee may change. */
+    __asm__ volatile(
+        "movl %%esp, %%edi\n\t"
+        "movl %c[count](%%esi), %%ecx\n\t"
+        "movl %c[args](%%esi), %%edx\n"
+        "1:\n\t"
+        "testl %%ecx, %%ecx\n\t"
+        "jz 2f\n\t"
+        "decl %%ecx\n\t"
+        "pushl (%%edx,%%ecx,4)\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "call *%c[fn](%%esi)\n\t"
+        "movl %%eax, %c[eax](%%esi)\n\t"
+        "movl %%edi, %%ecx\n\t"
+        "subl %%esp, %%ecx\n\t"
+        "movl %%ecx, %c[left](%%esi)\n\t"
+        "movl %%edi, %%esp\n\t"
+        "cmpl $0, %c[dbl](%%esi)\n\t"
+        "je 3f\n\t"
+        "fstpl %c[st0](%%esi)\n"
+        "3:"
+        :
+        : "S"(p), [count] "i"(offsetof(Probe, argCount)), [args] "i"(offsetof(Probe, args)),
+          [fn] "i"(offsetof(Probe, fn)), [eax] "i"(offsetof(Probe, eax)), [left] "i"(offsetof(Probe, bytesLeft)),
+          [dbl] "i"(offsetof(Probe, returnsDouble)), [st0] "i"(offsetof(Probe, st0))
+        : "eax", "ecx", "edx", "edi", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6",
+          "xmm7");
+}
+
+typedef struct {
+    const char* name;
+    uint32_t args[5];
+    uint32_t argCount;
+    ResultKind result;
+    double expected;
+} ProbeCase;
+
+static uint32_t word(const void* p) { return (uint32_t)(uintptr_t)p; }
+
+static bool resultMatches(const ProbeCase* c, const Probe* p) {
+    switch (c->result) {
+        case kResultInt32: return (int32_t)p->eax == (int32_t)c->expected;
+        case kResultInt8: return (uint8_t)(p->eax & 0xFFu) == (uint8_t)c->expected;
+        case kResultDouble: return p->st0 == c->expected;
+        case kResultNone: break;
+    }
+    return true;
+}
+
+static void probeCalls(const Library* lib, const ProbeCase* cases, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ProbeCase* c = &cases[i];
+        AnyFn fn = require(lib, c->name);
+        if (fn == NULL) continue;
+        Probe p = {fn, c->args, c->argCount, c->result == kResultDouble, 0, 0, 0.0};
+        runProbe(&p);
+        report(p.bytesLeft == 0, "%s: %s removes its %u argument bytes (stack pointer moved by %d)", lib->name,
+               c->name, (unsigned)(4 * c->argCount), (int)p.bytesLeft);
+        if (c->result == kResultDouble)
+            report(resultMatches(c, &p), "%s: %s returns %.17g in ST0 (expected %.17g)", lib->name, c->name, p.st0,
+                   c->expected);
+        else if (c->result != kResultNone)
+            report(resultMatches(c, &p), "%s: %s returns 0x%08lx in EAX (expected %g in its %d bits)", lib->name,
+                   c->name, (unsigned long)p.eax, c->expected, c->result == kResultInt8 ? 8 : 32);
+    }
+}
+
+/* The probe must tell the conventions apart, or its passes mean nothing: msvcrt's
+ * floor is cdecl, so it leaves its double argument (8 bytes) to the caller, and it
+ * returns its result in ST0. */
+static void checkProbe(void) {
+    const HMODULE crt = GetModuleHandleA("msvcrt.dll");
+    const AnyFn floorFn = crt != NULL ? (AnyFn)GetProcAddress(crt, "floor") : NULL;
+    if (floorFn == NULL) {
+        report(false, "probe: msvcrt.dll floor is not available to check the probe");
+        return;
+    }
+    const double x = 2.5;
+    uint32_t args[2];
+    memcpy(args, &x, sizeof args);
+    Probe p = {floorFn, args, 2, 1, 0, 0, 0.0};
+    runProbe(&p);
+    report(p.bytesLeft == 8 && p.st0 == 2.0,
+           "probe: cdecl floor(2.5) leaves %d argument bytes (expected 8) and returns %.17g in ST0 (expected 2)",
+           (int)p.bytesLeft, p.st0);
+}
+
+/* ---- ZTKBase ------------------------------------------------------------------ */
+
+static bool approxEqual(double got, double expected, double relTol) {
+    if (relTol == 0.0) return got == expected;
+    return fabs(got - expected) <= relTol * fabs(expected);
+}
+
+/* Statistics of the series 3, 1, 2, 5, 4 (sample 0) and 10, 20, 30, 40 (sample 1),
+ * worked by hand: sorted 1..5, variance 10/4, classCount 4 for n <= 5, class width
+ * (5 - 1) / 4; n = 4 is a multiple of 4, so its quartiles are sorted[1] and sorted[3]. */
+static const struct {
+    const char* name;
+    int32_t sample;
+    double expected;
+    double relTol; /* 0: the value is exact in binary and must come back exactly */
+} kAccessorCases[] = {
+    {"RetM", 0, 3.0, 0},
+    {"RetVar", 0, 2.5, 0},
+    {"RetSd", 0, 1.5811388300841898, 1e-15},  /* sqrt(2.5) */
+    {"RetCV", 0, 0.5270462766947299, 1e-15},  /* sqrt(2.5) / 3 */
+    {"RetSEM", 0, 0.7071067811865476, 1e-15}, /* sqrt(2.5) / sqrt(5) */
+    {"RetMed", 0, 3.0, 0},
+    {"RetQ25", 0, 2.0, 0},
+    {"RetQ75", 0, 4.0, 0},
+    {"RetMin", 0, 1.0, 0},
+    {"RetMax", 0, 5.0, 0},
+    {"RetPas", 0, 1.0, 0},
+    {"RetAsy", 0, 0.0, 0}, /* no histogram has run yet */
+    {"RetAp", 0, 0.0, 0},
+    {"RetM", -1, 3.0, 0}, /* a negative index reads the head */
+    {"RetM", 1, 25.0, 0},
+    {"RetVar", 1, 166.66666666666666, 1e-15}, /* 500 / 3 */
+    {"RetMed", 1, 25.0, 0},
+    {"RetQ25", 1, 20.0, 0},
+    {"RetQ75", 1, 40.0, 0},
+    {"RetMin", 1, 10.0, 0},
+    {"RetMax", 1, 40.0, 0},
+    {"RetPas", 1, 7.5, 0},
+};
+
+static void checkLoad(const Library* lib, LoadSeriesFn initData, const double* values, int32_t n, int32_t append) {
+    int32_t flag = -1;
+    const int32_t got = initData(values, n, append, &flag);
+    report(got == n && flag == 0, "%s: InitData(n = %d, append = %d) returns %d (expected %d), out-flag %d", lib->name,
+           (int)n, (int)append, (int)got, (int)n, (int)flag);
+}
+
+static void checkAccessors(const Library* lib) {
+    for (size_t i = 0; i < sizeof kAccessorCases / sizeof kAccessorCases[0]; ++i) {
+        AnyFn fn = require(lib, kAccessorCases[i].name);
+        if (fn == NULL) continue;
+        const double got = ((DoubleAccessorFn)fn)(kAccessorCases[i].sample);
+        report(approxEqual(got, kAccessorCases[i].expected, kAccessorCases[i].relTol), "%s: %s(%d) = %.17g (expected %.17g)",
+               lib->name, kAccessorCases[i].name, (int)kAccessorCases[i].sample, got, kAccessorCases[i].expected);
+    }
+    AnyFn retK = require(lib, "RetK");
+    if (retK != NULL) {
+        for (int32_t s = 0; s < 2; ++s) {
+            const int32_t k = ((IntAccessorFn)retK)(s);
+            report(k == 4, "%s: RetK(%d) = %d (expected 4)", lib->name, (int)s, (int)k);
+        }
+    }
+}
+
+static bool sameDoubles(const double* got, const double* expected, int n) {
+    for (int i = 0; i < n; ++i)
+        if (got[i] != expected[i]) return false;
+    return true;
+}
+
+static bool sameInts(const int32_t* got, const int32_t* expected, int n) {
+    for (int i = 0; i < n; ++i)
+        if (got[i] != expected[i]) return false;
+    return true;
+}
+
+/* Histogram of sample 0 with its own 4 classes of width 1 from 1: upper limits 2..5,
+ * the maximum 5 joins the last class. Grouped moments about the mean 3 with midpoints
+ * 1.5 .. 4.5 and frequencies .2 .2 .2 .4: M3 = 0.675, M4 = 3.0625; sd^2 = 2.5. */
+static void checkHistograms(const Library* lib) {
+    AnyFn histogram = require(lib, "CalculSDBOEO");
+    AnyFn widthHistogram = require(lib, "CalculSDBOEObis");
+    AnyFn asy = require(lib, "RetAsy");
+    AnyFn ap = require(lib, "RetAp");
+    AnyFn retK = require(lib, "RetK");
+    if (histogram == NULL || widthHistogram == NULL || asy == NULL || ap == NULL || retK == NULL) return;
+
+    static const double kSentinel = -12345.0;
+    double bounds[5] = {0, 0, 0, 0, kSentinel};
+    int32_t counts[5] = {0, 0, 0, 0, -7};
+    ((HistogramFn)histogram)(bounds, counts, 0);
+    static const double kBounds[] = {2, 3, 4, 5};
+    static const int32_t kCounts[] = {1, 1, 1, 2};
+    report(sameDoubles(bounds, kBounds, 4) && bounds[4] == kSentinel, "%s: CalculSDBOEO upper limits %g %g %g %g",
+           lib->name, bounds[0], bounds[1], bounds[2], bounds[3]);
+    report(sameInts(counts, kCounts, 4) && counts[4] == -7, "%s: CalculSDBOEO counts %d %d %d %d", lib->name,
+           (int)counts[0], (int)counts[1], (int)counts[2], (int)counts[3]);
+    double got = ((DoubleAccessorFn)asy)(0);
+    report(approxEqual(got, 0.17076299364909245, 1e-13), "%s: RetAsy(0) after CalculSDBOEO = %.17g (expected 0.675/2.5^1.5)",
+           lib->name, got);
+    got = ((DoubleAccessorFn)ap)(0);
+    report(approxEqual(got, -2.51, 1e-13), "%s: RetAp(0) after CalculSDBOEO = %.17g (expected 3.0625/6.25 - 3)", lib->name,
+           got);
+
+    /* Two classes of width 2 passed as a double on the stack: [1,3) holds 1 and 2,
+     * [3,5) holds 3 and 4 and the maximum; midpoints 2 and 4, M3 = 0.2, M4 = 1. */
+    double bisBounds[3] = {0, 0, kSentinel};
+    int32_t bisCounts[3] = {0, 0, -7};
+    ((WidthHistogramFn)widthHistogram)(bisBounds, bisCounts, 2.0, 2);
+    report(bisBounds[0] == 3 && bisBounds[1] == 5 && bisBounds[2] == kSentinel && bisCounts[0] == 2 &&
+               bisCounts[1] == 3 && bisCounts[2] == -7,
+           "%s: CalculSDBOEObis(width 2.0, k 2) limits %g %g, counts %d %d", lib->name, bisBounds[0], bisBounds[1],
+           (int)bisCounts[0], (int)bisCounts[1]);
+    got = ((DoubleAccessorFn)ap)(0);
+    report(approxEqual(got, -2.84, 1e-13), "%s: RetAp(0) after CalculSDBOEObis = %.17g (expected 1/6.25 - 3)", lib->name, got);
+    const int32_t k = ((IntAccessorFn)retK)(0);
+    report(k == 4, "%s: RetK(0) after CalculSDBOEObis = %d (the record keeps its 4 classes)", lib->name, (int)k);
+}
+
+static void checkQualitative(const Library* lib) {
+    AnyFn loadTable = require(lib, "InitDataQ");
+    AnyFn label = require(lib, "InitTabQ");
+    if (loadTable == NULL || label == NULL) return;
+    int32_t flag = -1;
+    const int32_t nObs = ((LoadTableFn)loadTable)(2, 2, 0, &flag);
+    report(nObs == 2 && flag == 0, "%s: InitDataQ(2, 2, 0) returns %d (expected 2), out-flag %d", lib->name, (int)nObs,
+           (int)flag);
+    const uint8_t r = ((LabelFn)label)("Temoin", 0, 0);
+    report(r == 0, "%s: InitTabQ returns %u in its 8-bit result (expected 0)", lib->name, (unsigned)r);
+}
+
+static void checkBase(Library* lib) {
+    if (!loadLibrary(lib)) return;
+    bindAll(lib, kZTKBaseExports, kZTKBaseExportCount);
+
+    AnyFn initData = require(lib, "InitData");
+    if (initData == NULL) return;
+    static const double kFirst[] = {3, 1, 2, 5, 4};
+    static const double kSecond[] = {10, 20, 30, 40};
+    checkLoad(lib, (LoadSeriesFn)initData, kFirst, 5, 0);
+    checkLoad(lib, (LoadSeriesFn)initData, kSecond, 4, 1);
+    checkAccessors(lib);
+    checkHistograms(lib);
+    checkQualitative(lib);
+
+    static const double kThird[] = {7, 8, 9};
+    static double bounds[4];
+    static int32_t counts[4];
+    int32_t flag = -1;
+    uint64_t width;
+    const double two = 2.0;
+    memcpy(&width, &two, sizeof width);
+    /* One call of each argument and result kind: int32 and double results, an 8-bit
+     * result, pointer arguments, and a double argument taking two stack words. */
+    const ProbeCase cases[] = {
+        {"RetM", {0}, 1, kResultDouble, 3.0},
+        {"RetMax", {1}, 1, kResultDouble, 40.0},
+        {"RetK", {1}, 1, kResultInt32, 4},
+        {"InitData", {word(kThird), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitTabQ", {word("Essai"), 1, 0}, 3, kResultInt8, 0},
+        {"CalculSDBOEO", {word(bounds), word(counts), 1}, 3, kResultNone, 0},
+        {"CalculSDBOEObis", {word(bounds), word(counts), (uint32_t)width, (uint32_t)(width >> 32), 2}, 5, kResultNone,
+         0},
+    };
+    probeCalls(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+}
+
+/* ---- ZTKFra ------------------------------------------------------------------- */
+
+/* Windows-1252: e acute 0xE9, a grave 0xE0, e grave 0xE8, e circumflex 0xEA. */
+static const char kTestTFirst[] =
+    "S\xE9lectionnez la plage de donn\xE9"
+    "es correspondant \xE0 la 1\xE8re s\xE9rie de mesures.";
+static const char kTestTLast[] = "Valeur extr\xEAme";
+
+static void compareText(const Library* lib, const char* what, const char* got, const char* expected) {
+    if (got == NULL) {
+        report(false, "%s: %s is a null pointer", lib->name, what);
+        return;
+    }
+    const size_t n = strlen(expected);
+    size_t at = 0;
+    while (at <= n && got[at] == expected[at]) ++at;
+    if (at > n) {
+        report(true, "%s: %s matches its %u Windows-1252 bytes", lib->name, what, (unsigned)n);
+        return;
+    }
+    report(false, "%s: %s differs at byte %u: 0x%02X, expected 0x%02X (got \"%s\")", lib->name, what, (unsigned)at,
+           (unsigned)(unsigned char)got[at], (unsigned)(unsigned char)expected[at], got);
+}
+
+static void checkTestT(const Library* lib, TextSetFn testT, NextTextFn next) {
+    const int32_t count = testT();
+    report(count == 69, "%s: TestT() = %d (expected 69)", lib->name, (int)count);
+    compareText(lib, "TestT entry 1", next(), kTestTFirst);
+    for (int i = 2; i < 69; ++i) next();
+    compareText(lib, "TestT entry 69", next(), kTestTLast);
+    const char* past = next();
+    report(past != NULL && past[0] == '\0', "%s: RetourChaine past the end of TestT gives an empty text", lib->name);
+}
+
+/* Every set export makes its set current: RetourChaine then serves exactly as many
+ * non-empty entries as the export announced, and an empty text after them. */
+static void checkEverySet(const Library* lib, NextTextFn next) {
+    int bad = 0;
+    int sets = 0;
+    for (int i = 0; i < kZTKFraExportCount; ++i) {
+        const char* name = kZTKFraExports[i];
+        if (strcmp(name, "RetourChaine") == 0) continue;
+        AnyFn fn = lookup(lib, name);
+        if (fn == NULL) continue; /* already reported by bindAll */
+        ++sets;
+        const int32_t count = ((TextSetFn)fn)();
+        int32_t served = 0;
+        const char* entry = NULL;
+        while (served <= count && (entry = next()) != NULL && entry[0] != '\0') ++served;
+        if (count < 1 || served != count || entry == NULL) {
+            report(false, "%s: %s() = %d but RetourChaine served %d entries before an empty text", lib->name, name,
+                   (int)count, (int)served);
+            ++bad;
+        }
+    }
+    if (bad == 0) report(true, "%s: each of the %d set exports serves the entry count it returns", lib->name, sets);
+}
+
+static void checkTexts(Library* lib) {
+    if (!loadLibrary(lib)) return;
+    bindAll(lib, kZTKFraExports, kZTKFraExportCount);
+    AnyFn next = require(lib, "RetourChaine");
+    AnyFn testT = require(lib, "TestT");
+    if (next == NULL) return;
+    if (testT != NULL) checkTestT(lib, (TextSetFn)testT, (NextTextFn)next);
+    checkEverySet(lib, (NextTextFn)next);
+    const ProbeCase cases[] = {{"TestT", {0}, 0, kResultInt32, 69}};
+    probeCalls(lib, cases, 1);
+}
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll>\n", argv[0]);
+        return 2;
+    }
+    Library base = {"ZTKBase", argv[1], NULL};
+    Library texts = {"ZTKFra", argv[2], NULL};
+    checkProbe();
+    checkBase(&base);
+    checkTexts(&texts);
+    if (base.module != NULL) FreeLibrary(base.module);
+    if (texts.module != NULL) FreeLibrary(texts.module);
+    printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
+    return failures == 0 ? 0 : 1;
+}
