@@ -7,7 +7,7 @@ foreach(var OBJDUMP DLL DEF)
     message(FATAL_ERROR "check_exports: ${var} is not set")
   endif()
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/def_exports.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/def_exports.cmake)
 
 get_filename_component(dllName ${DLL} NAME)
 ztk_read_def_exports(${DEF} listed)

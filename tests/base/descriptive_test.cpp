@@ -14,6 +14,9 @@ struct StatsCase {
     int32_t classCount;
 };
 
+// Shown by name in test listings.
+inline void PrintTo(const StatsCase& c, std::ostream* os) { *os << c.name; }
+
 // R: x <- c(...); mean(x); var(x); sd(x); sd(x)/mean(x); sd(x)/sqrt(length(x));
 //    median(x); quantile(x, c(.25, .75), type = 7)
 const StatsCase kStats[] = {

@@ -122,6 +122,9 @@ struct RefusedCall {
     int32_t (*call)();
 };
 
+// Shown by name in test listings.
+inline void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
+
 namespace {
 const double kValues[] = {1, 2, 3};
 double gBounds[64];

@@ -20,6 +20,9 @@ struct CatalogueRow {
     const char* first;  // Windows-1252 bytes
 };
 
+// Shown by name in test listings.
+inline void PrintTo(const CatalogueRow& c, std::ostream* os) { *os << c.name; }
+
 // Export, entry count and first entry of each set, as the host's catalogue lists them.
 const CatalogueRow kCatalogue[] = {
     {"InitTextMenu", InitTextMenu, 62, T("Quel test dois-je utiliser ?")},
