@@ -77,26 +77,23 @@ void computeStatistics(Sample& s, std::span<const double> values) {
     s.classWidth = (s.max - s.min) / s.classCount;
 }
 
-Shape groupedShape(const Sample& s, std::span<const double> points, std::span<const int32_t> counts, double total) {
-    if (s.sd == 0) return {0, 0};
-    double m3 = 0, m4 = 0;
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        const double f = counts[j] / total;
-        const double d = points[j] - s.mean;
-        m3 += f * d * d * d;
-        m4 += f * d * d * d * d;
-    }
-    const double sd2 = s.sd * s.sd;
-    return {m3 / (sd2 * s.sd), m4 / (sd2 * sd2) - 3};
+void ShapeMoments::add(double point, int32_t count) {
+    const double f = count / total;
+    const double d = point - mean;
+    m3 += f * d * d * d;
+    m4 += f * d * d * d * d;
+}
+
+Shape ShapeMoments::result(double sd) const {
+    if (sd == 0) return {0, 0};
+    const double sd2 = sd * sd;
+    return {m3 / (sd2 * sd), m4 / (sd2 * sd2) - 3};
 }
 
 Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts) {
     const auto k = static_cast<std::size_t>(classCount);
     const std::span<const double> v = s.sorted;
-    std::vector<double> points(k);
-    auto firstNotBelow = [&](double limit) {
-        return std::lower_bound(v.begin(), v.end(), limit, [](double a, double b) { return a < b; });
-    };
+    auto firstNotBelow = [&](double limit) { return std::lower_bound(v.begin(), v.end(), limit); };
     auto classStart = firstNotBelow(s.min);
     for (std::size_t j = 0; j < k; ++j) {
         const double lower = s.min + static_cast<double>(j) * width;
@@ -108,11 +105,15 @@ Shape histogram(const Sample& s, int32_t classCount, double width, double* bound
         const auto to = std::max(from, firstNotBelow(upper));
         counts[j] = static_cast<int32_t>(to - from);
         classStart = to;
-        points[j] = j == 0 ? (s.min + bounds[0]) / 2 : (bounds[j - 1] + bounds[j]) / 2;
     }
     const double top = s.min + static_cast<double>(k) * width;
     counts[k - 1] += static_cast<int32_t>(v.end() - firstNotBelow(top));
-    return groupedShape(s, points, std::span<const int32_t>(counts, k), static_cast<double>(s.n));
+
+    // Class midpoints, the first class starting at the minimum.
+    ShapeMoments moments{s.mean, static_cast<double>(s.n)};
+    for (std::size_t j = 0; j < k; ++j)
+        moments.add(((j == 0 ? s.min : bounds[j - 1]) + bounds[j]) / 2, counts[j]);
+    return moments.result(s.sd);
 }
 
 }  // namespace core

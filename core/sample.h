@@ -57,17 +57,28 @@ struct Quartiles {
 };
 Quartiles quartilesOf(std::span<const double> sorted);
 
-// Histogram of the sorted values with classCount classes of width w starting at min:
-// upper limits into bounds, counts into counts (classes closed on the left; values at
-// or beyond the last limit go to the last class), and the grouped skewness and
-// kurtosis around the record's mean and sd.
 struct Shape {
     double skewness;
     double kurtosis;
 };
-Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts);
 
-// Shape coefficients over classes given by their points c and their counts.
-Shape groupedShape(const Sample& s, std::span<const double> points, std::span<const int32_t> counts, double total);
+// Third and fourth moments of grouped data around the series' mean: each class adds
+// its point with its relative frequency count / total.
+struct ShapeMoments {
+    double mean;
+    double total;
+    double m3 = 0;
+    double m4 = 0;
+
+    void add(double point, int32_t count);
+    // Skewness M3 / sd^3 and kurtosis M4 / sd^4 - 3; both 0 when sd is exactly 0.
+    Shape result(double sd) const;
+};
+
+// Histogram of the sorted values with classCount (>= 1) classes of width w starting
+// at min: upper limits into bounds, counts into counts (classes closed on the left;
+// values at or beyond the last limit go to the last class), and the grouped skewness
+// and kurtosis over the class midpoints.
+Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts);
 
 }  // namespace core

@@ -22,7 +22,9 @@ bool histogramOfSample(int32_t i, double* bounds, int32_t* counts) {
 
 bool histogramOfHead(double width, int32_t k, double* bounds, int32_t* counts) {
     Sample& s = state().samples.head();
-    if (bounds == nullptr || counts == nullptr || k <= 0 || !std::isfinite(width) || s.sorted.empty()) return false;
+    if (bounds == nullptr || counts == nullptr || k <= 0 || k > kSheetRows || !std::isfinite(width) ||
+        s.sorted.empty())
+        return false;
     const core::Shape shape = core::histogram(s, k, width, bounds, counts);
     s.skewness = shape.skewness;
     s.kurtosis = shape.kurtosis;
@@ -75,7 +77,9 @@ bool expandFrequencyTable(double* expanded, double* values, int32_t* counts, int
     }
     // The class points of the shape are the representative values themselves, so the
     // coefficients describe the series that the table stands for.
-    const core::Shape shape = core::groupedShape(rebuilt, points, whole, static_cast<double>(total));
+    core::ShapeMoments moments{rebuilt.mean, static_cast<double>(total)};
+    for (std::size_t j = 0; j < k; ++j) moments.add(points[j], whole[j]);
+    const core::Shape shape = moments.result(rebuilt.sd);
     rebuilt.skewness = shape.skewness;
     rebuilt.kurtosis = shape.kurtosis;
     std::copy(rebuilt.entered.begin(), rebuilt.entered.end(), expanded);

@@ -78,7 +78,7 @@ bool loadCell(double value, bool append) {
 }
 
 bool loadTable(int32_t nObs, int32_t m, bool append) {
-    if (nObs <= 0 || m <= 0) return false;
+    if (nObs <= 0 || m <= 0 || nObs > kSheetRows || m > kSheetRows) return false;
     QualTable table;
     try {
         table.nObs = nObs;
@@ -95,7 +95,7 @@ bool loadTable(int32_t nObs, int32_t m, bool append) {
 }
 
 bool loadModalityList(int32_t m, bool append) {
-    if (m <= 0) return false;
+    if (m <= 0 || m > kSheetRows) return false;
     QualTable list;
     try {
         list.m = m;

@@ -12,6 +12,10 @@ namespace base {
 
 using core::Sample;
 
+// Rows of a sheet: no column the host reads, and so no qualitative series, list of
+// modalities or set of histogram classes, is longer.
+inline constexpr int32_t kSheetRows = 1048576;
+
 inline constexpr std::size_t kLabelSlot = 50;  // 49 bytes of label and the NUL
 using LabelSlot = std::array<char, kLabelSlot>;
 
