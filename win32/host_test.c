@@ -353,6 +353,36 @@ static void checkBase(Library* lib) {
          0},
     };
     probeCalls(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+
+    /* The other loaders, then a frequency table rebuilt into sample 0: class values
+     * 1, 2, 3 with counts 2, 0, 1 become the series 1, 1, 3. */
+    static const double kCell = 6.5;
+    static const double kClassValues[] = {1, 2, 3};
+    static const double kClassCounts[] = {2, 0, 1};
+    static double expanded[3], values[3];
+    static int32_t tally[3];
+    const ProbeCase more[] = {
+        {"InitData_RegLog", {word(kThird), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitDataQ_RegLog", {2, 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitMod", {2, 0}, 2, kResultNone, 0},
+        {"InitTabMod", {word("Traite"), 1, 0}, 3, kResultInt8, 0},
+        {"InitDataA2NoRep", {word(&kCell), 1}, 2, kResultNone, 0},
+        {"InitData", {word(kClassValues), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kClassCounts), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"CalculSDBOEOter", {word(expanded), word(values), word(tally), 0}, 4, kResultNone, 0},
+    };
+    probeCalls(lib, more, (int)(sizeof more / sizeof more[0]));
+    static const double kExpanded[] = {1, 1, 3};
+    static const int32_t kTally[] = {2, 0, 1};
+    report(sameDoubles(expanded, kExpanded, 3) && sameDoubles(values, kClassValues, 3) && sameInts(tally, kTally, 3),
+           "%s: CalculSDBOEOter expands 1, 2, 3 counted 2, 0, 1 into %g %g %g", lib->name, expanded[0], expanded[1],
+           expanded[2]);
+    AnyFn retM = require(lib, "RetM");
+    if (retM != NULL) {
+        const double mean = ((DoubleAccessorFn)retM)(0);
+        report(approxEqual(mean, 5.0 / 3.0, 1e-15), "%s: RetM(0) of the rebuilt series = %.17g (expected 5/3)",
+               lib->name, mean);
+    }
 }
 
 /* ---- ZTKFra ------------------------------------------------------------------- */
