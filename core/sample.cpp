@@ -9,12 +9,6 @@
 
 namespace core {
 
-void clearStatistics(Sample& s) {
-    s.sumX = s.sumX2 = s.mean = s.ssd = s.variance = s.sd = s.cv = s.sem = 0;
-    s.median = s.q25 = s.q75 = s.min = s.max = s.classWidth = s.skewness = s.kurtosis = 0;
-    s.n = s.classCount = s.nOutUp = s.nOutLo = s.nExtUp = s.nExtLo = 0;
-}
-
 int32_t classCountFor(int32_t n) {
     if (n <= 5) return 4;
     const double x = 5.0 * std::log10(static_cast<double>(n));

@@ -39,9 +39,6 @@ struct Sample {
     std::vector<double> extLo;
 };
 
-// Zeroes every statistic from sumX to nExtLo; the arrays stay.
-void clearStatistics(Sample& s);
-
 // Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,
 // quartiles, class count, extremes and class width.
 void computeStatistics(Sample& s, std::span<const double> values);

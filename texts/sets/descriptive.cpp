@@ -232,6 +232,21 @@ ZTK_TEXT_SET(Chi2NormTest, 59,
     T("Effectifs cumulés"),
     ZTK_BOX_PLOT_LEGEND)
 
+// Conclusion of a Kolmogorov-Smirnov test that rejects normality, once for a normal law
+// given by the host (its parameters are written between the first two entries) and
+// once for the mean and sd of the sample itself; each level of risk repeats them.
+#define ZTK_KS_REJECTED_WITH_PARAMETERS                                                                        \
+    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique N("),         \
+        T(") dépasse la valeur limite de "),                                                                     \
+        T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),                \
+        T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale.")
+
+#define ZTK_KS_REJECTED_FROM_THE_SAMPLE                                                                        \
+    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique dépasse la valeur limite de "), \
+        T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),                \
+        T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale."), T("Remarque :"),      \
+        T("Le seuil de significativité n'est pas assuré puisque vous avez choisi d'utiliser m et Sd de l'échantillon")
+
 // Kolmogorov-Smirnov test: prompts for the theoretical mean and standard deviation,
 // result sheet, and conclusions for theoretical or sample parameters.
 ZTK_TEXT_SET(KolmogorovTest, 64,
@@ -269,26 +284,12 @@ ZTK_TEXT_SET(KolmogorovTest, 64,
     T("H0 : La distribution de la série de données suit une loi Normale"),
     T("H1 : La distribution de la série de données ne suit pas une loi Normale"),
     T("Conclusions du test de normalité :"),
-    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique N("),
-    T(") dépasse la valeur limite de "),
-    T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),
-    T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale."),
+    ZTK_KS_REJECTED_WITH_PARAMETERS,
     T("Le seuil de significativité du test (ou risque de se tromper) est p < 0.01"),
-    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique dépasse la valeur limite de "),
-    T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),
-    T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale."),
-    T("Remarque :"),
-    T("Le seuil de significativité n'est pas assuré puisque vous avez choisi d'utiliser m et Sd de l'échantillon"),
-    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique N("),
-    T(") dépasse la valeur limite de "),
-    T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),
-    T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale."),
+    ZTK_KS_REJECTED_FROM_THE_SAMPLE,
+    ZTK_KS_REJECTED_WITH_PARAMETERS,
     T("Le seuil de significativité du test (ou risque de se tromper) est p < 0.05"),
-    T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique dépasse la valeur limite de "),
-    T("On peut donc rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),
-    T("La distribution des valeurs sélectionnées ne suit donc pas une loi normale."),
-    T("Remarque :"),
-    T("Le seuil de significativité n'est pas assuré puisque vous avez choisi d'utiliser m et Sd de l'échantillon"),
+    ZTK_KS_REJECTED_FROM_THE_SAMPLE,
     T("La valeur de l'écart maximal entre la fonction de répartition observée et celle théorique N("),
     T(") ne dépasse pas la valeur limite de "),
     T("On ne peut donc pas rejeter l'hypothèse H0: 'La distribution étudiée suit une loi normale'"),

@@ -158,6 +158,15 @@ ZTK_TEXT_SET(TestTPaire, 69,
     ZTK_BOX_PLOT_LEGEND)
 
 
+// Warnings on the conditions of an analysis of variance over independent groups: the
+// group's name comes between the first entry and the next two.
+#define ZTK_GROUP_CONDITION_WARNINGS                                                                     \
+    T("Le groupe "), T(" contient trop peu de données valides pour vérifier la normalité de sa distribution."), \
+        T(" ne répond pas aux conditions de normalité de distribution."),                                  \
+        T("Le test va se poursuivre, mais les résultats n'auront aucune valeur significative."), T("Attention"), \
+        T("L'hypothèse de l'homogénéité des variances a été rejetée."),                                    \
+        T("Les variances des groupes diffèrent trop pour que l'ANOVA soit valide ; les résultats seront donnés à titre indicatif.")
+
 // Dialog of the multiple comparisons (tests a posteriori), after its heading. The one-way
 // sheet for independent groups writes "H0" and "Familywise Error Rate", the paired and
 // two-way sheets "Ho" and "Family Wise Error Rate"; everything else is common.
@@ -300,13 +309,7 @@ ZTK_TEXT_SET(Anova, 154,
     T("ANOVA - Sélection "),
     T("Le groupe de mesures sélectionné ne contient pas suffisament de données valides."),
     T("Veuillez sélectionner au moins 2 valeurs numériques pour ce groupe."),
-    T("Le groupe "),
-    T(" contient trop peu de données valides pour vérifier la normalité de sa distribution."),
-    T(" ne répond pas aux conditions de normalité de distribution."),
-    T("Le test va se poursuivre, mais les résultats n'auront aucune valeur significative."),
-    T("Attention"),
-    T("L'hypothèse de l'homogénéité des variances a été rejetée."),
-    T("Les variances des groupes diffèrent trop pour que l'ANOVA soit valide ; les résultats seront donnés à titre indicatif."),
+    ZTK_GROUP_CONDITION_WARNINGS,
     T("Résultats du test d'ANOVA pour séries indépendantes"),
     T("Nb de groupes"),
     T("Nb total de sujets"),
@@ -438,13 +441,7 @@ ZTK_TEXT_SET(Anova2Rep, 189,
     T("Anova à 2 facteurs impossible."),
     T("Le nombre de répétitions complètes de votre plan factoriel est trop faible pour réaliser le test."),
     T("Les lignes incomplètes du plan factoriel ont été supprimées."),
-    T("Le groupe "),
-    T(" contient trop peu de données valides pour vérifier la normalité de sa distribution."),
-    T(" ne répond pas aux conditions de normalité de distribution."),
-    T("Le test va se poursuivre, mais les résultats n'auront aucune valeur significative."),
-    T("Attention"),
-    T("L'hypothèse de l'homogénéité des variances a été rejetée."),
-    T("Les variances des groupes diffèrent trop pour que l'ANOVA soit valide ; les résultats seront donnés à titre indicatif."),
+    ZTK_GROUP_CONDITION_WARNINGS,
     T("L'hypothèse de symétrie composée (homogénéité des variances et des covariances) a été rejetée."),
     T("En outre, le test des scores a rejeté l'hypothèse de sphéricité. Les conditions d'utilisation de l'Anova ne sont pas respectées."),
     T("Le test va se poursuivre, mais ses résultats seront purement informatifs."),
