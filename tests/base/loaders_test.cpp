@@ -163,7 +163,7 @@ const RefusedCall kRefused[] = {
     {"CalculSDBOEObis with more classes than a sheet has rows", [] { CalculSDBOEObis(gBounds, gCounts, 1.0, INT32_MAX); return 0; }},
     {"CalculSDBOEObis with a NaN width", [] { CalculSDBOEObis(gBounds, gCounts, kNan, 4); return 0; }},
     {"CalculSDBOEObis with null arrays", [] { CalculSDBOEObis(nullptr, gCounts, 1.0, 4); return 0; }},
-    {"CalculSDBOEOter without a count sample", [] { CalculSDBOEOter(gBounds, gBounds, gCounts, 0); return 0; }},
+    {"CalculSDBOEOter with fewer counts than classes", [] { CalculSDBOEOter(gBounds, gBounds, gCounts, 0); return 0; }},
     {"CalculSDBOEOter with null arrays", [] { CalculSDBOEOter(nullptr, gBounds, gCounts, 0); return 0; }},
 };
 
