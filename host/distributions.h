@@ -1,16 +1,22 @@
 // Distribution functions the host evaluates itself: the statistics libraries return
-// statistics, and the host turns them into probabilities and confidence bounds.
+// statistics, and the host turns them into probabilities and critical values. Each
+// function is a thin wrapper over Boost.Math.
 #pragma once
 
 namespace host {
 
-// Regularized incomplete beta function I_x(a, b).
-double incompleteBeta(double a, double b, double x);
+// Standard normal distribution function.
+double normalCdf(double z);
 
 // Upper tail P(T > t) of Student's t with df degrees of freedom.
 double studentUpperTail(double t, double df);
-
 // The t with P(T > t) = p, for 0 < p < 1.
 double studentQuantileUpper(double p, double df);
+
+// Upper tail P(X > x) of a chi-square with df degrees of freedom (1 for x <= 0).
+double chiSquareUpperTail(double x, double df);
+
+// Upper tail P(F > f) of Fisher's F with (df1, df2) degrees of freedom (1 for f <= 0).
+double fisherUpperTail(double f, double df1, double df2);
 
 }  // namespace host

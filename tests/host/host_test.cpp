@@ -1,5 +1,5 @@
 // The command-line host's own pieces: its distribution functions (reference values
-// from R 4.2: qt, pt, pbeta), its reading of CSV cells and its text conversion.
+// from R 4.2: qt, pt, pnorm, pchisq, pf), its reading of CSV cells and its text conversion.
 #include <gtest/gtest.h>
 
 #include "csv.h"
@@ -15,12 +15,22 @@ TEST(Distributions, StudentQuantilesMatchR) {
     for (const auto& c : cases) EXPECT_NEAR(host::studentQuantileUpper(0.025, c.df), c.t, 1e-10 * c.t) << c.df;
 }
 
-TEST(Distributions, TailsAndIncompleteBetaMatchR) {
-    EXPECT_NEAR(host::incompleteBeta(2.5, 4, 0.3), 0.352197585906767, 1e-13);  // pbeta(0.3, 2.5, 4)
-    EXPECT_NEAR(host::incompleteBeta(0.5, 30, 0.9), 1, 1e-13);                // pbeta(0.9, 0.5, 30)
-    EXPECT_NEAR(host::studentUpperTail(2.1, 7), 0.0369355981064613, 1e-13);     // pt(-2.1, 7)
-    EXPECT_NEAR(host::studentUpperTail(1.5, 150), 0.0678581278810356, 1e-13);   // pt(1.5, 150, lower = FALSE)
-    EXPECT_NEAR(host::studentUpperTail(-1.5, 150), 1 - 0.0678581278810356, 1e-13);
+TEST(Distributions, TailsMatchR) {
+    const struct {
+        const char* call;
+        double got, expected;
+    } cases[] = {
+        {"pt(-2.1, 7)", host::studentUpperTail(2.1, 7), 0.0369355981064613},
+        {"pt(1.5, 150, lower = FALSE)", host::studentUpperTail(1.5, 150), 0.0678581278810356},
+        {"pt(-1.5, 150, lower = FALSE)", host::studentUpperTail(-1.5, 150), 1 - 0.0678581278810356},
+        {"pnorm(-1.3)", host::normalCdf(-1.3), 0.0968004845856103},
+        {"pchisq(7.3, 3, lower = FALSE)", host::chiSquareUpperTail(7.3, 3), 0.0629262364590432},
+        {"pchisq(200, 4, lower = FALSE)", host::chiSquareUpperTail(200, 4), 3.75727673578104e-42},
+        {"pf(3.2, 2, 27, lower = FALSE)", host::fisherUpperTail(3.2, 2, 27), 0.0566022264085008},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-12 * c.expected) << c.call;
+    EXPECT_EQ(host::chiSquareUpperTail(0, 3), 1.0);
+    EXPECT_EQ(host::fisherUpperTail(0, 2, 5), 1.0);
 }
 
 TEST(Csv, CellsAreNumbersOnlyWhenWhollyNumeric) {
