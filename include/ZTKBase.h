@@ -44,4 +44,41 @@ ZTK_EXPORT void ZTK_CALL CalculSDBOEO(double* bounds, int32_t* counts, int32_t i
 ZTK_EXPORT void ZTK_CALL CalculSDBOEObis(double* bounds, int32_t* counts, double width, int32_t k);
 ZTK_EXPORT void ZTK_CALL CalculSDBOEOter(double* expanded, double* values, int32_t* counts, int32_t mode);
 
+/* Tests on means and on two variances; each returns |statistic|.
+ * ClTMT: sample 0 against the theoretical mean mu0.
+ * CmpM: two independent means (samples 0 and 1), pooled variance unless both n >= 30.
+ * HVar: two variances (samples 0 and 1); nA, nB >= 30 choose the large-sample form,
+ * otherwise the larger over the smaller variance (99999999 when the smaller is 0).
+ * ClTP, ClTP2: paired series, the differences loaded as sample 2; ClTP2 with a
+ * variance v given by the host. */
+ZTK_EXPORT double ZTK_CALL ClTMT(double mu0);
+ZTK_EXPORT double ZTK_CALL CmpM(void);
+ZTK_EXPORT double ZTK_CALL HVar(int32_t nA, int32_t nB);
+ZTK_EXPORT double ZTK_CALL ClTP(void);
+ZTK_EXPORT double ZTK_CALL ClTP2(double v);
+
+/* One-way analysis of variance on the first k records of a chain.
+ * ClVF: between-groups mean square of k independent groups (sample chain).
+ * ClVR: set 0 = sample chain, 1 and 2 = the factor chains; mode 0 = within-groups
+ * mean square of independent groups; otherwise repeated measures (k treatments of n
+ * subjects), storing VF, VS and df with VR = 0 and returning the residual mean square.
+ * ClAD: repeated measures on the sample chain, storing VF, VS, VR and df; returns k - 1.
+ * ClF: a / b; 0 when a = 0, 99999999 when b = 0 alone.
+ * Bartlett: chi-square for the homogeneity of the k variances; 99999999 when some
+ * groups have variance 0 and others not, 0 when all have variance 0.
+ * RetVF, RetVS, RetVR, Retdf: the last repeated-measures results.
+ * TTM: t of two group means with the common variance v.
+ * PPDS: least significant difference q sqrt(2 v / n). */
+ZTK_EXPORT double ZTK_CALL ClVF(int32_t k);
+ZTK_EXPORT double ZTK_CALL ClVR(int32_t k, int32_t set, int32_t mode);
+ZTK_EXPORT int32_t ZTK_CALL ClAD(int32_t k);
+ZTK_EXPORT double ZTK_CALL ClF(double a, double b);
+ZTK_EXPORT double ZTK_CALL Bartlett(int32_t k);
+ZTK_EXPORT double ZTK_CALL RetVF(void);
+ZTK_EXPORT double ZTK_CALL RetVS(void);
+ZTK_EXPORT double ZTK_CALL RetVR(void);
+ZTK_EXPORT int32_t ZTK_CALL Retdf(void);
+ZTK_EXPORT double ZTK_CALL TTM(double v, double mA, double mB, int32_t nA, int32_t nB);
+ZTK_EXPORT double ZTK_CALL PPDS(double v, double q, int32_t n);
+
 #endif

@@ -132,13 +132,25 @@ static void runProbe(Probe* p) {
 
 typedef struct {
     const char* name;
-    uint32_t args[5];
+    uint32_t args[8];
     uint32_t argCount;
     ResultKind result;
     double expected;
 } ProbeCase;
 
 static uint32_t word(const void* p) { return (uint32_t)(uintptr_t)p; }
+
+/* The two stack words of a double argument, low word first. */
+static uint32_t lowWord(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    return (uint32_t)bits;
+}
+static uint32_t highWord(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    return (uint32_t)(bits >> 32);
+}
 
 static bool resultMatches(const ProbeCase* c, const Probe* p) {
     switch (c->result) {
@@ -319,6 +331,8 @@ static void checkQualitative(const Library* lib) {
     report(r == 0, "%s: InitTabQ returns %u in its 8-bit result (expected 0)", lib->name, (unsigned)r);
 }
 
+static void checkParametric(const Library* lib);
+
 static void checkBase(Library* lib) {
     if (!loadLibrary(lib)) return;
     bindAll(lib, kZTKBaseExports, kZTKBaseExportCount);
@@ -383,6 +397,46 @@ static void checkBase(Library* lib) {
         report(approxEqual(mean, 5.0 / 3.0, 1e-15), "%s: RetM(0) of the rebuilt series = %.17g (expected 5/3)",
                lib->name, mean);
     }
+    checkParametric(lib);
+}
+
+/* Tests on means and the one-way analysis of variance, on series worked by hand:
+ * groups 1 2 3 | 4 5 6 | 7 8 9 have mean squares 27 (between) and 1 (within); read
+ * as two treatments of three subjects, 1 2 3 and 2 4 6 split 16 into 6 + 9 + 1. */
+static void checkParametric(const Library* lib) {
+    static const double kGroups[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    static const double kTreatments[2][3] = {{1, 2, 3}, {2, 4, 6}};
+    static const double kDifferences[] = {1, 2, 3};
+    int32_t flag = -1;
+    const ProbeCase groups[] = {
+        {"InitData", {word(kGroups[0]), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kGroups[1]), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kGroups[2]), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"ClVF", {3}, 1, kResultDouble, 27},
+        {"ClVR", {3, 0, 0}, 3, kResultDouble, 1},
+        {"ClF", {lowWord(27), highWord(27), lowWord(1), highWord(1)}, 4, kResultDouble, 27},
+        {"Bartlett", {3}, 1, kResultDouble, 0},
+        {"CmpM", {0}, 0, kResultDouble, 3.0 / sqrt(1.0 * (1.0 / 3.0 + 1.0 / 3.0))}, /* pooled variance 1 */
+        {"HVar", {3, 3}, 2, kResultDouble, 1},
+        {"ClTMT", {lowWord(1), highWord(1)}, 2, kResultDouble, 1.0 / sqrt(1.0 / 3.0)}, /* |2 - 1| / sqrt(1/3) */
+        {"TTM", {lowWord(2), highWord(2), lowWord(5), highWord(5), lowWord(3), highWord(3), 4, 4}, 8, kResultDouble, 2},
+        {"PPDS", {lowWord(2), highWord(2), lowWord(2.5), highWord(2.5), 4}, 5, kResultDouble, 2.5},
+        {"InitData", {word(kDifferences), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kDifferences), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kDifferences), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"ClTP", {0}, 0, kResultDouble, 2.0 / (1.0 / sqrt(3.0))},
+        {"ClTP2", {lowWord(3), highWord(3)}, 2, kResultDouble, 2.0},
+        {"InitData", {word(kTreatments[0]), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kTreatments[1]), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"ClVR", {2, 0, 1}, 3, kResultDouble, 0.5},
+        {"RetVR", {0}, 0, kResultDouble, 0},
+        {"ClAD", {2}, 1, kResultInt32, 1},
+        {"RetVF", {0}, 0, kResultDouble, 6},
+        {"RetVS", {0}, 0, kResultDouble, 4.5},
+        {"RetVR", {0}, 0, kResultDouble, 0.5},
+        {"Retdf", {0}, 0, kResultInt32, 2},
+    };
+    probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
 }
 
 /* ---- ZTKFra ------------------------------------------------------------------- */

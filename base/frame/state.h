@@ -41,12 +41,21 @@ struct Chain {
     std::size_t size() const { return records.size(); }
 };
 
+// Mean squares of the last repeated-measures analysis of variance.
+struct AnovaResults {
+    double VF = 0;  // treatments
+    double VS = 0;  // subjects
+    double VR = 0;  // residual
+    int32_t df = 0;  // residual degrees of freedom
+};
+
 struct BaseState {
     Chain<Sample> samples;
     Chain<Sample> factor1;
     Chain<Sample> factor2;
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
+    AnovaResults anova;
 };
 
 BaseState& state();
