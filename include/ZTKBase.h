@@ -44,6 +44,52 @@ ZTK_EXPORT void ZTK_CALL CalculSDBOEO(double* bounds, int32_t* counts, int32_t i
 ZTK_EXPORT void ZTK_CALL CalculSDBOEObis(double* bounds, int32_t* counts, double width, int32_t k);
 ZTK_EXPORT void ZTK_CALL CalculSDBOEOter(double* expanded, double* values, int32_t* counts, int32_t mode);
 
+/* Outliers and extremes for the box plot of one record. c is the fence coefficient;
+ * mode 1 builds the fences on mean +- sd, any other mode on the quartiles; inner
+ * fences lie c spreads beyond the hinges, outer fences 2c spreads. set 1, 2, 3 start
+ * at the head of the sample chain, the factor 1 chain and the factor 2 chain, any
+ * other value at the record under the sample cursor; i links are then followed and
+ * the cursor is left on the record reached.
+ * RetMaxOutUp, RetMinOutLo: store the outliers (between the inner and the outer fence)
+ * of the upper or lower side and return the whisker end.
+ * RetNExtUp, RetNExtLo: store the extremes (beyond the outer fence), return their count.
+ * The other exports read what was stored last, j being the 0-based position. */
+ZTK_EXPORT double ZTK_CALL RetMaxOutUp(double c, int32_t i, int32_t mode, int32_t set);
+ZTK_EXPORT double ZTK_CALL RetMinOutLo(double c, int32_t i, int32_t mode, int32_t set);
+ZTK_EXPORT int32_t ZTK_CALL RetNExtUp(double c, int32_t i, int32_t mode, int32_t set);
+ZTK_EXPORT int32_t ZTK_CALL RetNExtLo(double c, int32_t i, int32_t mode, int32_t set);
+ZTK_EXPORT int32_t ZTK_CALL RetNOutUp(int32_t i, int32_t set);
+ZTK_EXPORT double ZTK_CALL RettOutUp(int32_t i, int32_t j, int32_t set);
+ZTK_EXPORT int32_t ZTK_CALL RetNOutLo(int32_t i, int32_t set);
+ZTK_EXPORT double ZTK_CALL RettOutLo(int32_t i, int32_t j, int32_t set);
+ZTK_EXPORT double ZTK_CALL RettExtUp(int32_t i, int32_t j, int32_t set);
+ZTK_EXPORT double ZTK_CALL RettExtLo(int32_t i, int32_t j, int32_t set);
+
+/* Normality tests. None moves the sample cursor.
+ * CalW: Shapiro-Wilk W of sample i (n <= 50), k = n/2; d and a receive the k ordered
+ * differences and their coefficients. RetWSha: critical W for n = row + 4 values,
+ * column 1 = 5 %, 2 = 1 %.
+ * CalFR: on sample 0, F[j] = (j + 1) / n and Z[j] the standardised j-th smallest
+ * value, with mu and sigma when mode = 1, else with the sample's mean and sd;
+ * returns n. ClData: sorts values[0 .. n - 1] ascending, n of sample i.
+ * CalDM: D[j] = B[j] - A[j] (n of sample 0); returns the one of largest magnitude,
+ * with its sign. RetDlim: critical D, row 1 = 5 %, 2 = 1 %, column = n up to 25 then
+ * 26 .. 30 for n = 30, 35, 40, 45, 50; mode 2 gives 1.36 / sqrt(n), mode 3 1.63 / sqrt(n).
+ * Chi-square fit on the RetK(i) histogram classes of CalculSDBOEO: CalZ standardises
+ * the inner limits (returns their count), CalEC makes whole expected counts from the
+ * normal probabilities P of those limits, ChkEO merges classes expected below 5 and
+ * returns the new class count (also RetK(i) from then on), CalChi2 returns the
+ * statistic. */
+ZTK_EXPORT double ZTK_CALL CalW(double* d, double* a, int32_t k, int32_t i);
+ZTK_EXPORT double ZTK_CALL RetWSha(int32_t row, int32_t column);
+ZTK_EXPORT int32_t ZTK_CALL CalFR(double* F, double* Z, double mu, double sigma, int32_t mode);
+ZTK_EXPORT void ZTK_CALL ClData(double* values, int32_t flag, int32_t i);
+ZTK_EXPORT double ZTK_CALL CalDM(const double* A, const double* B, double* D);
+ZTK_EXPORT double ZTK_CALL RetDlim(int32_t row, int32_t column, int32_t mode);
+ZTK_EXPORT int32_t ZTK_CALL CalZ(double* z, const double* bounds, int32_t i);
+ZTK_EXPORT void ZTK_CALL CalEC(const double* P, double* expected, int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL ChkEO(double* bounds, double* expected, int32_t* observed, int32_t i);
+ZTK_EXPORT double ZTK_CALL CalChi2(const double* expected, const int32_t* observed, int32_t i);
 /* Tests on means and on two variances; each returns |statistic|.
  * ClTMT: sample 0 against the theoretical mean mu0.
  * CmpM: two independent means (samples 0 and 1), pooled variance unless both n >= 30.

@@ -24,6 +24,20 @@ typedef double(__stdcall* DoubleAccessorFn)(int32_t sample);
 typedef int32_t(__stdcall* IntAccessorFn)(int32_t sample);
 typedef void(__stdcall* HistogramFn)(double* bounds, int32_t* counts, int32_t sample);
 typedef void(__stdcall* WidthHistogramFn)(double* bounds, int32_t* counts, double width, int32_t k);
+typedef double(__stdcall* WhiskerFn)(double c, int32_t i, int32_t mode, int32_t set);
+typedef int32_t(__stdcall* ExtremeCountFn)(double c, int32_t i, int32_t mode, int32_t set);
+typedef int32_t(__stdcall* StoredCountFn)(int32_t i, int32_t set);
+typedef double(__stdcall* StoredValueFn)(int32_t i, int32_t j, int32_t set);
+typedef double(__stdcall* ShapiroWilkFn)(double* d, double* a, int32_t k, int32_t sample);
+typedef double(__stdcall* CriticalWFn)(int32_t row, int32_t column);
+typedef int32_t(__stdcall* FrequenciesFn)(double* F, double* Z, double mu, double sigma, int32_t mode);
+typedef void(__stdcall* SortFn)(double* values, int32_t flag, int32_t sample);
+typedef double(__stdcall* DistanceFn)(const double* A, const double* B, double* D);
+typedef double(__stdcall* CriticalDFn)(int32_t row, int32_t column, int32_t mode);
+typedef int32_t(__stdcall* StandardiseFn)(double* z, const double* bounds, int32_t sample);
+typedef void(__stdcall* ExpectedFn)(const double* P, double* expected, int32_t sample);
+typedef int32_t(__stdcall* MergeFn)(double* bounds, double* expected, int32_t* observed, int32_t sample);
+typedef double(__stdcall* ChiSquareFn)(const double* expected, const int32_t* observed, int32_t sample);
 typedef int32_t(__stdcall* TextSetFn)(void);
 typedef const char*(__stdcall* NextTextFn)(void);
 
@@ -332,6 +346,157 @@ static void checkQualitative(const Library* lib) {
 }
 
 static void checkParametric(const Library* lib);
+/* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
+ * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
+ * (q25 = 3, q75 = 7: U2 = 19 and L2 = -9 are on the outer fences, so outliers). */
+static void checkOutliers(const Library* lib, LoadSeriesFn initData) {
+    AnyFn maxOutUp = require(lib, "RetMaxOutUp");
+    AnyFn minOutLo = require(lib, "RetMinOutLo");
+    AnyFn nExtUp = require(lib, "RetNExtUp");
+    AnyFn nExtLo = require(lib, "RetNExtLo");
+    AnyFn nOutUp = require(lib, "RetNOutUp");
+    AnyFn nOutLo = require(lib, "RetNOutLo");
+    AnyFn outUp = require(lib, "RettOutUp");
+    AnyFn outLo = require(lib, "RettOutLo");
+    AnyFn extUp = require(lib, "RettExtUp");
+    AnyFn extLo = require(lib, "RettExtLo");
+    if (maxOutUp == NULL || minOutLo == NULL || nExtUp == NULL || nExtLo == NULL || nOutUp == NULL ||
+        nOutLo == NULL || outUp == NULL || outLo == NULL || extUp == NULL || extLo == NULL)
+        return;
+    static const double kTail[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 100};
+    static const double kFenced[] = {19, 2, 3, 4, -9, 5, 6, 7};
+    checkLoad(lib, initData, kTail, 10, 0);
+    checkLoad(lib, initData, kFenced, 8, 1);
+
+    double got = ((WhiskerFn)maxOutUp)(1.5, 0, 0, 1);
+    report(got == 9, "%s: RetMaxOutUp(1.5, 0, quartiles, 1) = %g (expected 9)", lib->name, got);
+    got = ((WhiskerFn)minOutLo)(1.5, 0, 0, 1);
+    report(got == 1, "%s: RetMinOutLo(1.5, 0, quartiles, 1) = %g (expected 1)", lib->name, got);
+    int32_t count = ((ExtremeCountFn)nExtUp)(1.5, 0, 0, 1);
+    got = ((StoredValueFn)extUp)(0, 0, 1);
+    report(count == 1 && got == 100, "%s: RetNExtUp = %d, RettExtUp(0, 0, 1) = %g (expected 1, 100)", lib->name,
+           (int)count, got);
+    count = ((ExtremeCountFn)nExtLo)(0.0, 0, 0, 1);
+    got = ((StoredValueFn)extLo)(0, 2, 1);
+    report(count == 3 && got == 3, "%s: RetNExtLo(c = 0) = %d, RettExtLo(0, 2, 1) = %g (expected 3, 3)", lib->name,
+           (int)count, got);
+
+    got = ((WhiskerFn)maxOutUp)(1.5, 1, 0, 1);
+    count = ((StoredCountFn)nOutUp)(1, 1);
+    const double up = ((StoredValueFn)outUp)(0, 0, 4); /* set 4: from the cursor, left on sample 1 */
+    report(got == 7 && count == 1 && up == 19,
+           "%s: sample 1 upper whisker %g, RetNOutUp %d, RettOutUp(0, 0, 4) %g (expected 7, 1, 19)", lib->name, got,
+           (int)count, up);
+    got = ((WhiskerFn)minOutLo)(1.5, 1, 0, 1);
+    count = ((StoredCountFn)nOutLo)(1, 1);
+    const double lo = ((StoredValueFn)outLo)(1, 0, 1);
+    report(got == 2 && count == 1 && lo == -9,
+           "%s: sample 1 lower whisker %g, RetNOutLo %d, RettOutLo(1, 0, 1) %g (expected 2, 1, -9)", lib->name, got,
+           (int)count, lo);
+    got = ((StoredValueFn)outLo)(1, 1, 1);
+    report(got == 0, "%s: RettOutLo past the stored count answers %g (expected 0)", lib->name, got);
+
+    /* A double first argument takes two stack words. */
+    const ProbeCase cases[] = {
+        {"RetMaxOutUp", {lowWord(1.5), highWord(1.5), 0, 0, 1}, 5, kResultDouble, 9.0},
+        {"RetNExtUp", {lowWord(1.5), highWord(1.5), 0, 0, 1}, 5, kResultInt32, 1},
+        {"RetNOutLo", {1, 1}, 2, kResultInt32, 1},
+        {"RettExtUp", {0, 0, 1}, 3, kResultDouble, 100.0},
+    };
+    probeCalls(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+}
+
+static double normalCdf(double z) { return 0.5 * erfc(-z / sqrt(2.0)); }
+
+/* Shapiro-Wilk on 1 ... 10 (b = 8.9464, SS = 82.5), Kolmogorov-Smirnov steps and the
+ * chi-square fit of a skewed series of 30 values, as worked in the library's tests:
+ * classes 10 13 4 1 1 0 1, expected 10 8 7 4 1 0 0, merged to 4 classes. */
+static void checkNormality(const Library* lib, LoadSeriesFn initData) {
+    AnyFn calW = require(lib, "CalW");
+    AnyFn retWSha = require(lib, "RetWSha");
+    AnyFn calFR = require(lib, "CalFR");
+    AnyFn clData = require(lib, "ClData");
+    AnyFn calDM = require(lib, "CalDM");
+    AnyFn retDlim = require(lib, "RetDlim");
+    AnyFn calZ = require(lib, "CalZ");
+    AnyFn calEC = require(lib, "CalEC");
+    AnyFn chkEO = require(lib, "ChkEO");
+    AnyFn calChi2 = require(lib, "CalChi2");
+    AnyFn histogram = require(lib, "CalculSDBOEO");
+    if (calW == NULL || retWSha == NULL || calFR == NULL || clData == NULL || calDM == NULL || retDlim == NULL ||
+        calZ == NULL || calEC == NULL || chkEO == NULL || calChi2 == NULL || histogram == NULL)
+        return;
+    static const double kTen[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    checkLoad(lib, initData, kTen, 10, 0);
+
+    double d[6] = {0, 0, 0, 0, 0, -1}, a[6] = {0, 0, 0, 0, 0, -1};
+    double got = ((ShapiroWilkFn)calW)(d, a, 5, 0);
+    report(approxEqual(got, 0.97015846012121221, 1e-14) && d[0] == 9 && d[4] == 1 && a[0] == 0.5739 &&
+               a[4] == 0.0399 && d[5] == -1 && a[5] == -1,
+           "%s: CalW on 1 ... 10 = %.17g (expected 8.9464^2 / 82.5)", lib->name, got);
+    const double w5 = ((CriticalWFn)retWSha)(1, 1), w31 = ((CriticalWFn)retWSha)(27, 2);
+    report(w5 == 0.762 && w31 == 0.902, "%s: RetWSha(1, 1) = %g, RetWSha(27, 2) = %g (expected 0.762, 0.902)",
+           lib->name, w5, w31);
+
+    double F[10], Z[10], B[10], D[10];
+    const int32_t n = ((FrequenciesFn)calFR)(F, Z, 0.0, 0.0, 0);
+    report(n == 10 && F[0] == 0.1 && F[9] == 1 && approxEqual(Z[0], -4.5 / sqrt(55.0 / 6), 1e-14),
+           "%s: CalFR = %d, F[0] %g, F[9] %g, Z[0] %.17g", lib->name, (int)n, F[0], F[9], Z[0]);
+    for (int j = 0; j < 10; ++j) B[j] = F[j];
+    B[6] = 0.4; /* D[6] = 0.4 - 0.7 */
+    B[8] = 1.1; /* D[8] = 1.1 - 0.9 */
+    got = ((DistanceFn)calDM)(F, B, D);
+    report(approxEqual(got, -0.3, 1e-12) && D[0] == 0 && approxEqual(D[8], 0.2, 1e-12),
+           "%s: CalDM keeps the sign of the largest difference: %.17g (expected -0.3)", lib->name, got);
+    const double d4 = ((CriticalDFn)retDlim)(2, 4, 0), large = ((CriticalDFn)retDlim)(0, 0, 2);
+    report(d4 == 0.734 && approxEqual(large, 1.36 / sqrt(10.0), 1e-15),
+           "%s: RetDlim(2, 4, 0) = %g, RetDlim(mode 2) = %.17g (expected 0.734, 1.36 / sqrt(10))", lib->name, d4, large);
+    double values[10] = {5, 3, 9, 1, 7, 2, 8, 4, 10, 6};
+    ((SortFn)clData)(values, 1, 0);
+    static const double kAscending[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    report(sameDoubles(values, kAscending, 10), "%s: ClData sorts 10 host values: %g %g ... %g", lib->name, values[0],
+           values[1], values[9]);
+
+    static const double kSkewed[] = {12, 15, 9,  22, 18, 14, 11, 30, 16, 13, 19, 10, 17, 25, 14,
+                                     12, 20, 15, 13, 16, 41, 11, 18, 14, 15, 21, 12, 17, 13, 16};
+    checkLoad(lib, initData, kSkewed, 30, 0);
+    double bounds[7], z[6], P[6], expected[7];
+    int32_t observed[7];
+    ((HistogramFn)histogram)(bounds, observed, 0);
+    const int32_t inner = ((StandardiseFn)calZ)(z, bounds, 0);
+    for (int j = 0; j < 6; ++j) P[j] = normalCdf(z[j]);
+    ((ExpectedFn)calEC)(P, expected, 0);
+    static const double kExpected[] = {10, 8, 7, 4, 1, 0, 0};
+    report(inner == 6 && sameDoubles(expected, kExpected, 7), "%s: CalZ = %d, CalEC %g %g %g %g %g %g %g", lib->name,
+           (int)inner, expected[0], expected[1], expected[2], expected[3], expected[4], expected[5], expected[6]);
+    const int32_t k = ((MergeFn)chkEO)(bounds, expected, observed, 0);
+    static const double kMerged[] = {10, 8, 7, 5};
+    static const int32_t kObserved[] = {10, 13, 4, 3};
+    report(k == 4 && sameDoubles(expected, kMerged, 4) && sameInts(observed, kObserved, 4) && bounds[3] == 41,
+           "%s: ChkEO merges to %d classes, expected %g %g %g %g", lib->name, (int)k, expected[0], expected[1],
+           expected[2], expected[3]);
+    got = ((ChiSquareFn)calChi2)(expected, observed, 0);
+    report(approxEqual(got, 25.0 / 8 + 9.0 / 7 + 4.0 / 5, 1e-15), "%s: CalChi2 = %.17g (expected 25/8 + 9/7 + 4/5)",
+           lib->name, got);
+
+    /* Doubles in the middle of the arguments: mu and sigma take two words each. */
+    static double outF[30], outZ[30], outD[30];
+    const ProbeCase cases[] = {
+        {"CalFR", {word(outF), word(outZ), lowWord(16), highWord(16), lowWord(4), highWord(4), 1}, 7, kResultInt32, 30},
+        {"CalW", {word(d), word(a), 0, 0}, 4, kResultDouble, 0.0},
+        {"RetWSha", {46, 2}, 2, kResultDouble, 0.930},
+        {"RetDlim", {1, 30, 1}, 3, kResultDouble, 0.188},
+        {"CalChi2", {word(expected), word(observed), 0}, 3, kResultDouble, got},
+        {"ChkEO", {word(bounds), word(expected), word(observed), 0}, 4, kResultInt32, 4},
+        {"CalEC", {word(P), word(expected), 0}, 3, kResultNone, 0},
+        {"ClData", {word(outF), 0, 0}, 3, kResultNone, 0},
+        {"CalDM", {word(outF), word(outF), word(outD)}, 3, kResultDouble, 0.0},
+        {"CalZ", {word(z), word(bounds), 0}, 3, kResultInt32, 3},
+    };
+    probeCalls(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+    report(outZ[0] == (9.0 - 16.0) / 4.0, "%s: CalFR with mu 16, sigma 4 on the stack: Z[0] = %g (expected -1.75)",
+           lib->name, outZ[0]);
+}
 
 static void checkBase(Library* lib) {
     if (!loadLibrary(lib)) return;
@@ -397,6 +562,8 @@ static void checkBase(Library* lib) {
         report(approxEqual(mean, 5.0 / 3.0, 1e-15), "%s: RetM(0) of the rebuilt series = %.17g (expected 5/3)",
                lib->name, mean);
     }
+    checkOutliers(lib, (LoadSeriesFn)initData);
+    checkNormality(lib, (LoadSeriesFn)initData);
     checkParametric(lib);
 }
 

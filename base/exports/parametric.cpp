@@ -21,14 +21,14 @@ ZTK_EXPORT double ZTK_CALL ClTP2(double v) { return orZero(base::pairedStatistic
 ZTK_EXPORT double ZTK_CALL ClVF(int32_t k) { return orZero(base::betweenGroupsMeanSquare(k)); }
 
 ZTK_EXPORT double ZTK_CALL ClVR(int32_t k, int32_t set, int32_t mode) {
-    const std::optional<base::ChainId> chain = base::chainOfSelector(set);
+    const std::optional<base::SampleChainId> chain = base::chainOfSelector(set);
     if (!chain) return 0.0;
     if (mode == 0) return orZero(base::withinGroupsMeanSquare(k, *chain));
     return orZero(base::repeatedMeasures(k, *chain, false));
 }
 
 ZTK_EXPORT int32_t ZTK_CALL ClAD(int32_t k) {
-    return base::repeatedMeasures(k, base::ChainId::Samples, true) ? k - 1 : 0;
+    return base::repeatedMeasures(k, base::SampleChainId::samples, true) ? k - 1 : 0;
 }
 
 ZTK_EXPORT double ZTK_CALL ClF(double a, double b) { return base::fRatio(a, b); }

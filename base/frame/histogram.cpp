@@ -85,7 +85,7 @@ bool expandFrequencyTable(double* expanded, double* values, int32_t* counts, int
     std::copy(rebuilt.entered.begin(), rebuilt.entered.end(), expanded);
     chain.records.front() = std::move(rebuilt);
     chain.records.erase(chain.records.begin() + 1, chain.records.end());
-    chain.cursor = 0;
+    state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
 

@@ -50,7 +50,7 @@ bool loadSample(std::span<const double> values, bool append) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    state().samples.cursor = 0;
+    state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
 
@@ -73,7 +73,7 @@ bool loadCell(double value, bool append) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    chain.cursor = 0;
+    state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
 
@@ -124,9 +124,25 @@ bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
 
 Sample* sampleAt(int32_t i) { return recordAt(state().samples, i); }
 
+SamplePlace findBySelector(int32_t set, int32_t i) {
+    BaseState& st = state();
+    SampleChainId chain = st.sampleCursorChain;
+    std::size_t start = st.sampleChain(chain).cursor;
+    if (set == 1 || set == 2 || set == 3) {
+        chain = set == 1 ? SampleChainId::samples : set == 2 ? SampleChainId::factor1 : SampleChainId::factor2;
+        start = 0;
+    }
+    auto& records = st.sampleChain(chain).records;
+    const std::size_t links = i <= 0 ? 0 : static_cast<std::size_t>(i);
+    // A cursor left past its chain by a rebuild of that chain reaches nothing.
+    const bool inside = start < records.size() && links < records.size() - start;
+    const std::size_t position = inside ? start + links : start;
+    return {chain, position, inside ? &records[position] : nullptr};
+}
+
 Sample* walkTo(int32_t i) {
     Sample* s = sampleAt(i);
-    if (s != nullptr) state().samples.cursor = i <= 0 ? 0 : static_cast<std::size_t>(i);
+    if (s != nullptr) state().placeSampleCursor(SampleChainId::samples, i <= 0 ? 0 : static_cast<std::size_t>(i));
     return s;
 }
 

@@ -33,4 +33,17 @@ Sample* walkTo(int32_t i);
 // Record i without moving the cursor.
 Sample* sampleAt(int32_t i);
 
+// A record of one of the sample chains, with where it sits.
+struct SamplePlace {
+    SampleChainId chain;
+    std::size_t position;
+    Sample* record;  // null when the walk left its chain
+};
+
+// The walk of a chain selector: set 1, 2 and 3 start at the head of the sample chain,
+// the factor 1 chain and the factor 2 chain, any other set at the record under the
+// sample cursor; then i links are followed (none when i <= 0). Moves nothing: a
+// caller that accepts the call puts the cursor on the place reached.
+SamplePlace findBySelector(int32_t set, int32_t i);
+
 }  // namespace base

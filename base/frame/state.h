@@ -48,6 +48,9 @@ struct AnovaResults {
     double VR = 0;  // residual
     int32_t df = 0;  // residual degrees of freedom
 };
+// The three chains of Sample records: the loaded series, and the series pooled by
+// level of factor 1 and of factor 2.
+enum class SampleChainId : uint8_t { samples, factor1, factor2 };
 
 struct BaseState {
     Chain<Sample> samples;
@@ -56,6 +59,24 @@ struct BaseState {
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
     AnovaResults anova;
+    // The sample cursor points into one of the three sample chains: this one, at that
+    // chain's cursor. The cursors of the other two keep their last position unused.
+    SampleChainId sampleCursorChain = SampleChainId::samples;
+
+    Chain<Sample>& sampleChain(SampleChainId id) {
+        switch (id) {
+            case SampleChainId::factor1: return factor1;
+            case SampleChainId::factor2: return factor2;
+            case SampleChainId::samples: break;
+        }
+        return samples;
+    }
+    // Moves the sample cursor to record k of a chain; every move of the cursor goes
+    // through here, so that its chain and its position always agree.
+    void placeSampleCursor(SampleChainId id, std::size_t k) {
+        sampleCursorChain = id;
+        sampleChain(id).cursor = k;
+    }
 };
 
 BaseState& state();

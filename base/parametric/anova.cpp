@@ -13,20 +13,10 @@
 namespace base {
 namespace {
 
-Chain<Sample>& chainFor(ChainId id) {
-    BaseState& st = state();
-    switch (id) {
-        case ChainId::Factor1: return st.factor1;
-        case ChainId::Factor2: return st.factor2;
-        case ChainId::Samples: break;
-    }
-    return st.samples;
-}
-
 // The first k records of a chain when k >= 2, the chain holds them and each holds at
 // least minN values in its entered array.
-const std::vector<Sample>* groups(int32_t k, ChainId id, int32_t minN) {
-    const Chain<Sample>& chain = chainFor(id);
+const std::vector<Sample>* groups(int32_t k, SampleChainId id, int32_t minN) {
+    const Chain<Sample>& chain = state().sampleChain(id);
     if (k < 2 || static_cast<std::size_t>(k) > chain.size()) return nullptr;
     for (int32_t j = 0; j < k; ++j) {
         const Sample& s = chain.records[static_cast<std::size_t>(j)];
@@ -52,17 +42,17 @@ Totals totalsOf(const std::vector<Sample>& records, int32_t k) {
 
 }  // namespace
 
-std::optional<ChainId> chainOfSelector(int32_t selector) {
+std::optional<SampleChainId> chainOfSelector(int32_t selector) {
     switch (selector) {
-        case 0: return ChainId::Samples;
-        case 1: return ChainId::Factor1;
-        case 2: return ChainId::Factor2;
+        case 0: return SampleChainId::samples;
+        case 1: return SampleChainId::factor1;
+        case 2: return SampleChainId::factor2;
         default: return std::nullopt;
     }
 }
 
 std::optional<double> betweenGroupsMeanSquare(int32_t k) {
-    const std::vector<Sample>* records = groups(k, ChainId::Samples, 1);
+    const std::vector<Sample>* records = groups(k, SampleChainId::samples, 1);
     if (records == nullptr) return std::nullopt;
     const double grand = totalsOf(*records, k).mean();
     double ss = 0;
@@ -73,7 +63,7 @@ std::optional<double> betweenGroupsMeanSquare(int32_t k) {
     return std::fabs(ss / (k - 1));
 }
 
-std::optional<double> withinGroupsMeanSquare(int32_t k, ChainId chain) {
+std::optional<double> withinGroupsMeanSquare(int32_t k, SampleChainId chain) {
     const std::vector<Sample>* records = groups(k, chain, 1);
     if (records == nullptr) return std::nullopt;
     const double count = totalsOf(*records, k).count;
@@ -87,7 +77,7 @@ std::optional<double> withinGroupsMeanSquare(int32_t k, ChainId chain) {
     return std::fabs(ss / (count - k));
 }
 
-std::optional<double> repeatedMeasures(int32_t k, ChainId chain, bool storeResidual) {
+std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool storeResidual) {
     const std::vector<Sample>* records = groups(k, chain, 2);
     if (records == nullptr) return std::nullopt;
     const std::size_t n = records->front().entered.size();
@@ -140,7 +130,7 @@ double fRatio(double a, double b) {
 }
 
 std::optional<double> bartlett(int32_t k) {
-    const std::vector<Sample>* records = groups(k, ChainId::Samples, 2);
+    const std::vector<Sample>* records = groups(k, SampleChainId::samples, 2);
     if (records == nullptr) return std::nullopt;
     // The host loads exactly the k groups; the total count is taken over the chain.
     double total = 0;

@@ -15,20 +15,18 @@ namespace base {
 // variances are plainly not homogeneous and the statistic is beyond any bound.
 inline constexpr double kHeterogeneousVariances = 99999999.0;
 
-enum class ChainId { Samples, Factor1, Factor2 };
-
 // The chain a selector names: 0 samples, 1 first factor, 2 second factor.
-std::optional<ChainId> chainOfSelector(int32_t selector);
+std::optional<SampleChainId> chainOfSelector(int32_t selector);
 
 // Between-groups mean square of k independent groups of the sample chain.
 std::optional<double> betweenGroupsMeanSquare(int32_t k);
 // Within-groups (residual) mean square of k independent groups of a chain.
-std::optional<double> withinGroupsMeanSquare(int32_t k, ChainId chain);
+std::optional<double> withinGroupsMeanSquare(int32_t k, SampleChainId chain);
 
 // Repeated measures on k records of a chain holding n >= 2 values each. The block
 // receives VF, VS and df; VR is stored too when storeResidual is set, and 0 otherwise.
 // Returns the residual mean square.
-std::optional<double> repeatedMeasures(int32_t k, ChainId chain, bool storeResidual);
+std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool storeResidual);
 
 // a / b with the rules of the F ratio: 0 when a is 0, kUndefinedRatio when only b is.
 double fRatio(double a, double b);

@@ -1,0 +1,68 @@
+// Kolmogorov-Smirnov test against a normal distribution: the empirical distribution
+// at the ordered values of sample 0 and their standardised values, the largest
+// signed difference to the host's normal probabilities, and the critical values.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <new>
+#include <span>
+
+#include "core/sort.h"
+#include "frame/loaders.h"
+#include "normality.h"
+#include "tables/kolmogorov_smirnov.h"
+
+namespace base {
+
+std::optional<int32_t> empiricalAndStandardised(double* F, double* Z, double mu, double sigma, int32_t mode) {
+    const Sample& s = state().samples.head();
+    if (F == nullptr || Z == nullptr || s.n <= 0 || !hasSortedValues(s)) return std::nullopt;
+    const bool hostParameters = mode == 1;
+    if (hostParameters && !(std::isfinite(mu) && std::isfinite(sigma) && sigma > 0)) return std::nullopt;
+    const double centre = hostParameters ? mu : s.mean;
+    const double scale = hostParameters ? sigma : s.sd;
+    const double n = static_cast<double>(s.n);
+    for (std::size_t j = 0; j < s.sorted.size(); ++j) {
+        F[j] = static_cast<double>(j + 1) / n;
+        // A constant series has no scale; its values all sit at the centre.
+        Z[j] = scale > 0 ? (s.sorted[j] - centre) / scale : 0.0;
+    }
+    return s.n;
+}
+
+bool sortHostValues(double* values, int32_t flag, int32_t i) {
+    const Sample* s = sampleAt(i);
+    if (s == nullptr || values == nullptr) return false;
+    const std::span<double> v(values, static_cast<std::size_t>(s->n));
+    if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return false;
+    try {
+        core::sortValues(v);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // flag 1 also asks for the record's own sorted array to be sorted again; it is
+    // ascending since its load, so there is nothing to do.
+    (void)flag;
+    return true;
+}
+
+std::optional<double> largestDifference(const double* A, const double* B, double* D) {
+    const Sample& s = state().samples.head();
+    if (A == nullptr || B == nullptr || D == nullptr || s.n <= 0) return std::nullopt;
+    double largest = 0;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(s.n); ++j) {
+        D[j] = B[j] - A[j];
+        if (std::fabs(D[j]) > std::fabs(largest)) largest = D[j];
+    }
+    return largest;
+}
+
+double criticalD(int32_t row, int32_t column, int32_t mode) {
+    if (mode != 2 && mode != 3) return kolmogorovCriticalD(row, column);
+    const int32_t n = state().samples.head().n;
+    if (n <= 0) return 0;
+    const double c = mode == 2 ? kKolmogorovLargeFivePercent : kKolmogorovLargeOnePercent;
+    return c / std::sqrt(static_cast<double>(n));
+}
+
+}  // namespace base
