@@ -22,6 +22,19 @@ struct Analysis {
 
 std::vector<Analysis>& analyses();
 
+// The word after flag among the arguments ("--columns A,B" gives "A,B"), or "".
+inline std::string optionValue(const Options& options, const char* flag) {
+    for (std::size_t a = 0; a + 1 < options.args.size(); ++a)
+        if (options.args[a] == flag) return options.args[a + 1];
+    return "";
+}
+
+inline bool hasOption(const Options& options, const char* flag) {
+    for (const std::string& arg : options.args)
+        if (arg == flag) return true;
+    return false;
+}
+
 struct Registration {
     explicit Registration(Analysis a) { analyses().push_back(a); }
 };

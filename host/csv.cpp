@@ -1,5 +1,6 @@
 #include "csv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -72,6 +73,50 @@ std::vector<double> numbersOf(const Column& column, char separator) {
     for (const auto& cell : column.cells)
         if (auto v = numberIn(cell, separator)) values.push_back(*v);
     return values;
+}
+
+const Column& columnNamed(const Table& table, const std::string& name) {
+    for (const Column& column : table.columns)
+        if (column.name == name) return column;
+    throw std::runtime_error("no column " + name);
+}
+
+std::vector<std::string> namesIn(const std::string& names) {
+    std::vector<std::string> list;
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        list.push_back(names.substr(start, end - start));
+        start = end + 1;
+    }
+    return list;
+}
+
+std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names, bool completeRows) {
+    std::vector<const Column*> chosen;
+    for (const std::string& name : namesIn(names)) chosen.push_back(&columnNamed(table, name));
+    std::vector<std::vector<double>> columns(chosen.size());
+    if (completeRows) {
+        std::size_t rows = 0;
+        for (const Column* c : chosen) rows = std::max(rows, c->cells.size());
+        std::vector<double> row(chosen.size());
+        for (std::size_t r = 0; r < rows; ++r) {
+            bool complete = true;
+            for (std::size_t c = 0; c < chosen.size() && complete; ++c) {
+                const auto v = r < chosen[c]->cells.size() ? numberIn(chosen[c]->cells[r], table.separator)
+                                                           : std::optional<double>{};
+                complete = v.has_value();
+                if (v) row[c] = *v;
+            }
+            if (!complete) continue;
+            for (std::size_t c = 0; c < chosen.size(); ++c) columns[c].push_back(row[c]);
+        }
+    } else {
+        for (std::size_t c = 0; c < chosen.size(); ++c) columns[c] = numbersOf(*chosen[c], table.separator);
+    }
+    for (std::size_t c = 0; c < chosen.size(); ++c)
+        if (columns[c].empty()) throw std::runtime_error("column " + chosen[c]->name + " holds no number");
+    return columns;
 }
 
 }  // namespace host

@@ -26,4 +26,16 @@ std::optional<double> numberIn(const std::string& cell, char separator);
 // The numbers of a column, in row order, skipping cells that hold none.
 std::vector<double> numbersOf(const Column& column, char separator);
 
+// The column of that name; throws when the table has none.
+const Column& columnNamed(const Table& table, const std::string& name);
+
+// The numbers of each column named in a comma-separated list ("A,B,C"); throws when a
+// column is missing or holds no number. With completeRows, only the rows where every
+// named column holds a number are kept, so the columns stay aligned by row.
+std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names,
+                                                bool completeRows = false);
+
+// The names of a comma-separated list.
+std::vector<std::string> namesIn(const std::string& names);
+
 }  // namespace host

@@ -17,6 +17,12 @@ std::string number(double value) {
     return buf;
 }
 
+std::string precise(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.12g", value);
+    return buf;
+}
+
 std::string interval(double a, double b, bool closedRight) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "[%.8g ; %.8g%c", a, b, closedRight ? ']' : '[');

@@ -10,6 +10,10 @@ std::string padded(const std::string& text, std::size_t width);
 
 std::string number(double value);
 
+// A test statistic or a probability, with the digits that let a reader compare it
+// with another package's figure.
+std::string precise(double value);
+
 // "[a ; b]", or "[a ; b[" for a class open on the right.
 std::string interval(double a, double b, bool closedRight = true);
 
