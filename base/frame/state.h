@@ -1,5 +1,6 @@
 // BaseState: the module state of ZTKBase. The chains of samples, qualitative tables
-// and modality lists, and the three cursors that several exports start from.
+// and modality lists, the three cursors that several exports start from, and the
+// result blocks of the computations.
 #pragma once
 
 #include <array>
@@ -41,12 +42,19 @@ struct Chain {
     std::size_t size() const { return records.size(); }
 };
 
+// Result block of the Fisher exact test: the p-value of the last call, which the
+// export both returns and keeps.
+struct FisherResult {
+    double lastPValue = 0.0;
+};
+
 struct BaseState {
     Chain<Sample> samples;
     Chain<Sample> factor1;
     Chain<Sample> factor2;
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
+    FisherResult fisher;
 };
 
 BaseState& state();
