@@ -126,5 +126,33 @@ ZTK_EXPORT double ZTK_CALL RetVR(void);
 ZTK_EXPORT int32_t ZTK_CALL Retdf(void);
 ZTK_EXPORT double ZTK_CALL TTM(double v, double mA, double mB, int32_t nA, int32_t nB);
 ZTK_EXPORT double ZTK_CALL PPDS(double v, double q, int32_t n);
+/* Frequency tables and chi-square tests. Table A is the qualitative table under the
+ * table cursor (the head after loading), table B the next one; the M modalities are
+ * the labels of the modality list under its cursor. An observation counts for a
+ * modality when its label equals the modality's byte for byte. Counting adds to each
+ * table's running total, so counting twice doubles it.
+ * CalEOQ: counts A and B into obsA, obsB and totals = obsA + obsB (M entries each);
+ * returns total of A + total of B.
+ * CalEOQEff: the same from counts the host has, over table A's own modality count.
+ * CalECQ: expected counts totals[j] * nA / n and totals[j] * nB / n (M entries each).
+ * CalChi2Q: mode 1 = chi-square of the 2 x M table; any other mode = observed counts
+ * of B against the given counts of A. Yates's correction when M = 2 and an expected
+ * count of A is below 5.
+ * ClEO: counts table t from A into obs (M entries); returns the last modality's count.
+ * ClEC: expected counts totals[j] * nT / n of table t from A (M entries).
+ * ClChi2: chi-square of every table from A on, corrected when any expected count is
+ * below 5. */
+ZTK_EXPORT int32_t ZTK_CALL CalEOQ(int32_t* obsA, int32_t* obsB, int32_t* totals);
+ZTK_EXPORT int32_t ZTK_CALL CalEOQEff(const int32_t* obsA, const int32_t* obsB, int32_t* totals);
+ZTK_EXPORT void ZTK_CALL CalECQ(double* expA, double* expB, const int32_t* totals, int32_t nA, int32_t nB, int32_t n);
+ZTK_EXPORT double ZTK_CALL CalChi2Q(int32_t mode);
+ZTK_EXPORT int32_t ZTK_CALL ClEO(int32_t* obs, int32_t t);
+ZTK_EXPORT void ZTK_CALL ClEC(double* expected, const int32_t* totals, int32_t nT, int32_t n, int32_t t);
+ZTK_EXPORT double ZTK_CALL ClChi2(void);
+
+/* Fisher exact test on the 2 x 2 table a b / c d (counts >= 0, total <= INT32_MAX):
+ * mode 1 = one-sided towards a smaller smallest cell, 2 = two-sided. Returns the
+ * p-value and keeps it as the last one. */
+ZTK_EXPORT double ZTK_CALL CalFisher(int32_t a, int32_t b, int32_t c, int32_t d, int32_t mode);
 
 #endif

@@ -38,6 +38,16 @@ typedef int32_t(__stdcall* StandardiseFn)(double* z, const double* bounds, int32
 typedef void(__stdcall* ExpectedFn)(const double* P, double* expected, int32_t sample);
 typedef int32_t(__stdcall* MergeFn)(double* bounds, double* expected, int32_t* observed, int32_t sample);
 typedef double(__stdcall* ChiSquareFn)(const double* expected, const int32_t* observed, int32_t sample);
+typedef int32_t(__stdcall* LoadListFn)(int32_t m, int32_t append);
+typedef int32_t(__stdcall* CountTwoTablesFn)(int32_t* obsA, int32_t* obsB, int32_t* totals);
+typedef int32_t(__stdcall* EnterTwoTablesFn)(const int32_t* obsA, const int32_t* obsB, int32_t* totals);
+typedef void(__stdcall* ExpectTwoTablesFn)(double* expA, double* expB, const int32_t* totals, int32_t nA, int32_t nB,
+                                           int32_t n);
+typedef double(__stdcall* ChiSquareModeFn)(int32_t mode);
+typedef int32_t(__stdcall* CountTableFn)(int32_t* obs, int32_t t);
+typedef void(__stdcall* ExpectTableFn)(double* expected, const int32_t* totals, int32_t nT, int32_t n, int32_t t);
+typedef double(__stdcall* TableChiSquareFn)(void);
+typedef double(__stdcall* FisherFn)(int32_t a, int32_t b, int32_t c, int32_t d, int32_t mode);
 typedef int32_t(__stdcall* TextSetFn)(void);
 typedef const char*(__stdcall* NextTextFn)(void);
 
@@ -345,6 +355,115 @@ static void checkQualitative(const Library* lib) {
     report(r == 0, "%s: InitTabQ returns %u in its 8-bit result (expected 0)", lib->name, (unsigned)r);
 }
 
+/* The 2 x 2 table A = 10 "oui", 20 "non" and B = 30 "oui", 40 "non" through both
+ * procedures: expected counts 12, 18 / 28, 42, chi-square 4/12 + 4/18 + 4/28 + 4/42
+ * (no expected count below 5). Then B's counts 20, 30 against the given 25, 25:
+ * 25/25 + 25/25 = 2. */
+static void checkChiSquare(const Library* lib) {
+    AnyFn loadTable = require(lib, "InitDataQ");
+    AnyFn label = require(lib, "InitTabQ");
+    AnyFn loadList = require(lib, "InitMod");
+    AnyFn modality = require(lib, "InitTabMod");
+    AnyFn countTwo = require(lib, "CalEOQ");
+    AnyFn enterTwo = require(lib, "CalEOQEff");
+    AnyFn expectTwo = require(lib, "CalECQ");
+    AnyFn chi2Two = require(lib, "CalChi2Q");
+    AnyFn countOne = require(lib, "ClEO");
+    AnyFn expectOne = require(lib, "ClEC");
+    AnyFn chi2All = require(lib, "ClChi2");
+    if (loadTable == NULL || label == NULL || loadList == NULL || modality == NULL || countTwo == NULL ||
+        enterTwo == NULL || expectTwo == NULL || chi2Two == NULL || countOne == NULL || expectOne == NULL ||
+        chi2All == NULL)
+        return;
+    static const int32_t kYes[2] = {10, 30};
+    static const int32_t kSize[2] = {30, 70};
+    int32_t flag = -1;
+    for (int32_t t = 0; t < 2; ++t) {
+        ((LoadTableFn)loadTable)(kSize[t], 2, t, &flag);
+        for (int32_t s = 0; s < kSize[t]; ++s) ((LabelFn)label)(s < kYes[t] ? "oui" : "non", s, t);
+    }
+    ((LoadListFn)loadList)(2, 0);
+    ((LabelFn)modality)("oui", 0, 0);
+    ((LabelFn)modality)("non", 1, 0);
+
+    const double kChi2 = 4.0 / 12 + 4.0 / 18 + 4.0 / 28 + 4.0 / 42;
+    int32_t obsA[2] = {-1, -1}, obsB[2] = {-1, -1}, totals[2] = {-1, -1};
+    const int32_t n = ((CountTwoTablesFn)countTwo)(obsA, obsB, totals);
+    report(n == 100 && obsA[0] == 10 && obsA[1] == 20 && obsB[0] == 30 && obsB[1] == 40 && totals[0] == 40 &&
+               totals[1] == 60,
+           "%s: CalEOQ returns %d and counts %d %d / %d %d, totals %d %d", lib->name, (int)n, (int)obsA[0],
+           (int)obsA[1], (int)obsB[0], (int)obsB[1], (int)totals[0], (int)totals[1]);
+    double expA[2] = {0, 0}, expB[2] = {0, 0};
+    ((ExpectTwoTablesFn)expectTwo)(expA, expB, totals, 30, 70, 100);
+    report(expA[0] == 12 && expA[1] == 18 && expB[0] == 28 && expB[1] == 42,
+           "%s: CalECQ expected counts %g %g / %g %g", lib->name, expA[0], expA[1], expB[0], expB[1]);
+    double got = ((ChiSquareModeFn)chi2Two)(1);
+    report(approxEqual(got, kChi2, 1e-15), "%s: CalChi2Q(1) = %.17g (expected %.17g)", lib->name, got, kChi2);
+
+    int32_t obs[2] = {-1, -1};
+    const int32_t last = ((CountTableFn)countOne)(obs, 1);
+    report(last == 40 && obs[0] == 30 && obs[1] == 40, "%s: ClEO(t = 1) returns %d, counts %d %d", lib->name,
+           (int)last, (int)obs[0], (int)obs[1]);
+    double expected[2] = {0, 0};
+    ((ExpectTableFn)expectOne)(expected, totals, 70, 100, 1);
+    report(expected[0] == 28 && expected[1] == 42, "%s: ClEC(t = 1) expected counts %g %g", lib->name, expected[0],
+           expected[1]);
+    got = ((TableChiSquareFn)chi2All)();
+    report(approxEqual(got, kChi2, 1e-15), "%s: ClChi2() = %.17g (expected %.17g)", lib->name, got, kChi2);
+
+    /* Running totals: A 30 + 50, B 70 + 70 (ClEO) + 50. */
+    static const int32_t kGiven[2] = {25, 25}, kObserved[2] = {20, 30};
+    const int32_t sum = ((EnterTwoTablesFn)enterTwo)(kGiven, kObserved, totals);
+    report(sum == 270 && totals[0] == 45 && totals[1] == 55, "%s: CalEOQEff returns %d (expected 270), totals %d %d",
+           lib->name, (int)sum, (int)totals[0], (int)totals[1]);
+    got = ((ChiSquareModeFn)chi2Two)(2);
+    report(got == 2.0, "%s: CalChi2Q(2) = %.17g (expected 2)", lib->name, got);
+
+    /* The same calls from assembly: the six- and five-word argument lists, a void
+     * and a double result without arguments. CalECQ makes the expected counts
+     * 13.5, 16.5 / 31.5, 38.5 (totals 45, 55); the running totals go on from 80 and
+     * 190. */
+    const ProbeCase cases[] = {
+        {"CalECQ", {word(expA), word(expB), word(totals), 30, 70, 100}, 6, kResultNone, 0},
+        {"ClEC", {word(expected), word(totals), 70, 100, 1}, 5, kResultNone, 0},
+        {"CalChi2Q", {2}, 1, kResultDouble, 2.0},
+        {"ClChi2", {0}, 0, kResultDouble, 11.5 * 11.5 / 13.5 + 8.5 * 8.5 / 16.5 + 11.5 * 11.5 / 31.5 + 8.5 * 8.5 / 38.5},
+        {"CalEOQ", {word(obsA), word(obsB), word(totals)}, 3, kResultInt32, 270 + 100},
+        {"CalEOQEff", {word(kGiven), word(kObserved), word(totals)}, 3, kResultInt32, 370 + 100},
+        {"ClEO", {word(obs), 0}, 2, kResultInt32, 20},
+    };
+    probeCalls(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+}
+
+/* Fisher's exact test, p-values of R 4.2: fisher.test(matrix(c(a, c, b, d), 2)) and
+ * its one-sided alternative towards a smaller smallest cell. */
+static void checkFisher(const Library* lib) {
+    AnyFn fisher = require(lib, "CalFisher");
+    if (fisher == NULL) return;
+    static const struct {
+        int32_t a, b, c, d, mode;
+        double p;
+    } kCases[] = {
+        {10, 2, 3, 15, 1, 0.00046518094336290585},
+        {10, 2, 3, 15, 2, 0.00053672411914343593},
+        {2, 7, 8, 2, 1, 0.018521725952066501},
+        {0, 5, 5, 0, 2, 2.0 / 252},
+        {3, 1000000000, 9, 1100000000, 2, 0.15147056092466427},
+    };
+    for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; ++i) {
+        const double got = ((FisherFn)fisher)(kCases[i].a, kCases[i].b, kCases[i].c, kCases[i].d, kCases[i].mode);
+        report(approxEqual(got, kCases[i].p, 1e-12), "%s: CalFisher(%d, %d, %d, %d, %d) = %.17g (expected %.17g)",
+               lib->name, (int)kCases[i].a, (int)kCases[i].b, (int)kCases[i].c, (int)kCases[i].d,
+               (int)kCases[i].mode, got, kCases[i].p);
+    }
+    const double refused = ((FisherFn)fisher)(10, 2, 3, 15, 0);
+    report(refused == 0.0, "%s: CalFisher with mode 0 is refused and returns %g", lib->name, refused);
+    const ProbeCase cases[] = {
+        {"CalFisher", {2, 7, 8, 2, 2}, 5, kResultDouble, ((FisherFn)fisher)(2, 7, 8, 2, 2)},
+    };
+    probeCalls(lib, cases, 1);
+}
+
 static void checkParametric(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
  * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
@@ -511,6 +630,8 @@ static void checkBase(Library* lib) {
     checkAccessors(lib);
     checkHistograms(lib);
     checkQualitative(lib);
+    checkChiSquare(lib);
+    checkFisher(lib);
 
     static const double kThird[] = {7, 8, 9};
     static double bounds[4];

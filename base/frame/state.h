@@ -1,5 +1,6 @@
 // BaseState: the module state of ZTKBase. The chains of samples, qualitative tables
-// and modality lists, and the three cursors that several exports start from.
+// and modality lists, the three cursors that several exports start from, and the
+// result blocks of the computations.
 #pragma once
 
 #include <array>
@@ -51,6 +52,11 @@ struct AnovaResults {
 // The three chains of Sample records: the loaded series, and the series pooled by
 // level of factor 1 and of factor 2.
 enum class SampleChainId : uint8_t { samples, factor1, factor2 };
+// Result block of the Fisher exact test: the p-value of the last call, which the
+// export both returns and keeps.
+struct FisherResult {
+    double lastPValue = 0.0;
+};
 
 struct BaseState {
     Chain<Sample> samples;
@@ -77,6 +83,7 @@ struct BaseState {
         sampleCursorChain = id;
         sampleChain(id).cursor = k;
     }
+    FisherResult fisher;
 };
 
 BaseState& state();

@@ -1,0 +1,107 @@
+// Crossing of two qualitative columns: the host groups the rows by the label of the
+// first column, hands each group to ZTKBase as one table and lets it count them.
+#include "crossing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr std::size_t kLongestLabel = 49;  // a label slot of the library holds 49 bytes
+
+// The position of each label in `order`, adding the labels met for the first time.
+std::size_t indexOf(const std::string& label, std::map<std::string, std::size_t>& seen,
+                    std::vector<std::string>& order) {
+    const auto [at, added] = seen.emplace(label, order.size());
+    if (added) order.push_back(label);
+    return at->second;
+}
+
+std::size_t widthOf(const std::string& text) {
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> columnsOption(const std::vector<std::string>& args) {
+    for (std::size_t a = 1; a + 1 < args.size(); ++a) {
+        if (args[a] != "--columns") continue;
+        const std::string& both = args[a + 1];
+        const auto comma = both.find(',');
+        if (comma == std::string::npos || comma == 0 || comma + 1 == both.size())
+            throw std::runtime_error("--columns takes two names: --columns A,B");
+        return {both.substr(0, comma), both.substr(comma + 1)};
+    }
+    throw std::runtime_error("missing --columns A,B");
+}
+
+Contingency crossColumns(const Library& base, const Table& table, const std::string& rowColumn,
+                         const std::string& modalityColumn) {
+    const Column& first = columnNamed(table, rowColumn);
+    const Column& second = columnNamed(table, modalityColumn);
+    Contingency c{rowColumn, modalityColumn, {}, {}, {}};
+    std::map<std::string, std::size_t> rowSeen, modalitySeen;
+    std::vector<std::vector<std::string>> labels;  // the modality label of each observation, by table
+    for (std::size_t r = 0; r < first.cells.size(); ++r) {
+        const std::string& rowLabel = first.cells[r];
+        const std::string& label = second.cells[r];
+        if (rowLabel.empty() || label.empty()) continue;
+        for (const std::string* l : {&rowLabel, &label})
+            if (l->size() > kLongestLabel) throw std::runtime_error("label longer than 49 bytes: " + *l);
+        const std::size_t t = indexOf(rowLabel, rowSeen, c.rows);
+        if (t == labels.size()) labels.emplace_back();
+        labels[t].push_back(label);
+        indexOf(label, modalitySeen, c.modalities);
+    }
+    if (c.rows.size() < 2 || c.modalities.size() < 2)
+        throw std::runtime_error("columns " + rowColumn + " and " + modalityColumn + " need two labels each");
+
+    const auto initDataQ = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t*)>("InitDataQ");
+    const auto initTabQ = base.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("InitTabQ");
+    const auto initMod = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("InitMod");
+    const auto initTabMod = base.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("InitTabMod");
+    const auto clEO = base.bind<int32_t(ZTK_CALL*)(int32_t*, int32_t)>("ClEO");
+    const auto m = static_cast<int32_t>(c.modalities.size());
+    for (std::size_t t = 0; t < labels.size(); ++t) {
+        int32_t flag = 0;
+        const auto n = static_cast<int32_t>(labels[t].size());
+        if (initDataQ(n, m, t == 0 ? 0 : 1, &flag) != n)
+            throw std::runtime_error("the table of " + c.rows[t] + " was refused");
+        for (int32_t s = 0; s < n; ++s)
+            initTabQ(labels[t][static_cast<std::size_t>(s)].c_str(), s, static_cast<int32_t>(t));
+    }
+    initMod(m, 0);
+    for (int32_t j = 0; j < m; ++j) initTabMod(c.modalities[static_cast<std::size_t>(j)].c_str(), j, 0);
+    for (std::size_t t = 0; t < labels.size(); ++t) {
+        c.observed.emplace_back(c.modalities.size());
+        clEO(c.observed.back().data(), static_cast<int32_t>(t));
+    }
+    return c;
+}
+
+void printGrid(const std::string& title, const Grid& lines) {
+    std::vector<std::size_t> width;
+    for (const auto& line : lines)
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (k == width.size()) width.push_back(0);
+            width[k] = std::max(width[k], widthOf(line[k]));
+        }
+    std::printf("%s\n", title.c_str());
+    for (const auto& line : lines) {
+        std::string out = "  ";
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const std::string pad(width[k] - widthOf(line[k]), ' ');
+            out += k == 0 ? line[k] + pad : "   " + pad + line[k];
+        }
+        std::printf("%s\n", out.c_str());
+    }
+    std::printf("\n");
+}
+
+}  // namespace host
