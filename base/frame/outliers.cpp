@@ -71,46 +71,54 @@ std::optional<double> storedAt(const SamplePlace& place, int32_t count, const st
     return array[static_cast<std::size_t>(j)];
 }
 
+// The selected record with its fences and the values of one class, or nothing when
+// the call is refused (no record, no values, a coefficient that is not finite).
+struct Classified {
+    SamplePlace place;
+    Fences fences;
+    std::vector<double> found;
+};
+
+template <typename InClass>
+std::optional<Classified> classified(Side side, FenceRule rule, int32_t set, int32_t i, InClass inClass) {
+    const SamplePlace place = findBySelector(set, i);
+    Sample* s = recordToClassify(place, rule);
+    if (s == nullptr) return std::nullopt;
+    Classified c{place, fencesOf(*s, side, rule), {}};
+    try {
+        c.found = valuesWhere(*s, c.fences, [&](double y) { return inClass(c.fences, y); });
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 }  // namespace
 
 std::optional<double> classifyOutliers(Side side, FenceRule rule, int32_t set, int32_t i) {
-    const SamplePlace place = findBySelector(set, i);
-    Sample* s = recordToClassify(place, rule);
-    if (s == nullptr) return std::nullopt;
-    const Fences f = fencesOf(*s, side, rule);
-    std::vector<double> found;
-    try {
-        found = valuesWhere(*s, f, [&](double y) { return f.inner < y && y <= f.outer; });
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    double whisker = f.hinge;
+    auto c = classified(side, rule, set, i, [](const Fences& f, double y) { return f.inner < y && y <= f.outer; });
+    if (!c) return std::nullopt;
+    Sample* s = c->place.record;
+    double whisker = c->fences.hinge;
     for (double x : s->entered) {
-        const double y = f.sign * x;
-        if (whisker < y && y <= f.inner) whisker = y;
+        const double y = c->fences.sign * x;
+        if (whisker < y && y <= c->fences.inner) whisker = y;
     }
     if (side == Side::upper)
-        store(std::move(found), s->nOutUp, s->outUp);
+        store(std::move(c->found), s->nOutUp, s->outUp);
     else
-        store(std::move(found), s->nOutLo, s->outLo);
-    state().placeSampleCursor(place.chain, place.position);
-    return f.sign * whisker;
+        store(std::move(c->found), s->nOutLo, s->outLo);
+    state().placeSampleCursor(c->place.chain, c->place.position);
+    return c->fences.sign * whisker;
 }
 
 std::optional<int32_t> classifyExtremes(Side side, FenceRule rule, int32_t set, int32_t i) {
-    const SamplePlace place = findBySelector(set, i);
-    Sample* s = recordToClassify(place, rule);
-    if (s == nullptr) return std::nullopt;
-    const Fences f = fencesOf(*s, side, rule);
-    std::vector<double> found;
-    try {
-        found = valuesWhere(*s, f, [&](double y) { return y > f.outer; });
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    auto c = classified(side, rule, set, i, [](const Fences& f, double y) { return y > f.outer; });
+    if (!c) return std::nullopt;
+    Sample* s = c->place.record;
     int32_t& count = side == Side::upper ? s->nExtUp : s->nExtLo;
-    store(std::move(found), count, side == Side::upper ? s->extUp : s->extLo);
-    state().placeSampleCursor(place.chain, place.position);
+    store(std::move(c->found), count, side == Side::upper ? s->extUp : s->extLo);
+    state().placeSampleCursor(c->place.chain, c->place.position);
     return count;
 }
 
