@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "format.h"
+
 namespace host {
 namespace {
 
@@ -20,23 +22,15 @@ std::size_t indexOf(const std::string& label, std::map<std::string, std::size_t>
     return at->second;
 }
 
-std::size_t widthOf(const std::string& text) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return chars;
-}
-
 }  // namespace
 
 std::pair<std::string, std::string> columnsOption(const std::vector<std::string>& args) {
     for (std::size_t a = 1; a + 1 < args.size(); ++a) {
         if (args[a] != "--columns") continue;
-        const std::string& both = args[a + 1];
-        const auto comma = both.find(',');
-        if (comma == std::string::npos || comma == 0 || comma + 1 == both.size())
+        const std::vector<std::string> names = namesIn(args[a + 1]);
+        if (names.size() != 2 || names[0].empty() || names[1].empty())
             throw std::runtime_error("--columns takes two names: --columns A,B");
-        return {both.substr(0, comma), both.substr(comma + 1)};
+        return {names[0], names[1]};
     }
     throw std::runtime_error("missing --columns A,B");
 }
@@ -90,13 +84,13 @@ void printGrid(const std::string& title, const Grid& lines) {
     for (const auto& line : lines)
         for (std::size_t k = 0; k < line.size(); ++k) {
             if (k == width.size()) width.push_back(0);
-            width[k] = std::max(width[k], widthOf(line[k]));
+            width[k] = std::max(width[k], displayWidth(line[k]));
         }
     std::printf("%s\n", title.c_str());
     for (const auto& line : lines) {
         std::string out = "  ";
         for (std::size_t k = 0; k < line.size(); ++k) {
-            const std::string pad(width[k] - widthOf(line[k]), ' ');
+            const std::string pad(width[k] - displayWidth(line[k]), ' ');
             out += k == 0 ? line[k] + pad : "   " + pad + line[k];
         }
         std::printf("%s\n", out.c_str());

@@ -4,10 +4,15 @@
 
 namespace host {
 
-std::string padded(const std::string& text, std::size_t width) {
+std::size_t displayWidth(const std::string& text) {
     std::size_t chars = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++chars;
+    return chars;
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+    const std::size_t chars = displayWidth(text);
     return chars >= width ? text + " " : text + std::string(width - chars, ' ');
 }
 

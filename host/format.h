@@ -5,6 +5,9 @@
 
 namespace host {
 
+// Characters of a UTF-8 text, as a terminal shows them one column each.
+std::size_t displayWidth(const std::string& text);
+
 // Pads a UTF-8 text with blanks to the given width in characters.
 std::string padded(const std::string& text, std::size_t width);
 
