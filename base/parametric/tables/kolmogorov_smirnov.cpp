@@ -4,14 +4,11 @@
 
 #include <iterator>
 
+#include "critical_row.h"
+
 namespace base {
 namespace {
 
-struct CriticalRow {
-    int32_t n;
-    double fivePercent;
-    double onePercent;
-};
 
 constexpr CriticalRow kCriticalD[] = {
     { 1, 0.975, 0.995},
@@ -52,7 +49,7 @@ static_assert(std::size(kCriticalD) == 30);
 double kolmogorovCriticalD(int32_t row, int32_t column) {
     if ((row != 1 && row != 2) || column < 1 || column > static_cast<int32_t>(std::size(kCriticalD))) return 0;
     const CriticalRow& r = kCriticalD[column - 1];
-    return row == 1 ? r.fivePercent : r.onePercent;
+    return r.atLevel(row);
 }
 
 }  // namespace base

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "critical_row.h"
+
 namespace base {
 namespace {
 
@@ -66,11 +68,6 @@ constexpr CoefficientRow kCoefficients[] = {
 };
 
 // Table 6, percentage points of W, one row per n: n, 5 % point, 1 % point.
-struct CriticalRow {
-    int32_t n;
-    double fivePercent;
-    double onePercent;
-};
 
 constexpr CriticalRow kCriticalW[] = {
     { 5, 0.762, 0.686},
@@ -141,7 +138,7 @@ double shapiroWilkCoefficient(int32_t i, int32_t n) {
 double shapiroWilkCriticalW(int32_t row, int32_t column) {
     if (row < 1 || row > kShapiroWilkLargestN - 4 || (column != 1 && column != 2)) return 0;
     const CriticalRow& r = kCriticalW[row - 1];
-    return column == 1 ? r.fivePercent : r.onePercent;
+    return r.atLevel(column);
 }
 
 }  // namespace base
