@@ -37,6 +37,9 @@ struct Sample {
     std::vector<double> outLo;
     std::vector<double> extUp;
     std::vector<double> extLo;
+
+    // Field by field, values exactly: what a check that a call changed nothing needs.
+    bool operator==(const Sample&) const = default;
 };
 
 // Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,

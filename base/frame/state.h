@@ -29,6 +29,7 @@ struct QualTable {
     std::vector<LabelSlot> labels;
     std::vector<int32_t> observed;
     std::vector<double> expected;
+    bool operator==(const QualTable&) const = default;
 };
 
 // A chain: record 0 is the head, record k is reached by following k links. The
@@ -40,6 +41,7 @@ struct Chain {
 
     Record& head() { return records.front(); }
     std::size_t size() const { return records.size(); }
+    bool operator==(const Chain&) const = default;
 };
 
 // Mean squares of the last repeated-measures analysis of variance.
@@ -48,16 +50,22 @@ struct AnovaResults {
     double VS = 0;  // subjects
     double VR = 0;  // residual
     int32_t df = 0;  // residual degrees of freedom
+    bool operator==(const AnovaResults&) const = default;
 };
+
 // The three chains of Sample records: the loaded series, and the series pooled by
 // level of factor 1 and of factor 2.
 enum class SampleChainId : uint8_t { samples, factor1, factor2 };
+
 // Result block of the Fisher exact test: the p-value of the last call, which the
 // export both returns and keeps.
 struct FisherResult {
     double lastPValue = 0.0;
+    bool operator==(const FisherResult&) const = default;
 };
 
+// Every record compares field by field, so that two states compare equal exactly when
+// no call could tell them apart.
 struct BaseState {
     Chain<Sample> samples;
     Chain<Sample> factor1;
@@ -65,6 +73,7 @@ struct BaseState {
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
     AnovaResults anova;
+    FisherResult fisher;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;
@@ -83,7 +92,7 @@ struct BaseState {
         sampleCursorChain = id;
         sampleChain(id).cursor = k;
     }
-    FisherResult fisher;
+    bool operator==(const BaseState&) const = default;
 };
 
 BaseState& state();

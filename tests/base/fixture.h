@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
 #include <vector>
 
 #include "../case_name.h"
@@ -23,3 +25,19 @@ protected:
     static std::size_t sampleCursor() { return base::state().samples.cursor; }
     static std::size_t chainLength() { return base::state().samples.size(); }
 };
+
+// A call outside the host's limits, named for the test listing. Each is run on a
+// prepared state and must answer 0 and leave the whole state equal to what it was.
+template <typename Result>
+struct RefusedCall {
+    const char* name;
+    Result (*call)();
+};
+
+template <typename Result>
+void PrintTo(const RefusedCall<Result>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline const double kNan = std::numeric_limits<double>::quiet_NaN();
+inline const double kInf = std::numeric_limits<double>::infinity();

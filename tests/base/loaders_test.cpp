@@ -1,6 +1,4 @@
 // The chains, the cursors and the refusal of calls outside the host's limits.
-#include <cstring>
-#include <limits>
 #include <string>
 
 #include "fixture.h"
@@ -39,15 +37,11 @@ TEST_F(Loaders, RegLogLoaderLeavesTheSameStateAsThePlainOne) {
     const double v[] = {4, 8, 15, 16, 23, 42};
     int32_t flag = 1;
     InitData(v, 6, 0, &flag);
-    const core::Sample plain = base::state().samples.head();
+    const base::BaseState plain = base::state();
     base::resetState();
     EXPECT_EQ(InitData_RegLog(v, 6, 0, &flag), 6);
     EXPECT_EQ(flag, 0);
-    const core::Sample& reg = base::state().samples.head();
-    EXPECT_EQ(reg.entered, plain.entered);
-    EXPECT_EQ(reg.sorted, plain.sorted);
-    EXPECT_EQ(std::memcmp(&reg.sumX, &plain.sumX, sizeof(double) * 18), 0);
-    EXPECT_EQ(reg.classCount, plain.classCount);
+    EXPECT_TRUE(base::state() == plain);
 }
 
 TEST_F(Loaders, LoadersCopyAndLeaveTheHostArrayUntouched) {
@@ -117,24 +111,15 @@ TEST_F(Loaders, TwoWayCellsKeepOnlyTheirEnteredValue) {
 }
 
 // Every class of call outside the host's limits changes nothing and answers 0.
-struct RefusedCall {
-    const char* name;
-    int32_t (*call)();
-};
-
-// Shown by name in test listings.
-inline void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
-
 namespace {
 const double kValues[] = {1, 2, 3};
 double gBounds[64];
 int32_t gCounts[64];
 int32_t gFlag;
-const double kNan = std::numeric_limits<double>::quiet_NaN();
 const double kNonFinite[] = {1, kNan, 3};
-const double kInfinite[] = {1, std::numeric_limits<double>::infinity()};
+const double kInfinite[] = {1, kInf};
 
-const RefusedCall kRefused[] = {
+const RefusedCall<int32_t> kRefused[] = {
     {"InitData with n = 0", [] { return InitData(kValues, 0, 0, &gFlag); }},
     {"InitData with a negative n", [] { return InitData(kValues, -3, 1, &gFlag); }},
     {"InitData with a null array", [] { return InitData(nullptr, 3, 0, &gFlag); }},
@@ -168,35 +153,9 @@ const RefusedCall kRefused[] = {
 };
 
 // A snapshot of everything a refused call could change.
-struct Snapshot {
-    std::vector<core::Sample> samples;
-    std::size_t sampleCursor, tableCursor, listCursor, tables, lists;
-    std::vector<std::string> labels;
-
-    static Snapshot take() {
-        const auto& s = base::state();
-        Snapshot shot{s.samples.records, s.samples.cursor, s.tables.cursor, s.modalityLists.cursor,
-                      s.tables.size(), s.modalityLists.size(), {}};
-        for (const auto& t : s.tables.records)
-            for (const auto& l : t.labels) shot.labels.emplace_back(l.data());
-        for (const auto& t : s.modalityLists.records)
-            for (const auto& l : t.labels) shot.labels.emplace_back(l.data());
-        return shot;
-    }
-    bool operator==(const Snapshot& o) const {
-        if (samples.size() != o.samples.size() || labels != o.labels) return false;
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            if (samples[i].entered != o.samples[i].entered || samples[i].sorted != o.samples[i].sorted ||
-                std::memcmp(&samples[i].sumX, &o.samples[i].sumX, sizeof(double) * 18) != 0 ||
-                samples[i].n != o.samples[i].n)
-                return false;
-        return sampleCursor == o.sampleCursor && tableCursor == o.tableCursor && listCursor == o.listCursor &&
-               tables == o.tables && lists == o.lists;
-    }
-};
 }  // namespace
 
-class Refused : public BaseTest, public ::testing::WithParamInterface<RefusedCall> {};
+class Refused : public BaseTest, public ::testing::WithParamInterface<RefusedCall<int32_t>> {};
 
 TEST_P(Refused, ChangesNothingAndAnswersZero) {
     load({4, 9, 1, 7});
@@ -210,10 +169,10 @@ TEST_P(Refused, ChangesNothingAndAnswersZero) {
     // Leave the cursors away from the head, so that a refused call moving them shows.
     base::state().tables.cursor = 1;
     base::state().modalityLists.cursor = 1;
-    const Snapshot before = Snapshot::take();
+    const base::BaseState before = base::state();
     gFlag = 5;
     EXPECT_EQ(GetParam().call(), 0);
-    EXPECT_TRUE(Snapshot::take() == before);
+    EXPECT_TRUE(base::state() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheLimits, Refused, ::testing::ValuesIn(kRefused), CaseName());

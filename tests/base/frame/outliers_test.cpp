@@ -1,8 +1,6 @@
 // Box-plot fences, outliers and extremes against hand-worked series, and the record
 // that the chain selectors and the sample cursor pick.
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 #include "../fixture.h"
 
@@ -182,18 +180,7 @@ TEST_F(Outliers, AFullSheetColumnInOnePass) {
 namespace {
 
 // Every refused call changes nothing, the cursor included, and answers 0.
-struct RefusedCall {
-    const char* name;
-    double (*call)();
-};
-
-// Shown by name in test listings.
-inline void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
-
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-const RefusedCall kRefused[] = {
+const RefusedCall<double> kRefused[] = {
     {"RetMaxOutUp with a NaN coefficient", [] { return RetMaxOutUp(kNan, 0, 0, 1); }},
     {"RetMinOutLo with an infinite coefficient", [] { return RetMinOutLo(-kInf, 0, 1, 1); }},
     {"RetNExtUp with a NaN coefficient", [] { return static_cast<double>(RetNExtUp(kNan, 0, 0, 4)); }},
@@ -213,34 +200,9 @@ const RefusedCall kRefused[] = {
     {"RettExtLo far past the stored count", [] { return RettExtLo(0, INT32_MAX, 4); }},
 };
 
-bool sameOutliers(const core::Sample& a, const core::Sample& b) {
-    return a.nOutUp == b.nOutUp && a.nOutLo == b.nOutLo && a.nExtUp == b.nExtUp && a.nExtLo == b.nExtLo &&
-           a.outUp == b.outUp && a.outLo == b.outLo && a.extUp == b.extUp && a.extLo == b.extLo &&
-           a.entered == b.entered && std::memcmp(&a.sumX, &b.sumX, sizeof(double) * 18) == 0;
-}
-
-struct Snapshot {
-    std::vector<core::Sample> samples, factor1, factor2;
-    std::size_t cursors[3];
-    base::SampleChainId chain;
-
-    static Snapshot take() {
-        auto& s = base::state();
-        return {s.samples.records, s.factor1.records, s.factor2.records,
-                {s.samples.cursor, s.factor1.cursor, s.factor2.cursor}, s.sampleCursorChain};
-    }
-    bool operator==(const Snapshot& o) const {
-        auto same = [](const std::vector<core::Sample>& x, const std::vector<core::Sample>& y) {
-            return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameOutliers);
-        };
-        return same(samples, o.samples) && same(factor1, o.factor1) && same(factor2, o.factor2) &&
-               std::equal(std::begin(cursors), std::end(cursors), std::begin(o.cursors)) && chain == o.chain;
-    }
-};
-
 }  // namespace
 
-class RefusedOutlierCall : public BaseTest, public ::testing::WithParamInterface<RefusedCall> {};
+class RefusedOutlierCall : public BaseTest, public ::testing::WithParamInterface<RefusedCall<double>> {};
 
 TEST_P(RefusedOutlierCall, ChangesNothingAndAnswersZero) {
     load({19, 2, 3, 4, 5, 6, 7, 8});
@@ -248,9 +210,9 @@ TEST_P(RefusedOutlierCall, ChangesNothingAndAnswersZero) {
     RetMaxOutUp(1.5, 0, 0, 1);  // sample 0: one upper outlier, 19
     RetMaxOutUp(1, 1, 0, 1);    // sample 1: two upper outliers,
     RetMaxOutUp(3, 1, 0, 1);    // then none: the array stays, its count is 0
-    const Snapshot before = Snapshot::take();
+    const base::BaseState before = base::state();
     EXPECT_EQ(GetParam().call(), 0);
-    EXPECT_TRUE(Snapshot::take() == before);
+    EXPECT_TRUE(base::state() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheLimits, RefusedOutlierCall, ::testing::ValuesIn(kRefused), CaseName());

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <numeric>
 #include <random>
 
@@ -483,17 +482,6 @@ TEST_F(ChiSquare, FromTheHistogramToTheStatistic) {
 
 namespace {
 
-struct RefusedCall {
-    const char* name;
-    double (*call)();
-};
-
-// Shown by name in test listings.
-inline void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
-
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
 // Host buffers: refused calls must leave them as they are.
 struct Buffers {
     double a[64], b[64], c[64];
@@ -516,7 +504,7 @@ Buffers gBuf;
 double asDouble(int32_t v) { return static_cast<double>(v); }
 
 // Sample 0: 1 ... 10 (K = 5); sample 1: 51 values; sample 2: a record with K = 1.
-const RefusedCall kRefused[] = {
+const RefusedCall<double> kRefused[] = {
     {"CalW with a null d", [] { return CalW(nullptr, gBuf.a, 5, 0); }},
     {"CalW with a null a", [] { return CalW(gBuf.a, nullptr, 5, 0); }},
     {"CalW with a negative k", [] { return CalW(gBuf.a, gBuf.b, -1, 0); }},
@@ -564,25 +552,18 @@ const RefusedCall kRefused[] = {
     {"CalChi2 past the chain", [] { return CalChi2(gBuf.b, gBuf.counts, 4); }},
 };
 
+// The module state and the host's buffers.
 struct Snapshot {
-    std::vector<core::Sample> samples;
-    std::size_t cursor;
+    base::BaseState state;
     Buffers buffers;
 
-    static Snapshot take() { return {base::state().samples.records, base::state().samples.cursor, gBuf}; }
-    bool operator==(const Snapshot& o) const {
-        auto same = [](const core::Sample& x, const core::Sample& y) {
-            return x.n == y.n && x.classCount == y.classCount && x.sorted == y.sorted && x.entered == y.entered &&
-                   std::memcmp(&x.sumX, &y.sumX, sizeof(double) * 18) == 0;
-        };
-        return std::equal(samples.begin(), samples.end(), o.samples.begin(), o.samples.end(), same) &&
-               cursor == o.cursor && buffers == o.buffers;
-    }
+    static Snapshot take() { return {base::state(), gBuf}; }
+    bool operator==(const Snapshot&) const = default;
 };
 
 }  // namespace
 
-class RefusedNormalityCall : public BaseTest, public ::testing::WithParamInterface<RefusedCall> {};
+class RefusedNormalityCall : public BaseTest, public ::testing::WithParamInterface<RefusedCall<double>> {};
 
 TEST_P(RefusedNormalityCall, ChangesNothingAndAnswersZero) {
     load({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

@@ -1,6 +1,5 @@
 // Every class of qualitative call outside the host's limits changes nothing, writes
 // no host array and answers 0.
-#include <cstring>
 
 #include "tables.h"
 
@@ -10,14 +9,14 @@ namespace {
 // (2 labels) of two modality slots and a list of two modalities.
 enum class Start { kValid, kOneTable, kNoList, kListLongerThanTables, kShortTableB, kShortTableAfterB, kFullTotal };
 
-struct RefusedCall {
+struct RefusedCallFrom {
     const char* name;
     Start start;
     double (*call)();
 };
 
 // Shown by name in test listings.
-inline void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const RefusedCallFrom& c, std::ostream* os) { *os << c.name; }
 
 int32_t gInts[3][8];
 double gDoubles[2][8];
@@ -25,7 +24,7 @@ const int32_t kCounts[] = {3, 4, 5};
 const int32_t kNegative[] = {3, -1, 5};
 const int32_t kLargest[] = {INT32_MAX, 1, 1};
 
-const RefusedCall kRefused[] = {
+const RefusedCallFrom kRefused[] = {
     {"CalEOQ with a null count array", Start::kValid, [] { return double(CalEOQ(gInts[0], nullptr, gInts[2])); }},
     {"CalEOQ with null totals", Start::kValid, [] { return double(CalEOQ(gInts[0], gInts[1], nullptr)); }},
     {"CalEOQ without table B", Start::kOneTable, [] { return double(CalEOQ(gInts[0], gInts[1], gInts[2])); }},
@@ -75,34 +74,14 @@ const RefusedCall kRefused[] = {
     {"CalFisher with mode 3", Start::kValid, [] { return CalFisher(3, 1, 2, 5, 3); }},
 };
 
-// Everything a refused call could change.
+// Everything a refused call could change: the module state and the host's arrays.
 struct Snapshot {
-    struct Table {
-        int32_t nObs, m, total;
-        std::vector<std::string> labels;
-        std::vector<int32_t> observed;
-        std::vector<double> expected;
-        bool operator==(const Table&) const = default;
-    };
-    std::vector<Table> tables, lists;
-    std::size_t tableCursor, listCursor;
-    double fisher;
+    base::BaseState state;
     std::vector<int32_t> ints;
     std::vector<double> doubles;
 
-    static std::vector<Table> of(const base::Chain<base::QualTable>& chain) {
-        std::vector<Table> out;
-        for (const auto& t : chain.records) {
-            Table shot{t.nObs, t.m, t.total, {}, t.observed, t.expected};
-            for (const auto& l : t.labels) shot.labels.emplace_back(l.data());
-            out.push_back(shot);
-        }
-        return out;
-    }
     static Snapshot take() {
-        const auto& s = base::state();
-        return {of(s.tables), of(s.modalityLists), s.tables.cursor, s.modalityLists.cursor, s.fisher.lastPValue,
-                std::vector<int32_t>(&gInts[0][0], &gInts[0][0] + 24),
+        return {base::state(), std::vector<int32_t>(&gInts[0][0], &gInts[0][0] + 24),
                 std::vector<double>(&gDoubles[0][0], &gDoubles[0][0] + 16)};
     }
     bool operator==(const Snapshot&) const = default;
@@ -110,7 +89,7 @@ struct Snapshot {
 
 }  // namespace
 
-class RefusedQualitative : public QualitativeTest, public ::testing::WithParamInterface<RefusedCall> {
+class RefusedQualitative : public QualitativeTest, public ::testing::WithParamInterface<RefusedCallFrom> {
 protected:
     static void build(Start start) {
         const bool shortB = start == Start::kShortTableB;
