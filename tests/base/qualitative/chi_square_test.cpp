@@ -151,14 +151,9 @@ TEST_F(FrequencyTables, ComputationsStartFromTheCursorsAndLeaveThem) {
 
 // Table A holds the given counts, table B the observed ones.
 TEST_F(FrequencyTables, ObservedAgainstGivenCounts) {
-    int32_t flag;
-    InitDataQ(1, 3, 0, &flag);
-    InitDataQ(1, 3, 1, &flag);
-    loadModalities({"a", "b", "c"});
-    const int32_t given[] = {25, 25, 50}, observed[] = {20, 30, 50};
-    int32_t totals[3];
-    EXPECT_EQ(CalEOQEff(given, observed, totals), 200);
-    EXPECT_EQ(std::vector<int32_t>(totals, totals + 3), (std::vector<int32_t>{45, 55, 100}));
+    int32_t sum = 0;
+    EXPECT_EQ(enterGivenAndObserved({25, 25, 50}, {20, 30, 50}, &sum), (std::vector<int32_t>{45, 55, 100}));
+    EXPECT_EQ(sum, 200);
     // R: chisq.test(c(20, 30, 50), p = c(.25, .25, .5))
     for (int32_t mode : {0, 2, -1, 7}) EXPECT_DOUBLE_EQ(CalChi2Q(mode), 2.0) << mode;
 }
@@ -166,16 +161,10 @@ TEST_F(FrequencyTables, ObservedAgainstGivenCounts) {
 // With two modalities the correction follows the expected counts stored in table A,
 // zero until CalECQ or ClEC writes them.
 TEST_F(FrequencyTables, ObservedAgainstGivenCountsOfTwoModalities) {
-    int32_t flag;
-    InitDataQ(1, 2, 0, &flag);
-    InitDataQ(1, 2, 1, &flag);
-    loadModalities({"a", "b"});
-    const int32_t given[] = {30, 70}, observed[] = {40, 60};
-    int32_t totals[2];
-    CalEOQEff(given, observed, totals);
+    const std::vector<int32_t> totals = enterGivenAndObserved({30, 70}, {40, 60});
     EXPECT_DOUBLE_EQ(CalChi2Q(2), 9.5 * 9.5 / 30 + 9.5 * 9.5 / 70);
     double expA[2], expB[2];
-    CalECQ(expA, expB, totals, 100, 100, 200);
+    CalECQ(expA, expB, totals.data(), 100, 100, 200);
     EXPECT_DOUBLE_EQ(CalChi2Q(2), 100.0 / 30 + 100.0 / 70);
 }
 
@@ -237,13 +226,7 @@ TEST_F(FrequencyTables, AModalityThatNoTableHoldsAddsNothing) {
     // everywhere else. R: chisq.test(matrix(c(10, 30, 20, 40), 2), correct = TRUE)
     EXPECT_NEAR(rTables({{10, 20, 0}, {30, 40, 0}}), 0.44642857142857145, 1e-14);
     base::resetState();
-    int32_t flag;
-    InitDataQ(1, 3, 0, &flag);
-    InitDataQ(1, 3, 1, &flag);
-    loadModalities({"a", "b", "c"});
-    const int32_t given[] = {25, 0, 75}, observed[] = {20, 0, 80};
-    int32_t totals[3];
-    CalEOQEff(given, observed, totals);
+    enterGivenAndObserved({25, 0, 75}, {20, 0, 80});
     EXPECT_DOUBLE_EQ(CalChi2Q(2), 25.0 / 25 + 25.0 / 75);
 }
 

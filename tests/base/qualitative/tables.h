@@ -48,5 +48,23 @@ protected:
         loadModalities(modalities);
     }
 
+    // Table A holding the given counts and table B the observed ones, entered directly
+    // over a list of as many modalities. Returns the column totals, and what CalEOQEff
+    // returned in *sum.
+    static std::vector<int32_t> enterGivenAndObserved(const std::vector<int32_t>& given,
+                                                      const std::vector<int32_t>& observed, int32_t* sum = nullptr) {
+        const auto m = static_cast<int32_t>(given.size());
+        int32_t flag;
+        InitDataQ(1, m, 0, &flag);
+        InitDataQ(1, m, 1, &flag);
+        Labels modalities;
+        for (int32_t j = 0; j < m; ++j) modalities.emplace_back(1, static_cast<char>('a' + j));
+        loadModalities(modalities);
+        std::vector<int32_t> totals(given.size());
+        const int32_t entered = CalEOQEff(given.data(), observed.data(), totals.data());
+        if (sum != nullptr) *sum = entered;
+        return totals;
+    }
+
     static const base::QualTable& table(std::size_t t) { return base::state().tables.records.at(t); }
 };
