@@ -35,8 +35,8 @@ std::optional<double> twoMeansStatistic() {
     double v = 0;
     if (a->n >= 30 && b->n >= 30) {
         v = a->variance / a->n + b->variance / b->n;
-    } else if (a->n + b->n > 2) {
-        v = (a->ssd + b->ssd) / (a->n + b->n - 2) * (1.0 / a->n + 1.0 / b->n);
+    } else if (const double df = static_cast<double>(a->n) + b->n - 2; df > 0) {
+        v = (a->ssd + b->ssd) / df * (1.0 / a->n + 1.0 / b->n);
     }
     return v > 0 ? std::fabs(a->mean - b->mean) / std::sqrt(v) : 0.0;
 }
@@ -46,7 +46,7 @@ std::optional<double> twoVariancesStatistic(int nA, int nB) {
     const Sample* b = series(1);
     if (a == nullptr || b == nullptr) return std::nullopt;
     if (nA >= 30 && nB >= 30) {
-        const int df = a->n + b->n - 2;
+        const double df = static_cast<double>(a->n) + b->n - 2;
         const double pooled = df > 0 ? ((a->n - 1) * a->variance + (b->n - 1) * b->variance) / df : 0.0;
         if (!(pooled > 0)) return 0.0;
         return std::fabs(a->variance - b->variance) / (pooled * std::sqrt(2.0 / a->n + 2.0 / b->n));
