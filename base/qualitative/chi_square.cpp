@@ -86,6 +86,27 @@ void record(QualTable& table, std::span<const int32_t> counts, int32_t total) {
     table.total = total;
 }
 
+// Stores the counts of tables A and B with their grown totals, writes the column
+// totals (and the counts into obsA and obsB when given) and returns the sum of the two
+// totals; nothing is written when a total would pass INT32_MAX.
+std::optional<int32_t> storeTwoTables(QualTable& a, QualTable& b, std::span<const int32_t> countA,
+                                      std::span<const int32_t> countB, int32_t* obsA, int32_t* obsB,
+                                      int32_t* totals) {
+    for (std::size_t j = 0; j < countA.size(); ++j)
+        if (int64_t{countA[j]} + countB[j] > INT32_MAX) return std::nullopt;
+    const auto totalA = grownTotal(a.total, countA);
+    const auto totalB = grownTotal(b.total, countB);
+    if (!totalA || !totalB || int64_t{*totalA} + *totalB > INT32_MAX) return std::nullopt;
+    for (std::size_t j = 0; j < countA.size(); ++j) {
+        if (obsA != nullptr) obsA[j] = countA[j];
+        if (obsB != nullptr) obsB[j] = countB[j];
+        totals[j] = countA[j] + countB[j];
+    }
+    record(a, countA, *totalA);
+    record(b, countB, *totalB);
+    return *totalA + *totalB;
+}
+
 }  // namespace
 
 std::optional<int32_t> countTwoTables(int32_t* obsA, int32_t* obsB, int32_t* totals) {
@@ -108,17 +129,7 @@ std::optional<int32_t> countTwoTables(int32_t* obsA, int32_t* obsB, int32_t* tot
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    const auto totalA = grownTotal(a->total, countA);
-    const auto totalB = grownTotal(b->total, countB);
-    if (!totalA || !totalB || int64_t{*totalA} + *totalB > INT32_MAX) return std::nullopt;
-    for (std::size_t j = 0; j < M; ++j) {
-        obsA[j] = countA[j];
-        obsB[j] = countB[j];
-        totals[j] = countA[j] + countB[j];
-    }
-    record(*a, countA, *totalA);
-    record(*b, countB, *totalB);
-    return *totalA + *totalB;
+    return storeTwoTables(*a, *b, countA, countB, obsA, obsB, totals);
 }
 
 std::optional<int32_t> enterTwoTables(const int32_t* obsA, const int32_t* obsB, int32_t* totals) {
@@ -134,15 +145,7 @@ std::optional<int32_t> enterTwoTables(const int32_t* obsA, const int32_t* obsB, 
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    for (std::size_t j = 0; j < m; ++j)
-        if (int64_t{countA[j]} + countB[j] > INT32_MAX) return std::nullopt;
-    const auto totalA = grownTotal(a->total, countA);
-    const auto totalB = grownTotal(b->total, countB);
-    if (!totalA || !totalB || int64_t{*totalA} + *totalB > INT32_MAX) return std::nullopt;
-    for (std::size_t j = 0; j < m; ++j) totals[j] = countA[j] + countB[j];
-    record(*a, countA, *totalA);
-    record(*b, countB, *totalB);
-    return *totalA + *totalB;
+    return storeTwoTables(*a, *b, countA, countB, nullptr, nullptr, totals);
 }
 
 bool expectTwoTables(double* expA, double* expB, const int32_t* totals, int32_t nA, int32_t nB, int32_t n) {
