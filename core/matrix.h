@@ -1,0 +1,51 @@
+// Dense matrices of doubles, stored by columns, with the products, differences and
+// the Gauss-Jordan inverse that the linear models and the multivariate analyses share.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace core {
+
+// rows x cols doubles, column after column: element (r, c) is entry r of column c.
+// An empty matrix has rows = cols = 0.
+struct Matrix {
+    int32_t rows = 0;
+    int32_t cols = 0;
+    std::vector<double> data;
+
+    Matrix() = default;
+    Matrix(int32_t r, int32_t c) : rows(r), cols(c), data(static_cast<std::size_t>(r) * static_cast<std::size_t>(c)) {}
+
+    bool empty() const { return rows == 0 || cols == 0; }
+    double& operator()(int32_t r, int32_t c) { return data[index(r, c)]; }
+    double operator()(int32_t r, int32_t c) const { return data[index(r, c)]; }
+    std::span<double> column(int32_t c) {
+        return {data.data() + index(0, c), static_cast<std::size_t>(rows)};
+    }
+    std::span<const double> column(int32_t c) const {
+        return {data.data() + index(0, c), static_cast<std::size_t>(rows)};
+    }
+    bool operator==(const Matrix&) const = default;
+
+private:
+    std::size_t index(int32_t r, int32_t c) const {
+        return static_cast<std::size_t>(c) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(r);
+    }
+};
+
+// Each operation returns a new matrix and leaves its operands unchanged. Shapes are
+// the callers' to make conform.
+Matrix transpose(const Matrix& a);
+// (i, j) = sum over k = 0 ... m - 1, in that order, of A(i, k) B(k, j).
+Matrix multiply(const Matrix& a, const Matrix& b);
+// B - A: the second operand minus the first.
+Matrix subtract(const Matrix& a, const Matrix& b);
+// A^-1 by Gauss-Jordan elimination with partial pivoting, or the empty matrix when a
+// pivot column holds only exact zeros. There is no tolerance.
+Matrix invert(const Matrix& a);
+// D Q D for a 2 x 2 block, d_i = 1 / sqrt(Q_ii) when Q_ii > 0 and 0 otherwise.
+Matrix covToCorr2(const Matrix& q);
+
+}  // namespace core
