@@ -20,12 +20,6 @@ void place(Chain<Record>& chain, Record&& record, bool append) {
     }
 }
 
-template <typename Record>
-Record* recordAt(Chain<Record>& chain, int32_t index) {
-    const std::size_t k = index <= 0 ? 0 : static_cast<std::size_t>(index);
-    return k < chain.size() ? &chain.records[k] : nullptr;
-}
-
 bool copyLabel(QualTable* table, int32_t count, const char* label, int32_t slot) {
     if (table == nullptr || label == nullptr || slot < 0 || slot >= count ||
         static_cast<std::size_t>(slot) >= table->labels.size())
@@ -120,30 +114,6 @@ bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
     if (list == nullptr || !copyLabel(list, list->m, label, slot)) return false;
     state().modalityLists.cursor = 0;
     return true;
-}
-
-Sample* sampleAt(int32_t i) { return recordAt(state().samples, i); }
-
-SamplePlace findBySelector(int32_t set, int32_t i) {
-    BaseState& st = state();
-    SampleChainId chain = st.sampleCursorChain;
-    std::size_t start = st.sampleChain(chain).cursor;
-    if (set == 1 || set == 2 || set == 3) {
-        chain = set == 1 ? SampleChainId::samples : set == 2 ? SampleChainId::factor1 : SampleChainId::factor2;
-        start = 0;
-    }
-    auto& records = st.sampleChain(chain).records;
-    const std::size_t links = i <= 0 ? 0 : static_cast<std::size_t>(i);
-    // A cursor left past its chain by a rebuild of that chain reaches nothing.
-    const bool inside = start < records.size() && links < records.size() - start;
-    const std::size_t position = inside ? start + links : start;
-    return {chain, position, inside ? &records[position] : nullptr};
-}
-
-Sample* walkTo(int32_t i) {
-    Sample* s = sampleAt(i);
-    if (s != nullptr) state().placeSampleCursor(SampleChainId::samples, i <= 0 ? 0 : static_cast<std::size_t>(i));
-    return s;
 }
 
 }  // namespace base
