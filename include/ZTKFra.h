@@ -102,4 +102,20 @@ ZTK_EXPORT int32_t ZTK_CALL PalierCSForm(void); /* 8 entries: dialog: update int
 ZTK_EXPORT int32_t ZTK_CALL CompSurvieAct(void); /* 58 entries: heterogeneity of survival curves, actuarial: result sheet */
 ZTK_EXPORT int32_t ZTK_CALL CompSurvieKM(void); /* 58 entries: heterogeneity of survival curves, Kaplan-Meier: result sheet */
 
+/* Multivariate data analysis */
+ZTK_EXPORT int32_t ZTK_CALL ChoixVarACPForm(void); /* 61 entries: dialog: PCA data, weights, supplementary variables and observations */
+ZTK_EXPORT int32_t ZTK_CALL ACP(void); /* 106 entries: PCA result sheet, charts, help notes and the optional Ward tree of observations */
+ZTK_EXPORT int32_t ZTK_CALL ChangeObsAbs(void); /* 4 entries: PCA chart titles when the factors shown change */
+ZTK_EXPORT int32_t ZTK_CALL AFCForm(void); /* 41 entries: dialog: correspondence-analysis data */
+ZTK_EXPORT int32_t ZTK_CALL AFC(void); /* 67 entries: correspondence analysis: result sheet, charts, help notes */
+ZTK_EXPORT int32_t ZTK_CALL ChangeObsAbsAFC(void); /* 5 entries: correspondence-analysis chart titles when the factors shown change */
+ZTK_EXPORT int32_t ZTK_CALL ChoixCAHForm(void); /* 11 entries: dialog: classify observations or the levels of a contingency table */
+ZTK_EXPORT int32_t ZTK_CALL CAHForm(void); /* 56 entries: dialog: clustering of observations, linkage criterion */
+ZTK_EXPORT int32_t ZTK_CALL CAH2Form(void); /* 43 entries: dialog: clustering of the levels of a contingency table */
+ZTK_EXPORT int32_t ZTK_CALL CAHTest(void); /* 50 entries: hierarchical clustering: result sheet, tree, help notes */
+ZTK_EXPORT int32_t ZTK_CALL AFDForm(void); /* 46 entries: dialog: discriminant-analysis data */
+ZTK_EXPORT int32_t ZTK_CALL AFDLabelForm(void); /* 21 entries: dialog: levels of the diagnostic variable */
+ZTK_EXPORT int32_t ZTK_CALL AFD(void); /* 110 entries: discriminant analysis: errors, result sheet, classification tables, charts */
+ZTK_EXPORT int32_t ZTK_CALL AFDChangeObsAbs(void); /* 4 entries: discriminant-analysis chart titles when the factors shown change */
+
 #endif

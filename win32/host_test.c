@@ -773,6 +773,8 @@ typedef struct {
 static const QuotedEntry kQuotedEntries[] = {
     /* e acute 0xE9 */
     {"SeSpForm", 122, 30, "Sensibilit\xE9 : Non Calc."},
+    /* e acute 0xE9, superscript two 0xB2 */
+    {"ACP", 106, 18, "Qualit\xE9 de repr\xE9sentation (=cos\xB2)"},
 };
 
 static void checkQuotedEntries(const Library* lib, NextTextFn next) {

@@ -110,6 +110,20 @@ const CatalogueRow kCatalogue[] = {
     {"PalierCSForm", PalierCSForm, 8, T("Hétérogénéité - Mode actuariel")},
     {"CompSurvieAct", CompSurvieAct, 58, T("Comparaison de courbes de survie : Test d'hétérogénéité (approche par la méthode actuarielle)")},
     {"CompSurvieKM", CompSurvieKM, 58, T("Comparaison de courbes de survie : Test d'hétérogénéité (approche par la méthode de Kaplan-Meier)")},
+    {"ChoixVarACPForm", ChoixVarACPForm, 61, T("ACP - Sélection des données")},
+    {"ACP", ACP, 106, T("Analyse en Composantes Principales")},
+    {"ChangeObsAbs", ChangeObsAbs, 4, T("Observations dans l'espace des Variables (Inertie : ")},
+    {"AFCForm", AFCForm, 41, T("AFC - Sélection des données")},
+    {"AFC", AFC, 67, T("Analyse Factorielle des Correspondances")},
+    {"ChangeObsAbsAFC", ChangeObsAbsAFC, 5, T("Modalités de la variable 1 (Inertie : ")},
+    {"ChoixCAHForm", ChoixCAHForm, 11, T("Classification Ascendante Hiérarchique")},
+    {"CAHForm", CAHForm, 56, T("CAH - Sélection des données")},
+    {"CAH2Form", CAH2Form, 43, T("CAH - Sélection des données")},
+    {"CAHTest", CAHTest, 50, T("Agrégation suivant le saut minimum")},
+    {"AFDForm", AFDForm, 46, T("Analyse Discriminante - Sélection des données")},
+    {"AFDLabelForm", AFDLabelForm, 21, T("AFD - Variable diagnostique")},
+    {"AFD", AFD, 110, T("Erreur !")},
+    {"AFDChangeObsAbs", AFDChangeObsAbs, 4, T("Représentation des observations (Inertie : ")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -239,4 +253,29 @@ TEST_F(Serving, DiagnosticDialogLabelsHaveTheirVariantsAtTheirPositions) {
     }
     EXPECT_STREQ(entries[29], "Sensibilit\xE9 : Non Calc.");
     EXPECT_STREQ(entries[47], "RV Positif : infini");
+}
+
+TEST_F(Serving, MultivariateEntriesStandWhereTheHostReadsThem) {
+    // The host shows AFD entry 2 when the diagonalisation fails and entry 4 when the
+    // total matrix cannot be inverted; it reads CAHForm's criteria by their codes 1 to 4.
+    const std::vector<const char*> afd = readSet(AFD);
+    ASSERT_EQ(afd.size(), 110u);
+    EXPECT_STREQ(afd[1], T("Problème de calcul matriciel : la procédure de diagonalisation n'aboutit pas."));
+    EXPECT_STREQ(afd[3], T("La matrice des variances totales n'est pas inversible car les variables discriminantes sont "
+                           "redondantes. L'AFD directe est impossible."));
+    const std::vector<const char*> cah = readSet(CAHForm);
+    ASSERT_EQ(cah.size(), 56u);
+    const char* const byCode[] = {T("suivant le saut minimum"), T("suivant le saut maximum"), T("suivant le saut moyen"),
+                                  T("suivant la variance")};
+    for (std::size_t code = 1; code <= 4; ++code) {
+        const std::string entry = cah[16 + 2 * code - 1];
+        EXPECT_EQ(entry.rfind(byCode[code - 1], 0), 0u) << "criterion " << code << ": " << entry;
+    }
+    // The chart titles that change with the factors shown are pieces: the host writes a
+    // factor's number or a percentage of inertia after each of them.
+    for (int32_t (*serve)() : {ChangeObsAbs, ChangeObsAbsAFC, AFDChangeObsAbs})
+        for (const char* title : readSet(serve)) {
+            const std::string text = title;
+            EXPECT_EQ(text.back(), ' ') << text;
+        }
 }
