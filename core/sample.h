@@ -9,6 +9,10 @@
 namespace core {
 
 struct Sample {
+    // What the record holds: a loaded series with every statistic below, or a cell of
+    // a two-way table without repetition, of which only n and entered mean anything.
+    enum class Content : uint8_t { nothing, series, cell };
+    Content content = Content::nothing;
     std::vector<double> sorted;   // the values, ascending
     std::vector<double> entered;  // the values in entry order
     double sumX = 0;
@@ -37,6 +41,10 @@ struct Sample {
     std::vector<double> outLo;
     std::vector<double> extUp;
     std::vector<double> extLo;
+
+    // The one test of every computation that reads statistics or the sorted values: a
+    // cell, or the empty head of a fresh chain, keeps stale or zero fields.
+    bool holdsSeries() const { return content == Content::series; }
 
     // Field by field, values exactly: what a check that a call changed nothing needs.
     bool operator==(const Sample&) const = default;
