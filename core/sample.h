@@ -54,7 +54,7 @@ struct Sample {
 // quartiles, class count, extremes and class width.
 void computeStatistics(Sample& s, std::span<const double> values);
 
-// Number of histogram classes for n values (Sturges-like 5 log10 n, rounded half up).
+// Number of histogram classes for n values: 5 log10 n rounded half up, and 4 for n <= 5.
 int32_t classCountFor(int32_t n);
 
 // Lower and upper quartiles of an ascending series; the interpolation position and

@@ -11,14 +11,14 @@
 #include <span>
 #include <vector>
 
+#include "ZTKBase.h"
 #include "counting.h"
 #include "frame/walks.h"
 
 namespace base {
 namespace {
 
-// An expected count below this switches Yates's correction on.
-constexpr double kSmallExpected = 5.0;
+constexpr double kSmallExpected = ZTK_YATES_EXPECTED_BELOW;
 
 // A table whose observed and expected counts have room for M modalities.
 bool holds(const QualTable* table, std::size_t M) {
