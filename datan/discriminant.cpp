@@ -10,6 +10,7 @@
 #include "cells.h"
 #include "eigen.h"
 #include "loaders.h"
+#include "matrix_ops.h"
 #include "state.h"
 #include "statistics.h"
 
@@ -70,30 +71,30 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
             means(g, j) = count[static_cast<std::size_t>(g)] > 0 ? means(g, j) / count[static_cast<std::size_t>(g)] : 0.0;
     }
     // W from the deviations from the group means, T from those from the overall means,
-    // B from the group means weighted by N_g.
-    Matrix w(p, p), t(p, p), b(p, p);
-    std::vector<double> within(static_cast<std::size_t>(p)), total(static_cast<std::size_t>(p));
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t g = (*group)[static_cast<std::size_t>(i)];
-        for (int32_t j = 0; j < p; ++j) {
-            const double v = x(i, j);
-            within[static_cast<std::size_t>(j)] = g >= 0 ? v - means(g, j) : v;
-            total[static_cast<std::size_t>(j)] = v - overall[static_cast<std::size_t>(j)];
+    // B from the group means weighted by N_g; column by column, so that each entry is
+    // one pass over two contiguous runs.
+    Matrix within(n, p), centred(n, p);
+    for (int32_t j = 0; j < p; ++j) {
+        const auto col = x.column(j);
+        const auto wc = within.column(j), tc = centred.column(j);
+        const double mean = overall[static_cast<std::size_t>(j)];
+        for (std::size_t i = 0; i < col.size(); ++i) {
+            const int32_t g = (*group)[i];
+            wc[i] = g >= 0 ? col[i] - means(g, j) : col[i];
+            tc[i] = col[i] - mean;
         }
-        for (int32_t c = 0; c < p; ++c)
-            for (int32_t r = 0; r <= c; ++r) {
-                w(r, c) += within[static_cast<std::size_t>(r)] * within[static_cast<std::size_t>(c)];
-                t(r, c) += total[static_cast<std::size_t>(r)] * total[static_cast<std::size_t>(c)];
-            }
     }
+    Matrix w = gram(within), t = gram(centred), b(p, p);
+    within = {};
     for (int32_t g = 0; g < k; ++g)
         for (int32_t c = 0; c < p; ++c)
             for (int32_t r = 0; r <= c; ++r)
                 b(r, c) += count[static_cast<std::size_t>(g)] * (means(g, r) - overall[static_cast<std::size_t>(r)]) *
                            (means(g, c) - overall[static_cast<std::size_t>(c)]);
+    for (int32_t c = 0; c < p; ++c)
+        for (int32_t r = 0; r <= c; ++r) b(c, r) = b(r, c);
     for (Matrix* m : {&w, &t, &b})
-        for (int32_t c = 0; c < p; ++c)
-            for (int32_t r = 0; r <= c; ++r) (*m)(c, r) = (*m)(r, c) = (*m)(r, c) / dn;
+        for (double& v : m->data) v /= dn;
     Matrix wInv = core::invert(w);
     Matrix tInv = core::invert(t);
     std::optional<EigenPairs> e;
@@ -111,9 +112,6 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     Matrix u(p, q);
     for (int32_t c = 0; c < q; ++c)
         for (int32_t r = 0; r < p; ++r) u(r, c) = e->vectors(r, c);
-    Matrix centred = x;
-    for (int32_t j = 0; j < p; ++j)
-        for (double& v : centred.column(j)) v -= overall[static_cast<std::size_t>(j)];
     Matrix obs = core::multiply(centred, core::multiply(tInv, u));
     Matrix vars = u;
     for (int32_t c = 0; c < q; ++c) {
@@ -130,6 +128,16 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
             bary(g, c) = count[static_cast<std::size_t>(g)] > 0 ? bary(g, c) / count[static_cast<std::size_t>(g)] : 0.0;
     }
     Matrix distances(n, k);
+    std::vector<std::size_t> first(static_cast<std::size_t>(k) + 1, 0);
+    for (int32_t g : *group)
+        if (g >= 0) ++first[static_cast<std::size_t>(g) + 1];
+    for (std::size_t g = 1; g < first.size(); ++g) first[g] += first[g - 1];
+    std::vector<int32_t> members(first.back());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t g = (*group)[static_cast<std::size_t>(i)];
+        if (g >= 0) members[next[static_cast<std::size_t>(g)]++] = i;
+    }
 
     st.discriminant.within = std::move(w);
     st.discriminant.between = std::move(b);
@@ -137,6 +145,8 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     st.discriminant.withinInverse = std::move(wInv);
     st.discriminant.distances = std::move(distances);
     st.discriminant.group = std::move(*group);
+    st.discriminant.members = std::move(members);
+    st.discriminant.firstMember = std::move(first);
     st.discriminant.variables = p;
     st.slots.eigenValues = std::move(e->values);
     st.slots.workMatrix = std::move(u);
@@ -161,8 +171,12 @@ std::optional<int32_t> groupStatistics(double* out, int32_t j, int32_t g) {
     if (out == nullptr || j < 0 || j >= d.variables || g < 0 || g >= means.rows || j >= means.cols) return std::nullopt;
     const Sample* s = column(j);
     std::vector<double> values;
-    for (std::size_t i = 0; i < d.group.size() && i < s->entered.size(); ++i)
-        if (d.group[i] == g) values.push_back(s->entered[i]);
+    const auto g0 = static_cast<std::size_t>(g);
+    // A column reloaded since the analysis no longer matches its observations.
+    if (g0 + 1 >= d.firstMember.size() || s->entered.size() != d.group.size()) return std::nullopt;
+    values.reserve(d.firstMember[g0 + 1] - d.firstMember[g0]);
+    for (std::size_t m = d.firstMember[g0]; m < d.firstMember[g0 + 1]; ++m)
+        values.push_back(s->entered[static_cast<std::size_t>(d.members[m])]);
     if (values.empty()) return 0;
     Sample stats;
     computeColumnStatistics(stats, values);

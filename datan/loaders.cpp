@@ -40,7 +40,7 @@ bool loadColumn(std::span<const double> values, bool append, bool statistics) {
         if (!std::isfinite(x)) return false;
     Sample record;
     if (statistics) {
-        computeColumnStatistics(record, values);
+        computeColumnMoments(record, values);
     } else {
         record.n = static_cast<int32_t>(values.size());
         record.entered.assign(values.begin(), values.end());

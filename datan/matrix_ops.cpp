@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "statistics.h"
+
 namespace datan {
 
 Matrix add(const Matrix& a, const Matrix& b) {
@@ -38,15 +40,15 @@ void transposeInto(const Matrix& a, Matrix& out) { out = core::transpose(a); }
 
 Matrix crossProduct(const Matrix& a, const Matrix& b) {
     Matrix p(a.cols, b.cols);
-    for (int32_t j = 0; j < b.cols; ++j) {
-        const auto bj = b.column(j);
-        for (int32_t i = 0; i < a.cols; ++i) {
-            const auto ai = a.column(i);
-            double s = 0;
-            for (std::size_t r = 0; r < ai.size() && r < bj.size(); ++r) s += ai[r] * bj[r];
-            p(i, j) = s;
-        }
-    }
+    for (int32_t j = 0; j < b.cols; ++j)
+        for (int32_t i = 0; i < a.cols; ++i) p(i, j) = dot(a.column(i), b.column(j));
+    return p;
+}
+
+Matrix gram(const Matrix& a) {
+    Matrix p(a.cols, a.cols);
+    for (int32_t j = 0; j < a.cols; ++j)
+        for (int32_t i = 0; i <= j; ++i) p(i, j) = p(j, i) = dot(a.column(i), a.column(j));
     return p;
 }
 

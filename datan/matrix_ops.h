@@ -21,5 +21,7 @@ void multiplyInto(const Matrix& a, const Matrix& b, Matrix& out);
 void transposeInto(const Matrix& a, Matrix& out);
 // A^T B without forming A^T: entry (i, j) is the dot product of columns i and j.
 Matrix crossProduct(const Matrix& a, const Matrix& b);
+// A^T A, each entry computed once and mirrored.
+Matrix gram(const Matrix& a);
 
 }  // namespace datan

@@ -39,18 +39,25 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
     std::optional<Matrix> xs = standardised(0, p, n, -1);
     if (!xs) return false;
     const double root = std::sqrt(static_cast<double>(n - 1));
-    Matrix r = scale(crossProduct(*xs, *xs), 1.0 / (root * root));
-    Matrix scaled = scale(*xs, 1.0 / root);
-    Matrix transposed = core::transpose(scaled);
-    Matrix z = std::move(scaled);
+    Matrix r = gram(*xs);
+    for (double& v : r.data) v /= root * root;
+    Matrix z = std::move(*xs);
+    for (double& v : z.data) v /= root;
+    Matrix transposed = core::transpose(z);
     for (int32_t j = 0; j < p; ++j)
         for (double& v : z.column(j)) v *= std::sqrt(varWeights[j]);
-    Matrix wz = z;
-    for (int32_t j = 0; j < p; ++j) {
-        const std::span<double> c = wz.column(j);
-        for (int32_t i = 0; i < n; ++i) c[static_cast<std::size_t>(i)] *= obsWeights[i];
+    const bool unitWeights = std::all_of(obsWeights, obsWeights + n, [](double w) { return w == 1.0; });
+    Matrix c;
+    if (unitWeights) {
+        c = gram(z);
+    } else {
+        Matrix wz = z;
+        for (int32_t j = 0; j < p; ++j) {
+            const std::span<double> col = wz.column(j);
+            for (int32_t i = 0; i < n; ++i) col[static_cast<std::size_t>(i)] *= obsWeights[i];
+        }
+        c = crossProduct(z, wz);
     }
-    Matrix c = crossProduct(z, wz);
 
     DatAnState& st = state();
     st.pca.correlation = std::move(r);
