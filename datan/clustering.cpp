@@ -33,12 +33,19 @@ public:
         if (i > j) std::swap(i, j);
         return d_[j * (j - 1) / 2 + i];
     }
+    // The walks below read one row of the triangle at scattered places: asking for the
+    // cells a few steps ahead keeps several memory reads in flight.
+    void prefetch(std::size_t i, std::size_t j) const {
+        if (i > j) std::swap(i, j);
+        __builtin_prefetch(d_.data() + j * (j - 1) / 2 + i);
+    }
 
 private:
     std::vector<double> d_;
 };
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+constexpr int kAhead = 48;
 
 }  // namespace
 
@@ -98,6 +105,7 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
     std::vector<double> mass(m.begin(), m.end());
     std::vector<std::size_t> prev(n), next(n), nn(n, kNone);
     std::vector<double> nd(n, 0.0);
+    std::vector<uint8_t> active(n, 1);
     for (std::size_t i = 0; i < n; ++i) {
         node[i] = static_cast<int32_t>(i);
         prev[i] = i == 0 ? kNone : i - 1;
@@ -108,7 +116,13 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
     // early, since no remaining pair can be closer than it was before a merge.
     auto findNeighbour = [&](std::size_t y, double lowerBound) {
         nn[y] = kNone;
+        std::size_t ahead = head;
+        for (int step = 0; step < kAhead && ahead != y; ++step) ahead = next[ahead];
         for (std::size_t xs = head; xs != y; xs = next[xs]) {
+            if (ahead != y) {
+                tri->prefetch(ahead, y);
+                ahead = next[ahead];
+            }
             const double v = key(tri->at(xs, y));
             if (nn[y] == kNone || v < nd[y]) {
                 nn[y] = xs;
@@ -127,9 +141,18 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         const double h = tri->at(a, b);
         out.merges.push_back({node[a], node[b], static_cast<int32_t>(n + merged), 0, 0});
         out.heights.push_back(h);
-        for (std::size_t c = head; c != kNone; c = next[c]) {
-            if (c == a || c == b) continue;
-            tri->at(a, c) = updatedDissimilarity(how, tri->at(a, c), tri->at(b, c), mass[a], mass[b], mass[c], h);
+        // The merged cluster takes the higher of the two slots: the column of a slot
+        // holds its dissimilarities to the lower slots contiguously, and the update
+        // below runs over the slots in order.
+        const std::size_t keep = std::max(a, b);
+        active[a] = active[b] = 0;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (const std::size_t ahead = c + kAhead; ahead < n && ahead != a && ahead != b) {
+                tri->prefetch(a, ahead);
+                tri->prefetch(b, ahead);
+            }
+            if (!active[c]) continue;
+            tri->at(keep, c) = updatedDissimilarity(how, tri->at(a, c), tri->at(b, c), mass[a], mass[b], mass[c], h);
         }
         auto unlink = [&](std::size_t s) {
             (prev[s] == kNone ? head : next[prev[s]]) = next[s];
@@ -137,14 +160,15 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         };
         unlink(a);
         unlink(b);
-        prev[a] = tail;
-        next[a] = kNone;
-        next[tail] = a;
-        tail = a;
-        node[a] = static_cast<int32_t>(n + merged);
-        mass[a] += mass[b];
-        findNeighbour(a, -std::numeric_limits<double>::infinity());
-        for (std::size_t y = next[head]; y != a; y = next[y])
+        prev[keep] = tail;
+        next[keep] = kNone;
+        next[tail] = keep;
+        tail = keep;
+        active[keep] = 1;
+        node[keep] = static_cast<int32_t>(n + merged);
+        mass[keep] = mass[a] + mass[b];
+        findNeighbour(keep, -std::numeric_limits<double>::infinity());
+        for (std::size_t y = next[head]; y != keep; y = next[y])
             if (nn[y] == a || nn[y] == b) findNeighbour(y, nd[y]);
         nn[head] = kNone;
     }
