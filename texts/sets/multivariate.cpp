@@ -97,6 +97,11 @@
 // Heads of the table of eigenvalues.
 #define ZTK_EIGENVALUE_TABLE_HEADS T("Facteur"), T("Valeur propre"), T("% d'inertie"), T("% d'inertie cumulée")
 
+// Heads of a table of observations, variables or modalities on the factors.
+#define ZTK_FACTOR_TABLE_HEADS                                                                           \
+    T("Coordonnées"), T("Contributions"), T("Qualité de représentation (=cos²)"), T("d(O, i)"), T("Inertie"), \
+        T("Poids")
+
 // Axis titles of a factor map, each followed by the percentage of inertia.
 #define ZTK_FACTOR_AXIS_TITLES T("Facteur 1 (Inertie : "), T("Facteur 2 (Inertie : ")
 
@@ -189,12 +194,7 @@ ZTK_TEXT_SET(ACP, 106,
     T("Facteur "),
     T("Observations dans l'espace des variables :"),
     T("Observation"),
-    T("Coordonnées"),
-    T("Contributions"),
-    T("Qualité de représentation (=cos²)"),
-    T("d(O, i)"),
-    T("Inertie"),
-    T("Poids"),
+    ZTK_FACTOR_TABLE_HEADS,
     T("Total"),
     T("Observations supplémentaires :"),
     T("Somme des cos²"),
@@ -304,12 +304,7 @@ ZTK_TEXT_SET(AFC, 67,
     T("Tableau de contingence :"),
     T("Total"),
     T("Modalités de la variable "),
-    T("Coordonnées"),
-    T("Contributions"),
-    T("Qualité de représentation (=cos²)"),
-    T("d(O, i)"),
-    T("Inertie"),
-    T("Poids"),
+    ZTK_FACTOR_TABLE_HEADS,
     T("Facteur "),
     T("Modalités supplémentaires :"),
     T("Modalités de la variable 1 (Inertie : "),
