@@ -800,6 +800,12 @@ static const QuotedEntry kQuotedEntries[] = {
      "es."},
     {"ChoixRegCorForm", 11, "Valider"},
     {"Ancova", 369, "Probl\xE8me :"},
+    /* Rank tests and agreement */
+    {"BlandAltman", 73, "< Limite de concordance <"},
+    {"Kappa", 37,
+     "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9"
+     "alis\xE9"
+     "e."},
 };
 
 static void checkQuotedEntries(const Library* lib, NextTextFn next) {
