@@ -98,6 +98,11 @@ ZTK_TEXT_SET(Wilcoxon, 70,
     T("Les moyennes des 2 séries ne sont donc pas significativement différentes."),
     ZTK_BOX_PLOT_LEGEND)
 
+// Column heads of the table of basic results per group (or per series) of a K-sample rank
+// test, after the head of its first column.
+#define ZTK_RANK_TABLE_COLUMNS \
+    T("Nb sujets"), T("Moyenne"), T("Ecart-Type"), T("Médiane"), T("Somme des Rangs"), T("Rang moyen")
+
 // Kruskal-Wallis test: number of groups, prompts, result sheet with the ranks by group,
 // the statistic with its tie correction, conclusions with the a-posteriori comparisons,
 // charts.
@@ -121,12 +126,7 @@ ZTK_TEXT_SET(KruskalWallis, 63,
     T("Rangs "),
     T("Résultats des calculs de base, par groupe :"),
     T("Groupe"),
-    T("Nb sujets"),
-    T("Moyenne"),
-    T("Ecart-Type"),
-    T("Médiane"),
-    T("Somme des Rangs"),
-    T("Rang moyen"),
+    ZTK_RANK_TABLE_COLUMNS,
     T("Rang moyen général"),
     T("Moyenne générale"),
     T("Hypothèses de travail :"),
@@ -171,12 +171,7 @@ ZTK_TEXT_SET(Friedman, 56,
     T("Rangs "),
     T("Résultats des calculs de base, par série :"),
     T("Série"),
-    T("Nb sujets"),
-    T("Moyenne"),
-    T("Ecart-Type"),
-    T("Médiane"),
-    T("Somme des Rangs"),
-    T("Rang moyen"),
+    ZTK_RANK_TABLE_COLUMNS,
     T("Moyenne générale"),
     T("Hypothèses de travail :"),
     T("H0 : les moyennes des K séries de mesures ne sont pas significativement différentes / H1 : au moins une des moyennes des K séries de mesures est significativement différente des autres"),
