@@ -36,8 +36,21 @@ bool loadSample(std::span<const double> values, bool append) {
     if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
+    // A new head takes over the arrays of the head it replaces: a host that loads
+    // sheet after sheet then reuses the same memory instead of faulting in fresh pages.
     Sample record;
-    core::computeStatistics(record, values);
+    Sample& head = state().samples.head();
+    auto lend = [&] {
+        record.entered.swap(head.entered);
+        record.sorted.swap(head.sorted);
+    };
+    if (!append) lend();
+    try {
+        core::computeStatistics(record, values);
+    } catch (...) {
+        if (!append) lend();  // the statistics pass changed nothing: give the arrays back
+        throw;
+    }
     place(state().samples, std::move(record), append);
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
