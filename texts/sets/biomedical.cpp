@@ -654,6 +654,12 @@ ZTK_TEXT_SET(SurvieKM, 40,
 #define ZTK_SURVIVAL_ESTIMATE_HEADS \
     T("Survie S(i)"), T("Ecart-type de la Survie (Sd)"), T("Lim sup. (IC 95%)"), T("Lim inf. (IC 95%)")
 
+// Heads of the survival table of one study in an actuarial comparison (its name is
+// written after the first entry).
+#define ZTK_STUDY_SURVIVAL_TABLE_HEADS                                                                        \
+    T("Résultats de"), T("Temps T(i)"), T("Nombre N(i)"), T("Censurés C(i)"), T("Décès D(i)"),              \
+        ZTK_SURVIVAL_ESTIMATE_HEADS
+
 // Texts of the charts of survival curves compared.
 #define ZTK_COMPARED_SURVIVAL_CHARTS                                                                          \
     T("Survie"), T("Intervalles de confiance à 95%"), T("Durée d'étude en "),                                 \
@@ -718,12 +724,7 @@ ZTK_TEXT_SET(LogRankAct, 70,
     T("Durée Palier :"),
     T("Résultat des calculs :"),
     ZTK_LOGRANK_CALCULATION_HEADS,
-    T("Résultats de"),
-    T("Temps T(i)"),
-    T("Nombre N(i)"),
-    T("Censurés C(i)"),
-    T("Décès D(i)"),
-    ZTK_SURVIVAL_ESTIMATE_HEADS,
+    ZTK_STUDY_SURVIVAL_TABLE_HEADS,
     ZTK_COMPARED_SURVIVAL_CHARTS,
     ZTK_LOGRANK_TEST_NOTES,
     T("Nombre de sujets exposés entre T(i-1) et T(i)"),
@@ -825,12 +826,7 @@ ZTK_TEXT_SET(CompSurvieAct, 58,
     T("Durée Palier:"),
     ZTK_HETEROGENEITY_CALCULATION_HEADS,
     T("Total"),
-    T("Résultats de"),
-    T("Temps T(i)"),
-    T("Nombre N(i)"),
-    T("Censurés C(i)"),
-    T("Décès D(i)"),
-    ZTK_SURVIVAL_ESTIMATE_HEADS,
+    ZTK_STUDY_SURVIVAL_TABLE_HEADS,
     T("Probalilité de Survie"),
     T("Durée d'étude en "),
     T("Intervalles de confiance à 95%"),

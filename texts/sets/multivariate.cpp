@@ -97,6 +97,11 @@
 // Heads of the table of eigenvalues.
 #define ZTK_EIGENVALUE_TABLE_HEADS T("Facteur"), T("Valeur propre"), T("% d'inertie"), T("% d'inertie cumulée")
 
+// Heads of a table of observations, variables or modalities on the factors.
+#define ZTK_FACTOR_TABLE_HEADS                                                                           \
+    T("Coordonnées"), T("Contributions"), T("Qualité de représentation (=cos²)"), T("d(O, i)"), T("Inertie"), \
+        T("Poids")
+
 // Axis titles of a factor map, each followed by the percentage of inertia.
 #define ZTK_FACTOR_AXIS_TITLES T("Facteur 1 (Inertie : "), T("Facteur 2 (Inertie : ")
 
@@ -189,12 +194,7 @@ ZTK_TEXT_SET(ACP, 106,
     T("Facteur "),
     T("Observations dans l'espace des variables :"),
     T("Observation"),
-    T("Coordonnées"),
-    T("Contributions"),
-    T("Qualité de représentation (=cos²)"),
-    T("d(O, i)"),
-    T("Inertie"),
-    T("Poids"),
+    ZTK_FACTOR_TABLE_HEADS,
     T("Total"),
     T("Observations supplémentaires :"),
     T("Somme des cos²"),
@@ -210,9 +210,9 @@ ZTK_TEXT_SET(ACP, 106,
     T("L'ACP consiste à synthétiser les informations contenues dans un tableau de données croisant les mesures de N observations sur X variables. "),
     T("Elle recherche de nouveaux axes (ou facteurs), combinaisons linéaires des variables de départ, non corrélés entre eux et qui résument au mieux la dispersion du nuage de points. "),
     T("Le 1er facteur porte la plus grande part de l'inertie du nuage, le 2nd la plus grande part de l'inertie restante, et ainsi de suite."),
-    T("Les calculs portent sur les données centrées et réduites : chaque variable pèse du même poids quelle que soit son unité de mesure."),
+    T("Les calculs portent sur les données centrées et réduites : les variables comptent donc autant les unes que les autres, quelle que soit leur unité de mesure."),
     T("Les variables et observations supplémentaires ne participent pas au calcul des axes ; elles sont projetées sur ceux-ci à titre d'illustration."),
-    T("Une observation (ou une variable) n'est bien interprétée sur un axe que si sa qualité de représentation (cos²) sur cet axe est élevée."),
+    T("Une observation (ou une variable) ne s'interprète bien sur un axe que si sa qualité de représentation (cos²) sur cet axe est élevée."),
     T("Les graphiques de cette feuille représentent les observations et les variables dans le plan des 2 facteurs choisis."),
     ZTK_CHANGE_FACTORS_NOTE,
     ZTK_KEEP_SHEET_INTACT,
@@ -304,12 +304,7 @@ ZTK_TEXT_SET(AFC, 67,
     T("Tableau de contingence :"),
     T("Total"),
     T("Modalités de la variable "),
-    T("Coordonnées"),
-    T("Contributions"),
-    T("Qualité de représentation (=cos²)"),
-    T("d(O, i)"),
-    T("Inertie"),
-    T("Poids"),
+    ZTK_FACTOR_TABLE_HEADS,
     T("Facteur "),
     T("Modalités supplémentaires :"),
     T("Modalités de la variable 1 (Inertie : "),
@@ -327,7 +322,7 @@ ZTK_TEXT_SET(AFC, 67,
     T("2 modalités d'une même variable proches sur le graphique ont des profils voisins. "),
     T("La proximité de modalités des 2 variables s'interprète avec prudence : seule la position de chacune par rapport aux axes a un sens."),
     T("Les modalités supplémentaires ne participent pas au calcul des axes ; elles sont projetées sur ceux-ci à titre d'illustration."),
-    T("Une modalité n'est bien interprétée sur un axe que si sa qualité de représentation (cos²) sur cet axe est élevée."),
+    T("Une modalité ne s'interprète bien sur un axe que si sa qualité de représentation (cos²) sur cet axe est élevée."),
     ZTK_CHANGE_FACTORS_NOTE,
     ZTK_KEEP_SHEET_INTACT,
     ZTK_FACTOR_INDEX_NOTE,
