@@ -16,6 +16,7 @@
 #include "cells.h"
 #include "contingency.h"
 #include "loaders.h"
+#include "memory_budget.h"
 #include "state.h"
 
 namespace datan {
@@ -72,7 +73,7 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
     const auto n = static_cast<std::size_t>(x.rows);
     if (n == 0 || m.size() != n) return std::nullopt;
     const uint64_t cells = static_cast<uint64_t>(n) * (static_cast<uint64_t>(n) - 1) / 2;
-    if (cells > std::numeric_limits<std::size_t>::max() / sizeof(double) / 2) return std::nullopt;
+    if (!doublesFit(cells)) return std::nullopt;
     std::optional<Triangle> tri;
     try {
         tri.emplace(n);

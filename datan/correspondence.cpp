@@ -9,6 +9,7 @@
 #include "contingency.h"
 #include "eigen.h"
 #include "loaders.h"
+#include "memory_budget.h"
 #include "matrix_ops.h"
 #include "state.h"
 
@@ -25,6 +26,8 @@ std::optional<int32_t> analyseCorrespondence() {
             s(i, j) = rc > 0 ? (t->f(i, j) - rc) / std::sqrt(rc) : 0.0;
         }
     const int32_t k = std::min(n, l) - 1;
+    const auto small = static_cast<uint64_t>(std::min(n, l));
+    if (!doublesFit(small * small + 3 * static_cast<uint64_t>(n) * static_cast<uint64_t>(l))) return std::nullopt;
     Matrix u;
     std::vector<double> lambda;
     if (n <= l) {

@@ -10,6 +10,7 @@
 #include "cells.h"
 #include "eigen.h"
 #include "loaders.h"
+#include "memory_budget.h"
 #include "matrix_ops.h"
 #include "state.h"
 #include "statistics.h"
@@ -43,7 +44,8 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     DatAnState& st = state();
     const int32_t n = column(0)->n;
     const int32_t k = st.modalityLists.head().m;
-    if (n <= 0 || p <= 0 || p > columnCount()) return std::nullopt;
+    if (n <= 0 || p <= 0 || p > columnCount() || !doublesFit(static_cast<uint64_t>(n) * static_cast<uint64_t>(k + 4 * p)))
+        return std::nullopt;
     Matrix x(n, p);
     for (int32_t j = 0; j < p; ++j) {
         const Sample* s = column(j);
@@ -170,6 +172,7 @@ std::optional<int32_t> groupStatistics(double* out, int32_t j, int32_t g) {
     Matrix& means = st.slots.axisMatrix;
     if (out == nullptr || j < 0 || j >= d.variables || g < 0 || g >= means.rows || j >= means.cols) return std::nullopt;
     const Sample* s = column(j);
+    if (s == nullptr) return std::nullopt;
     std::vector<double> values;
     const auto g0 = static_cast<std::size_t>(g);
     // A column reloaded since the analysis no longer matches its observations.
@@ -198,7 +201,7 @@ std::optional<double> squaredDistance(int32_t p, int32_t g, int32_t i, bool supp
     std::vector<double> v(static_cast<std::size_t>(p));
     for (int32_t j = 0; j < p; ++j) {
         const Sample* s = column(supplementary ? p + j : j);
-        if (static_cast<std::size_t>(i) >= s->entered.size()) return std::nullopt;
+        if (s == nullptr || static_cast<std::size_t>(i) >= s->entered.size()) return std::nullopt;
         v[static_cast<std::size_t>(j)] = s->entered[static_cast<std::size_t>(i)] - means(g, j);
     }
     double d2 = 0;
