@@ -33,24 +33,23 @@ std::optional<Contingency> readContingency(int32_t first, int32_t count) {
     return t;
 }
 
-core::Matrix rowProfiles(const Contingency& t) {
-    core::Matrix p(t.f.rows, t.f.cols);
+namespace {
+// Profiles of the rows (n x l) or of the columns (l x n): f_ij over the element's own
+// mass and the root of the other's; 0 where a mass is 0.
+core::Matrix profiles(const Contingency& t, bool rows) {
+    core::Matrix p = rows ? core::Matrix(t.f.rows, t.f.cols) : core::Matrix(t.f.cols, t.f.rows);
     for (int32_t j = 0; j < t.f.cols; ++j)
         for (int32_t i = 0; i < t.f.rows; ++i) {
             const double r = t.r[static_cast<std::size_t>(i)], c = t.c[static_cast<std::size_t>(j)];
-            p(i, j) = r > 0 && c > 0 ? t.f(i, j) / (r * std::sqrt(c)) : 0.0;
+            const double v = r > 0 && c > 0 ? t.f(i, j) / (rows ? r * std::sqrt(c) : c * std::sqrt(r)) : 0.0;
+            (rows ? p(i, j) : p(j, i)) = v;
         }
     return p;
 }
+}  // namespace
 
-core::Matrix columnProfiles(const Contingency& t) {
-    core::Matrix q(t.f.cols, t.f.rows);
-    for (int32_t j = 0; j < t.f.cols; ++j)
-        for (int32_t i = 0; i < t.f.rows; ++i) {
-            const double r = t.r[static_cast<std::size_t>(i)], c = t.c[static_cast<std::size_t>(j)];
-            q(j, i) = r > 0 && c > 0 ? t.f(i, j) / (c * std::sqrt(r)) : 0.0;
-        }
-    return q;
-}
+core::Matrix rowProfiles(const Contingency& t) { return profiles(t, true); }
+
+core::Matrix columnProfiles(const Contingency& t) { return profiles(t, false); }
 
 }  // namespace datan

@@ -11,26 +11,14 @@
 namespace datan {
 namespace {
 
+// Every loader leaves the cursor of its chain on the head.
 template <typename Record>
-void place(Chain<Record>& chain, Record&& record, bool append) {
-    if (append) {
-        chain.records.push_back(std::move(record));
-    } else {
-        chain.records.front() = std::move(record);
-        chain.records.erase(chain.records.begin() + 1, chain.records.end());
-    }
+void placeRecord(Chain<Record>& chain, Record&& record, bool append) {
+    core::place(chain, std::move(record), append);
     chain.cursor = 0;
 }
 
-bool copyLabel(LabelTable& table, int32_t count, const char* label, int32_t slot) {
-    if (label == nullptr || slot < 0 || slot >= count || static_cast<std::size_t>(slot) >= table.labels.size())
-        return false;
-    LabelSlot& dst = table.labels[static_cast<std::size_t>(slot)];
-    const std::size_t len = strnlen(label, kLabelSlot - 1);
-    std::memcpy(dst.data(), label, len);
-    dst[len] = '\0';
-    return true;
-}
+using core::copyLabel;
 
 }  // namespace
 
@@ -45,7 +33,7 @@ bool loadColumn(std::span<const double> values, bool append, bool statistics) {
         record.n = static_cast<int32_t>(values.size());
         record.entered.assign(values.begin(), values.end());
     }
-    place(state().samples, std::move(record), append);
+    placeRecord(state().samples, std::move(record), append);
     return true;
 }
 
@@ -57,7 +45,7 @@ bool loadTable(int32_t nObs, int32_t m, bool append) {
     table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
     table.observed.assign(static_cast<std::size_t>(m), 0);
     table.expected.assign(static_cast<std::size_t>(m), 0.0);
-    place(state().tables, std::move(table), append);
+    placeRecord(state().tables, std::move(table), append);
     return true;
 }
 
@@ -66,7 +54,7 @@ bool loadModalityList(int32_t m, bool append) {
     LabelTable list;
     list.m = m;
     list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
-    place(state().modalityLists, std::move(list), append);
+    placeRecord(state().modalityLists, std::move(list), append);
     return true;
 }
 

@@ -5,18 +5,10 @@
 #include <cstdio>
 #include <numeric>
 
+#include "../resident_size.h"
 #include "fixture.h"
 
 namespace {
-
-long residentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 void oneAnalysis(std::vector<double>& values, int round) {
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>((k * 7919 + round) % 1000);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "../resident_size.h"
 #include "fixture.h"
 
 namespace {
@@ -77,15 +78,6 @@ void randomCall(std::mt19937& gen, std::vector<double>& buffer, int32_t& flag) {
         case 49: AD_CalDisBary(i(), i(), i(), i()); break;
         default: AD_CalProBa(i(), i()); break;
     }
-}
-
-long residentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // One of each analysis on small tables, as a host runs them one after another.
