@@ -7,6 +7,7 @@
 #include "cells.h"
 #include "eigen.h"
 #include "loaders.h"
+#include "matrix_ops.h"
 #include "state.h"
 
 namespace datan {
@@ -40,7 +41,8 @@ bool diagonalise(int32_t p, int32_t mode) {
     if (mode == 1) {
         if (s.axisMatrix.rows != p || s.axisMatrix.cols != p || s.workMatrix.cols != p) return false;
         EigenPairs e = symmetricEigen(s.axisMatrix);
-        Matrix f = core::multiply(s.workMatrix, e.vectors);
+        Matrix f;
+        multiplyInto(s.workMatrix, e.vectors, f);
         s.eigenValues = std::move(e.values);
         s.axisMatrix = std::move(e.vectors);
         s.primaryCoords = std::move(f);

@@ -1,6 +1,7 @@
 // Column-major loops over the shared matrix type.
 #include "matrix_ops.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "statistics.h"
@@ -34,7 +35,27 @@ Matrix scaleByRootOfRows(const Matrix& a, int32_t a0) {
     return scale(a, 1.0 / std::sqrt(static_cast<double>(a.rows - a0)));
 }
 
-void multiplyInto(const Matrix& a, const Matrix& b, Matrix& out) { out = core::multiply(a, b); }
+void multiplyInto(const Matrix& a, const Matrix& b, Matrix& out) {
+    out = Matrix(a.rows, b.cols);
+    // Blocks of rows and of the inner dimension, so that a tall operand is read once
+    // and not once per result column. Each entry still sums k = 0 ... m - 1 in order,
+    // one product at a time: the arithmetic of core::multiply.
+    constexpr int32_t kRows = 512, kInner = 256;
+    for (int32_t i0 = 0; i0 < a.rows; i0 += kRows) {
+        const int32_t i1 = std::min(a.rows, i0 + kRows);
+        for (int32_t k0 = 0; k0 < a.cols; k0 += kInner) {
+            const int32_t k1 = std::min(a.cols, k0 + kInner);
+            for (int32_t j = 0; j < b.cols; ++j) {
+                double* o = out.column(j).data();
+                for (int32_t k = k0; k < k1; ++k) {
+                    const double w = b(k, j);
+                    const double* in = a.column(k).data();
+                    for (int32_t i = i0; i < i1; ++i) o[i] += in[i] * w;
+                }
+            }
+        }
+    }
+}
 
 void transposeInto(const Matrix& a, Matrix& out) { out = core::transpose(a); }
 

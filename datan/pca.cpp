@@ -49,7 +49,11 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
     const bool unitWeights = std::all_of(obsWeights, obsWeights + n, [](double w) { return w == 1.0; });
     Matrix c;
     if (unitWeights) {
-        c = gram(z);
+        // Z^T Z = D R D: the correlations already summed, scaled by the roots of the
+        // variable weights.
+        c = r;
+        for (int32_t j = 0; j < p; ++j)
+            for (int32_t i = 0; i < p; ++i) c(i, j) *= std::sqrt(varWeights[i]) * std::sqrt(varWeights[j]);
     } else {
         Matrix wz = z;
         for (int32_t j = 0; j < p; ++j) {
@@ -82,7 +86,8 @@ bool scaleFactors(int32_t k, int32_t rowsG, int32_t rowsS) {
             wf(i, c) *= w[static_cast<std::size_t>(i)];
             rootWf(i, c) *= std::sqrt(w[static_cast<std::size_t>(i)]);
         }
-    Matrix g = core::multiply(st.slots.dataTranspose, wf);
+    Matrix g;
+    multiplyInto(st.slots.dataTranspose, wf, g);
     // A factor of eigenvalue 0 has no scale: its scaled coordinates are 0.
     auto divide = [&](Matrix& m, int32_t rows) {
         const int32_t cols = std::min({std::max(k, 0), m.cols, static_cast<int32_t>(st.slots.eigenValues.size())});

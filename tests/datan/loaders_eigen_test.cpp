@@ -1,7 +1,11 @@
 // Loaders, the statistics rule of this library, and the symmetric solver.
 #include <cmath>
 
+#include <array>
+#include <random>
+
 #include "eigen.h"
+#include "matrix_ops.h"
 #include "fixture.h"
 #include "loaders.h"
 
@@ -123,3 +127,17 @@ const EigenCase kEigenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymmetricSolver, ::testing::ValuesIn(kEigenCases), CaseName());
+
+// The blocked product adds the same products in the same order as the kit's.
+TEST(MatrixOps, BlockedProductEqualsTheKitsBitForBit) {
+    std::mt19937 gen(5);
+    std::normal_distribution<double> normal;
+    for (const auto& [r, m, c] : {std::array<int32_t, 3>{1300, 7, 5}, {3, 700, 4}, {1, 1, 1}, {600, 600, 2}}) {
+        core::Matrix a(r, m), b(m, c);
+        for (double& v : a.data) v = normal(gen);
+        for (double& v : b.data) v = normal(gen);
+        core::Matrix out;
+        datan::multiplyInto(a, b, out);
+        EXPECT_TRUE(out == core::multiply(a, b)) << r << " x " << m << " x " << c;
+    }
+}
