@@ -148,7 +148,7 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         const std::size_t keep = std::max(a, b);
         active[a] = active[b] = 0;
         for (std::size_t c = 0; c < n; ++c) {
-            if (const std::size_t ahead = c + kAhead; ahead < n && ahead != a && ahead != b) {
+            if (const std::size_t ahead = c + kAhead; ahead < n && active[ahead] && ahead != a && ahead != b) {
                 tri->prefetch(a, ahead);
                 tri->prefetch(b, ahead);
             }

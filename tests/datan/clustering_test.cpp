@@ -170,3 +170,19 @@ TEST_F(DatAnTest, ClusteringOfModalitiesAndRefusals) {
     EXPECT_EQ(AD_ClCAH(negative, negative, 2, 2, 4, 0), 0.0);  // no coordinates from an analysis
     EXPECT_TRUE(datan::state() == before);
 }
+
+// A full sheet column would need a triangle of 5.5e11 dissimilarities: the call is
+// refused, returns 0 and leaves the previous clustering in place.
+TEST_F(DatAnTest, ClusteringRefusesATriangleThatCannotBeAllocated) {
+    const double v[] = {0, 1, 3, 7};
+    const double w4[] = {1, 1, 1, 1};
+    int32_t flag = 0;
+    AD_InitData(v, 4, 0, &flag);
+    ASSERT_EQ(AD_ClCAH(w4, w4, 1, 1, 4, 0), 28.75);
+    const std::vector<double> big(static_cast<std::size_t>(datan::kSheetRows), 1.0);
+    AD_InitData(big.data(), datan::kSheetRows, 0, &flag);
+    const datan::DatAnState before = datan::state();
+    EXPECT_EQ(AD_ClCAH(big.data(), big.data(), 1, 1, 4, 0), 0.0);
+    EXPECT_TRUE(datan::state() == before);
+    EXPECT_EQ(AD_RetDis(2), 289.0 / 12);
+}
