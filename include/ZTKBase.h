@@ -155,4 +155,23 @@ ZTK_EXPORT double ZTK_CALL ClChi2(void);
  * p-value and keeps it as the last one. */
 ZTK_EXPORT double ZTK_CALL CalFisher(int32_t a, int32_t b, int32_t c, int32_t d, int32_t mode);
 
+/* Analysis of covariance of G groups: group g is the pair of records 2g (the covariate
+ * X) and 2g + 1 (Y), paired by entry position, each with n_g >= 3 values of both.
+ * AncoPente: F for the equality of slopes, (SSSlopes / (G - 1)) / (SSSeparate / (N - 2G)).
+ * AncoConstante: after AncoPente on the same groups, F for the equality of intercepts,
+ * (SSIntercepts / (G - 1)) / (SSCommon / (N - G - 1)); appends the pooled X and the
+ * pooled Y to the chain as two records. Both F give 99999999 for a zero divisor.
+ * RetAnco: code 0 SSSeparate, 1 SSSlopes, 2 SSIntercepts, 3 SSCommon, 4 CommonSlope,
+ * 5 CovariateMean (the unweighted mean of the group means of X), 6 the slope of group g.
+ * ValAjustAnco: y_i - (x_i - CovariateMean) CommonSlope for observation i of group g.
+ * ChkHVAnco: homogeneity of the group variances (source <= 0: residual variances of
+ * the last AncoPente, 1: of X, >= 2: of Y): Bartlett for G >= 3; for G = 2 the normal
+ * score of the difference when both n >= 30, otherwise the larger over the smaller
+ * variance (99999999 when the smaller is 0). */
+ZTK_EXPORT double ZTK_CALL AncoPente(int32_t G);
+ZTK_EXPORT double ZTK_CALL AncoConstante(int32_t G);
+ZTK_EXPORT double ZTK_CALL RetAnco(int32_t code, int32_t g);
+ZTK_EXPORT double ZTK_CALL ValAjustAnco(int32_t i, int32_t g);
+ZTK_EXPORT double ZTK_CALL ChkHVAnco(int32_t G, int32_t source);
+
 #endif

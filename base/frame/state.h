@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chain.h"
+#include "linear/ancova_results.h"
 #include "linear/regression_results.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
@@ -21,6 +22,7 @@ struct BaseState {
     AnovaResults anova;
     FisherResult fisher;
     RegressionResults regression;
+    AncovaResults ancova;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;
