@@ -174,4 +174,23 @@ ZTK_EXPORT double ZTK_CALL RetAnco(int32_t code, int32_t g);
 ZTK_EXPORT double ZTK_CALL ValAjustAnco(int32_t i, int32_t g);
 ZTK_EXPORT double ZTK_CALL ChkHVAnco(int32_t G, int32_t source);
 
+/* Two regression lines compared, and per-group regressions. Study 1 is records 0 (Y)
+ * and 1 (X), study 2 records 2 (Y) and 3 (X); group g is records 2g (X) and 2g + 1 (Y);
+ * each pair holds the same n >= 4 values on both sides. Intervals use tQuantile below 30
+ * pairs and 2.179 from 30 on. A perfect fit (r = 1 or r = -1) gives |t| of r and t of
+ * the slope 1000000, t of the intercept 0, r's bounds equal to r, and writes no band.
+ * ClRCPComp: fits study 0 (into the simple-regression record) or another study (into
+ * the second record) and writes the 95 % band of its line (n doubles each).
+ * RetRCPComp: code 0 r, 1 adjusted r^2, 2 and 3 r's bounds, 4 |t| of r, 5 intercept,
+ * 6 its |t|, 7 slope, 8 its |t|, 9 and 10 the slope's bounds, 11 and 12 the intercept's,
+ * 15 residual variance, 16 and 17 the variances of slope and intercept; 13, 14 and 18
+ * compare the studies' Fisher z, slopes and intercepts by normal scores.
+ * InitParal: G zeroed group records (2G records loaded); returns G.
+ * ClParal: adds the fit of group g to its record. RetParal: code 0 ... 12 of group g. */
+ZTK_EXPORT void ZTK_CALL ClRCPComp(double* upperBand, double* lowerBand, double tQuantile, int32_t study);
+ZTK_EXPORT double ZTK_CALL RetRCPComp(int32_t study, int32_t code);
+ZTK_EXPORT int32_t ZTK_CALL InitParal(int32_t G);
+ZTK_EXPORT void ZTK_CALL ClParal(double tQuantile, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetParal(int32_t code, int32_t g);
+
 #endif

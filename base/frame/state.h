@@ -5,6 +5,7 @@
 
 #include "chain.h"
 #include "linear/ancova_results.h"
+#include "linear/line_comparison_results.h"
 #include "linear/regression_results.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
@@ -23,6 +24,7 @@ struct BaseState {
     FisherResult fisher;
     RegressionResults regression;
     AncovaResults ancova;
+    LineComparisonResults lines;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;
