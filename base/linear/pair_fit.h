@@ -8,13 +8,9 @@
 
 #include "core/sample.h"
 #include "regression_results.h"
+#include "simple_regression.h"
 
 namespace base {
-
-// t of a perfect correlation, in place of the infinite r sqrt((n - 2) / (1 - r^2)).
-inline constexpr double kPerfectT = 1000000.0;
-// The interval constant used from 30 pairs on, in place of the host's quantile.
-inline constexpr double kLargeSampleQuantile = 2.179;
 
 // The quantile of the intervals: tQuantile below 30 pairs, kLargeSampleQuantile from 30 on.
 inline double intervalQuantile(int32_t n, double tQuantile) { return n < 30 ? tQuantile : kLargeSampleQuantile; }
