@@ -254,4 +254,17 @@ ZTK_EXPORT int32_t ZTK_CALL InitParal(int32_t G);
 ZTK_EXPORT void ZTK_CALL ClParal(double tQuantile, int32_t g);
 ZTK_EXPORT double ZTK_CALL RetParal(int32_t code, int32_t g);
 
+/* Correlation with repeated measures per subject. Y is sample 0 and X sample 1, both
+ * holding the N observations, those of one subject consecutive and in the same order.
+ * InitDataQMesRep: a qualitative table of nObs subject labels (no modality slots), as
+ * the head (append = 0) or after the last table; sets *outFlag to 0, returns nObs.
+ * RCPMesRep: counts[s] measures of subject s (S subjects, counts >= 1 adding up to N;
+ * xValues and yValues hold the N observations). When a subject has a single measure,
+ * each subject becomes one pair (its means, or its single observation): both samples
+ * and the first S places of xValues and yValues hold them, and S is returned. Otherwise
+ * Y is rewritten by Poon's treatment into the sample and yValues, and N is returned.
+ * The simple regression then runs on the rewritten samples. */
+ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag);
+ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S);
+
 #endif

@@ -1,0 +1,109 @@
+// Repeated measures per subject made fit for a correlation of independent pairs: the
+// subject means when some subject was measured once, Poon's rescaling of Y otherwise
+// (Poon, 1988), which keeps all the pairs and gives Y the between-subject structure of X.
+#include "repeated_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "frame/state.h"
+
+namespace base {
+namespace {
+
+struct Subject {
+    std::size_t first;  // position of its first measure
+    std::size_t count;
+    double meanX = 0, meanY = 0, sdX = 0, sdY = 0;
+};
+
+// Mean and standard deviation (denominator m - 1, 0 for one value) of m values.
+void moments(std::span<const double> v, double& mean, double& sd) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    mean = sum / static_cast<double>(v.size());
+    if (v.size() < 2) {
+        sd = 0;
+        return;
+    }
+    double ss = 0;
+    for (double x : v) ss += (x - mean) * (x - mean);
+    sd = std::sqrt(ss / static_cast<double>(v.size() - 1));
+}
+
+}  // namespace
+
+std::optional<int32_t> rewriteRepeatedMeasures(std::span<double> xValues, std::span<double> yValues,
+                                               std::span<const int32_t> counts) {
+    Chain<Sample>& chain = state().samples;
+    if (counts.empty() || chain.size() < 2) return std::nullopt;
+    const Sample& y = chain.records[0];
+    const Sample& x = chain.records[1];
+    const std::size_t n = y.entered.size();
+    if (x.entered.size() != n || xValues.size() < n || yValues.size() < n) return std::nullopt;
+
+    std::vector<Subject> subjects(counts.size());
+    std::size_t at = 0;
+    bool someSingle = false;
+    for (std::size_t s = 0; s < counts.size(); ++s) {
+        if (counts[s] < 1 || static_cast<std::size_t>(counts[s]) > n - at) return std::nullopt;
+        Subject& subject = subjects[s];
+        subject.first = at;
+        subject.count = static_cast<std::size_t>(counts[s]);
+        at += subject.count;
+        moments(std::span(y.entered).subspan(subject.first, subject.count), subject.meanY, subject.sdY);
+        moments(std::span(x.entered).subspan(subject.first, subject.count), subject.meanX, subject.sdX);
+        someSingle = someSingle || subject.count < 2;
+    }
+    if (at != n) return std::nullopt;
+
+    Sample newY, newX;
+    std::vector<double> rewrittenY, rewrittenX;
+    if (someSingle) {
+        for (const Subject& subject : subjects) {
+            const bool single = subject.count < 2;
+            rewrittenX.push_back(single ? xValues[subject.first] : subject.meanX);
+            rewrittenY.push_back(single ? yValues[subject.first] : subject.meanY);
+        }
+        for (double v : rewrittenX)
+            if (!std::isfinite(v)) return std::nullopt;
+        for (double v : rewrittenY)
+            if (!std::isfinite(v)) return std::nullopt;
+        core::computeStatistics(newX, rewrittenX);
+        core::computeStatistics(newY, rewrittenY);
+    } else {
+        const auto S = static_cast<double>(subjects.size());
+        double meanSdX = 0, meanSdY = 0, grandX = 0, grandY = 0;
+        for (const Subject& subject : subjects) {
+            meanSdX += subject.sdX / S;
+            meanSdY += subject.sdY / S;
+            grandX += subject.meanX / S;
+            grandY += subject.meanY / S;
+        }
+        rewrittenY.resize(n);
+        for (const Subject& subject : subjects)
+            for (std::size_t i = subject.first; i < subject.first + subject.count; ++i) {
+                // A subject whose Y does not vary sits at its own mean: its deviation is 0.
+                double z = subject.sdY != 0 ? (y.entered[i] - subject.meanY) / subject.sdY : 0.0;
+                if (meanSdX != 0) {
+                    z = subject.sdX * z / meanSdX;
+                    z += (subject.meanX - grandX) / meanSdX;
+                }
+                rewrittenY[i] = z * meanSdY + grandY;
+            }
+        for (double v : rewrittenY)
+            if (!std::isfinite(v)) return std::nullopt;
+        core::computeStatistics(newY, rewrittenY);
+        core::computeStatistics(newX, x.entered);
+    }
+
+    const std::size_t count = rewrittenY.size();
+    std::copy(rewrittenY.begin(), rewrittenY.end(), yValues.begin());
+    if (someSingle) std::copy(rewrittenX.begin(), rewrittenX.end(), xValues.begin());
+    chain.records[0] = std::move(newY);
+    chain.records[1] = std::move(newX);
+    return static_cast<int32_t>(count);
+}
+
+}  // namespace base
