@@ -39,6 +39,7 @@ Quartiles quartilesOf(std::span<const double> sorted) {
 void computeStatistics(Sample& s, std::span<const double> values) {
     const std::size_t n = values.size();
     const double dn = static_cast<double>(n);
+    s.content = Sample::Content::series;
     s.n = static_cast<int32_t>(n);
     double sum = 0, sum2 = 0;
     for (double x : values) {

@@ -90,4 +90,17 @@ ZTK_EXPORT int32_t ZTK_CALL Ancova(void); /* 369 entries: ANCOVA: prompts, messa
 ZTK_EXPORT int32_t ZTK_CALL ChoixVarRegLogForm(void); /* 95 entries: dialog: variables of a logistic regression */
 ZTK_EXPORT int32_t ZTK_CALL RegLog(void); /* 110 entries: logistic regression, full and stepwise: result sheet */
 
+/* Rank tests and agreement */
+ZTK_EXPORT int32_t ZTK_CALL MannWhitney(void); /* 53 entries: Mann-Whitney test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Wilcoxon(void); /* 70 entries: Wilcoxon signed-rank test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL KruskalWallis(void); /* 63 entries: Kruskal-Wallis test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Friedman(void); /* 56 entries: Friedman test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Spearman(void); /* 47 entries: Spearman rank correlation: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordForm(void); /* 7 entries: dialog: kind of agreement to measure */
+ZTK_EXPORT int32_t ZTK_CALL KappaForm(void); /* 12 entries: dialog: levels for the kappa coefficient */
+ZTK_EXPORT int32_t ZTK_CALL Kappa(void); /* 40 entries: Cohen's kappa: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordQuanti(void); /* 27 entries: agreement of two quantitative estimators: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordOrdinal(void); /* 26 entries: agreement of two ordinal estimators: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL BlandAltman(void); /* 86 entries: Bland and Altman analysis: dialog, result sheet, charts */
+
 #endif

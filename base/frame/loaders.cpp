@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace base {
@@ -38,12 +37,8 @@ bool loadSample(std::span<const double> values, bool append) {
     for (double x : values)
         if (!std::isfinite(x)) return false;
     Sample record;
-    try {
-        core::computeStatistics(record, values);
-        place(state().samples, std::move(record), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    core::computeStatistics(record, values);
+    place(state().samples, std::move(record), append);
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
@@ -51,21 +46,20 @@ bool loadSample(std::span<const double> values, bool append) {
 bool loadCell(double value, bool append) {
     if (!std::isfinite(value)) return false;
     auto& chain = state().samples;
-    try {
-        if (append) {
-            Sample record;
-            record.n = 1;
-            record.entered = {value};
-            chain.records.push_back(std::move(record));
-        } else {
-            // Only n and entered of such a record mean anything; the rest is left as it was.
-            Sample& head = chain.head();
-            head.entered = {value};
-            head.n = 1;
-            chain.records.erase(chain.records.begin() + 1, chain.records.end());
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
+    if (append) {
+        Sample record;
+        record.content = Sample::Content::cell;
+        record.n = 1;
+        record.entered = {value};
+        chain.records.push_back(std::move(record));
+    } else {
+        // Only n and entered of such a record mean anything; the other fields keep
+        // what they held, and the record says it is a cell.
+        Sample& head = chain.head();
+        head.entered = {value};
+        head.content = Sample::Content::cell;
+        head.n = 1;
+        chain.records.erase(chain.records.begin() + 1, chain.records.end());
     }
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
@@ -75,16 +69,12 @@ namespace {
 // A table of nObs label slots and m modality slots (m = 0 for labels only).
 bool placeTable(int32_t nObs, int32_t m, bool append) {
     QualTable table;
-    try {
-        table.nObs = nObs;
-        table.m = m;
-        table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
-        table.observed.assign(static_cast<std::size_t>(m), 0);
-        table.expected.assign(static_cast<std::size_t>(m), 0.0);
-        place(state().tables, std::move(table), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    table.nObs = nObs;
+    table.m = m;
+    table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
+    table.observed.assign(static_cast<std::size_t>(m), 0);
+    table.expected.assign(static_cast<std::size_t>(m), 0.0);
+    place(state().tables, std::move(table), append);
     state().tables.cursor = 0;
     return true;
 }
@@ -103,13 +93,9 @@ bool loadLabelTable(int32_t nObs, bool append) {
 bool loadModalityList(int32_t m, bool append) {
     if (m <= 0 || m > kSheetRows) return false;
     QualTable list;
-    try {
-        list.m = m;
-        list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
-        place(state().modalityLists, std::move(list), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    list.m = m;
+    list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
+    place(state().modalityLists, std::move(list), append);
     state().modalityLists.cursor = 0;
     return true;
 }

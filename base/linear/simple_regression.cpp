@@ -23,7 +23,8 @@ struct Pair {
 std::optional<Pair> pairs() {
     const Sample* y = sampleAt(0);
     const Sample* x = state().samples.size() > 1 ? sampleAt(1) : nullptr;
-    if (y == nullptr || x == nullptr || y->n < 4 || x->n < y->n) return std::nullopt;
+    if (y == nullptr || x == nullptr || !y->holdsSeries() || !x->holdsSeries() || y->n < 4 || x->n < y->n)
+        return std::nullopt;
     return Pair{y, x};
 }
 
@@ -164,7 +165,7 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
 
 bool fittedLine(double* fitted) {
     const Sample* x = state().samples.size() > 1 ? sampleAt(1) : nullptr;
-    if (fitted == nullptr || x == nullptr) return false;
+    if (fitted == nullptr || x == nullptr || !x->holdsSeries()) return false;
     const RegressionResults& f = state().regression;
     for (std::size_t i = 0; i < x->entered.size(); ++i) fitted[i] = f.a * x->entered[i] + f.b;
     return true;

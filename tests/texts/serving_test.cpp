@@ -97,6 +97,17 @@ const CatalogueRow kCatalogue[] = {
     {"Ancova", Ancova, 369, T("Sélectionnez la plage de cellules relative à la variable qualitative (contenant les noms des groupes à comparer).")},
     {"ChoixVarRegLogForm", ChoixVarRegLogForm, 95, T("Régression logistique - Choix des variables")},
     {"RegLog", RegLog, 110, T("Analyse de Régression Logistique - Modèle complet")},
+    {"MannWhitney", MannWhitney, 53, T("Sélectionnez la plage de données correspondant à la 1ère série de données.")},
+    {"Wilcoxon", Wilcoxon, 70, T("Sélectionnez la plage de données correspondant à la série de mesures N°")},
+    {"KruskalWallis", KruskalWallis, 63, T("Veuillez préciser le nombre K de groupes de mesures à comparer (K>2). Il s'agit du nombre de conditions expérimentales différentes que vous avez entrepris de comparer.")},
+    {"Friedman", Friedman, 56, T("Veuillez préciser le nombre K de séries de mesures à comparer (K>2). Il s'agit du nombre de modalités que prend votre variable qualitative.")},
+    {"Spearman", Spearman, 47, T("Sélectionnez la plage de données correspondant à la variable Y (variable à expliquer).")},
+    {"ConcordForm", ConcordForm, 7, T("Mesure de concordance")},
+    {"KappaForm", KappaForm, 12, T("Concordance - Coefficient Kappa")},
+    {"Kappa", Kappa, 40, T("Sélectionnez la plage de données correspondant aux observations du 1er estimateur.")},
+    {"ConcordQuanti", ConcordQuanti, 27, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
+    {"ConcordOrdinal", ConcordOrdinal, 26, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
+    {"BlandAltman", BlandAltman, 86, T("Test de Bland & Altman")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -169,6 +180,12 @@ TEST_F(Serving, QuotedEntriesComeBackAsWindows1252Bytes) {
         {ChoixVarRegMulForm, 2, "Variable Expliqu\xE9" "e (Y) :             Nom           |        Source"},
         {RegLog, 10, "Delta X\xB2"},
         {Ancova, 369, "Probl\xE8me :"},
+        {BlandAltman, 73, "< Limite de concordance <"},
+        {BlandAltman, 76, "< IC Biais (95%) <"},
+        {BlandAltman, 78, "< IC Limite Inf. (95%) <"},
+        {BlandAltman, 80, "< IC Limite Sup. (95%) <"},
+        {Kappa, 37, "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9" "alis\xE9" "e."},
+        {KappaForm, 7, "Ex : '' -, 0, + '' ou '' +, 0, - '' mais pas '' 0, -, + ''"},
     };
     for (const auto& c : cases) {
         const std::vector<const char*> entries = readSet(c.serve);
@@ -227,7 +244,8 @@ TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
         std::size_t first;
     } carriers[] = {{KolmogorovGraph1, 6}, {Chi2NormTest, 44}, {ShapiroWTest, 32}, {StatDesc, 24},
                     {TestMoyenneTheorique, 49}, {TestTPaire, 54}, {Anova, 139}, {AnovaDep, 146},
-                    {Anova2Rep, 174}, {Anova2NoRep, 30}, {ValAber, 33}, {Ancova, 212}};
+                    {Anova2Rep, 174}, {Anova2NoRep, 30}, {ValAber, 33}, {Ancova, 212},
+                    {MannWhitney, 38}, {Wilcoxon, 55}, {KruskalWallis, 48}, {Friedman, 41}};
     for (const auto& c : carriers) {
         const std::vector<const char*> entries = readSet(c.serve);
         ASSERT_GE(entries.size(), c.first - 1 + legend.size());
