@@ -466,6 +466,7 @@ static void checkFisher(const Library* lib) {
 
 static void checkParametric(const Library* lib);
 static void checkRegression(const Library* lib);
+static void checkLinearModels(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
  * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
  * (q25 = 3, q75 = 7: U2 = 19 and L2 = -9 are on the outer fences, so outliers). */
@@ -688,6 +689,7 @@ static void checkBase(Library* lib) {
     checkNormality(lib, (LoadSeriesFn)initData);
     checkParametric(lib);
     checkRegression(lib);
+    checkLinearModels(lib);
 }
 
 /* Tests on means and the one-way analysis of variance, on series worked by hand:
@@ -866,6 +868,109 @@ static void checkRegression(const Library* lib) {
         {"ClNStDes", {1}, 1, kResultInt32, 9},
     };
     probeCalls(lib, count, (int)(sizeof count / sizeof count[0]));
+}
+
+/* ---- Lines compared, covariance, repeated measures ---------------------------- */
+
+typedef double(__stdcall* TwoIntDoubleFn)(int32_t a, int32_t b);
+typedef double(__stdcall* OneIntDoubleFn)(int32_t a);
+
+static double twoIntValue(const Library* lib, const char* name, int32_t a, int32_t b) {
+    AnyFn fn = require(lib, name);
+    return fn != NULL ? ((TwoIntDoubleFn)fn)(a, b) : NAN;
+}
+
+/* Two parallel groups (X = 1 2 3 4 with Y = 1 3 2 4, and Y + 10): one common slope
+ * 0.8, no difference of slopes, covariate mean 2.5; the pooled line leaves 203.6 of
+ * which the common slope explains all but 3.6, so F = 200 / (3.6 / 5). The same
+ * Y = 2 1 4 3 5 on X = 1 ... 5 as both studies: slope 0.8, no difference. Two subjects
+ * measured at X = 1 2 3 with Y spreads 1: Poon's Y is y - mean y_s + 3.5. */
+static void checkLinearModels(const Library* lib) {
+    static const double kX[] = {1, 2, 3, 4};
+    static const double kY0[] = {1, 3, 2, 4};
+    static const double kY1[] = {11, 13, 12, 14};
+    int32_t flag = -1;
+    const ProbeCase ancova[] = {
+        {"InitData", {word(kX), 4, 0, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kY0), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kX), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kY1), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"AncoPente", {2}, 1, kResultDouble, 0},
+        {"RetAnco", {1, 0}, 2, kResultDouble, 0},
+        {"RetAnco", {5, 0}, 2, kResultDouble, 2.5},
+        {"ChkHVAnco", {2, 2}, 2, kResultDouble, 1},
+    };
+    probeCalls(lib, ancova, (int)(sizeof ancova / sizeof ancova[0]));
+    const double slope = twoIntValue(lib, "RetAnco", 4, 0);
+    const double adjusted = twoIntValue(lib, "ValAjustAnco", 0, 0);
+    AnyFn constante = require(lib, "AncoConstante");
+    const double f = constante != NULL ? ((OneIntDoubleFn)constante)(2) : NAN;
+    report(approxEqual(slope, 0.8, 1e-15) && approxEqual(adjusted, 1 + 1.5 * 0.8, 1e-15) &&
+               approxEqual(f, 200 / 0.72, 1e-12),
+           "%s: ANCOVA common slope %.17g, adjusted value %.17g, intercepts F %.17g", lib->name, slope, adjusted, f);
+    const ProbeCase ancovaResults[] = {
+        {"RetAnco", {4, 0}, 2, kResultDouble, slope},
+        {"ValAjustAnco", {0, 0}, 2, kResultDouble, adjusted},
+        {"RetAnco", {2, 0}, 2, kResultDouble, twoIntValue(lib, "RetAnco", 2, 0)},
+        {"RetAnco", {6, 1}, 2, kResultDouble, twoIntValue(lib, "RetAnco", 6, 1)},
+        {"ChkHVAnco", {2, 0}, 2, kResultDouble, 1},
+        {"RetAnco", {7, 0}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, ancovaResults, (int)(sizeof ancovaResults / sizeof ancovaResults[0]));
+    report(approxEqual(twoIntValue(lib, "RetAnco", 2, 0), 200, 1e-12), "%s: RetAnco(2, 0) = %.17g (expected 200)",
+           lib->name, twoIntValue(lib, "RetAnco", 2, 0));
+
+    static const double kLineY[] = {2, 1, 4, 3, 5};
+    static const double kLineX[] = {1, 2, 3, 4, 5};
+    static double up[5], lo[5];
+    const double q = 3.1824463052837091; /* qt(0.975, 3) */
+    const ProbeCase lines[] = {
+        {"InitData", {word(kLineY), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineX), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineX), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"ClRCPComp", {word(up), word(lo), lowWord(q), highWord(q), 0}, 5, kResultNone, 0},
+        {"ClRCPComp", {word(up), word(lo), lowWord(q), highWord(q), 1}, 5, kResultNone, 0},
+        {"RetRCPComp", {0, 13}, 2, kResultDouble, 0},
+        {"RetRCPComp", {0, 14}, 2, kResultDouble, 0},
+        {"RetRCPComp", {0, 18}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, lines, (int)(sizeof lines / sizeof lines[0]));
+    const double a = twoIntValue(lib, "RetRCPComp", 1, 7);
+    const double r = twoIntValue(lib, "RetRCPComp", 0, 0);
+    const double tA = twoIntValue(lib, "RetRCPComp", 0, 8);
+    report(approxEqual(a, 0.8, 1e-15) && approxEqual(r, 0.8, 1e-15) && approxEqual(tA, 2.3094010767585025, 1e-13) &&
+               approxEqual(up[2] - lo[2], 2 * q * sqrt(0.2 * 1.2), 1e-13),
+           "%s: RetRCPComp slope %.17g, r %.17g, t of the slope %.17g, band width %.17g", lib->name, a, r, tA,
+           up[2] - lo[2]);
+    const ProbeCase groups[] = {
+        {"RetRCPComp", {1, 7}, 2, kResultDouble, a},
+        {"InitData", {word(kLineX), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitParal", {1}, 1, kResultInt32, 1},
+        {"ClParal", {lowWord(q), highWord(q), 0}, 3, kResultNone, 0},
+        {"RetParal", {7, 0}, 2, kResultDouble, a},
+        {"RetParal", {0, 0}, 2, kResultDouble, r},
+        {"RetParal", {0, 1}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
+
+    static const double kRepY[] = {1, 3, 2, 5, 4, 6};
+    static const double kRepX[] = {1, 2, 3, 1, 2, 3};
+    static double xs[6], ys[6];
+    static const int32_t kCounts[] = {3, 3};
+    memcpy(xs, kRepX, sizeof xs);
+    memcpy(ys, kRepY, sizeof ys);
+    const ProbeCase repeated[] = {
+        {"InitDataQMesRep", {6, 0, word(&flag)}, 3, kResultInt32, 6},
+        {"InitData", {word(kRepY), 6, 0, word(&flag)}, 4, kResultInt32, 6},
+        {"InitData", {word(kRepX), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"RCPMesRep", {word(xs), word(ys), word(kCounts), 2}, 4, kResultInt32, 6},
+    };
+    probeCalls(lib, repeated, (int)(sizeof repeated / sizeof repeated[0]));
+    static const double kPoon[] = {2.5, 4.5, 3.5, 3.5, 2.5, 4.5};
+    report(sameDoubles(ys, kPoon, 6) && sameDoubles(xs, kRepX, 6), "%s: RCPMesRep gives Poon's Y %g %g %g %g %g %g",
+           lib->name, ys[0], ys[1], ys[2], ys[3], ys[4], ys[5]);
 }
 
 /* ---- ZTKFra ------------------------------------------------------------------- */
