@@ -51,7 +51,9 @@ struct Sample {
 };
 
 // Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,
-// quartiles, class count, extremes and class width.
+// quartiles, class count, extremes and class width. The arrays of s are reused where
+// they are long enough. When memory runs out it throws std::bad_alloc before it
+// changes s.
 void computeStatistics(Sample& s, std::span<const double> values);
 
 // Number of histogram classes for n values: 5 log10 n rounded half up, and 4 for n <= 5.

@@ -22,6 +22,7 @@ struct BaseState {
     Chain<Sample> factor2;
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
+    SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
     RegressionResults regression;

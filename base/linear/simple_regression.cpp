@@ -5,8 +5,7 @@
 #include "simple_regression.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <vector>
+#include <algorithm>
 
 #include "frame/walks.h"
 #include "tables/durbin_watson.h"
@@ -100,23 +99,25 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.b = 0;
         f.a = f.Sxy0 / x.sumX2;
     }
-    // The residuals go to a scratch copy first: a refusal cannot happen past this point,
-    // but the host's arrays are written only once everything is known.
-    std::vector<double> e(count);
-    int32_t zeros = 0;
+    // Nothing can refuse past this point: the residuals go straight to the host's array
+    // and are read back from it. Each pass is a plain loop that the compiler vectorises.
+    double* e = out.residuals;
+    const double slope = f.a, constant = f.b, s2 = f.s2, meanX = x.mean, ssdX = x.ssd;
     for (std::size_t i = 0; i < count; ++i) {
         const double xi = x.entered[i];
-        const double line = f.a * xi + f.b;
+        const double line = slope * xi + constant;
         e[i] = y.entered[i] - line;
-        f.ssRes += e[i] * e[i];
-        if (e[i] > 0) ++f.nPos;
-        else if (e[i] < 0) ++f.nNeg;
-        else ++zeros;
-        const double dx = xi - x.mean;
-        const double w = q * std::sqrt((dx * dx / x.ssd + 1 / dn) * f.s2);
-        out.residuals[i] = e[i];
+        const double dx = xi - meanX;
+        const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
         out.upperBand[i] = line + w;
         out.lowerBand[i] = line - w;
+    }
+    int32_t zeros = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        f.ssRes += e[i] * e[i];
+        f.nPos += e[i] > 0;
+        f.nNeg += e[i] < 0;
+        zeros += e[i] == 0;
     }
     if (withIntercept == 0) {
         f.s2Res = f.ssRes / (dn - 1);
@@ -136,13 +137,14 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.aLow = f.a - q * std::sqrt(f.varA);
         f.tA = std::fabs(f.a / std::sqrt(f.varA));
     }
-    const double sRes = std::sqrt(f.s2Res);
+    const double sRes = std::sqrt(f.s2Res), sxx = f.Sxx;
     for (std::size_t i = 0; i < count; ++i) {
-        const double dx = x.entered[i] - x.mean;
-        const double h = dx * dx / f.Sxx + 1 / dn;
+        const double dx = x.entered[i] - meanX;
+        const double h = dx * dx / sxx + 1 / dn;
         out.leverages[i] = h;
-        out.studentized[i] = isPerfect ? 0.0 : e[i] / (sRes * std::sqrt(1 - h));
+        out.studentized[i] = e[i] / (sRes * std::sqrt(1 - h));
     }
+    if (isPerfect) std::fill(out.studentized, out.studentized + count, 0.0);
     for (std::size_t i = 0; i + 1 < count; ++i) f.dwNum += (e[i + 1] - e[i]) * (e[i + 1] - e[i]);
     f.dw = isPerfect ? 2.0 : f.dwNum / f.ssRes;
     if (const std::optional<DurbinWatsonBounds> bounds = durbinWatsonBounds(n)) {
