@@ -30,8 +30,8 @@ std::optional<std::vector<Group>> groupsOf(int32_t G, int32_t minN) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const Sample& x = chain.records[2 * g];
         const Sample& y = chain.records[2 * g + 1];
-        if (x.n < minN || y.n != x.n || x.entered.size() != static_cast<std::size_t>(x.n) ||
-            y.entered.size() != static_cast<std::size_t>(y.n))
+        if (!x.holdsSeries() || !y.holdsSeries() || x.n < minN || y.n != x.n ||
+            x.entered.size() != static_cast<std::size_t>(x.n) || y.entered.size() != static_cast<std::size_t>(y.n))
             return std::nullopt;
         groups[g] = {&x, &y};
     }

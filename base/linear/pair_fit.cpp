@@ -15,7 +15,7 @@ double fisherInverse(double z) { return (std::exp(2 * z) - 1) / (std::exp(2 * z)
 
 std::optional<PairFit> fitPair(RegressionResults fit, const core::Sample& x, const core::Sample& y, double tQuantile) {
     const int32_t n = y.n;
-    if (n < 4 || x.n != n || x.entered.size() != static_cast<std::size_t>(n) ||
+    if (n < 4 || !x.holdsSeries() || !y.holdsSeries() || x.n != n || x.entered.size() != static_cast<std::size_t>(n) ||
         y.entered.size() != static_cast<std::size_t>(n) || !(x.ssd > 0) || !(y.ssd > 0))
         return std::nullopt;
     const double q = intervalQuantile(n, tQuantile);

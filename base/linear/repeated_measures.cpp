@@ -41,7 +41,8 @@ std::optional<int32_t> rewriteRepeatedMeasures(std::span<double> xValues, std::s
     const Sample& y = chain.records[0];
     const Sample& x = chain.records[1];
     const std::size_t n = y.entered.size();
-    if (x.entered.size() != n || xValues.size() < n || yValues.size() < n) return std::nullopt;
+    if (!y.holdsSeries() || !x.holdsSeries() || x.entered.size() != n || xValues.size() < n || yValues.size() < n)
+        return std::nullopt;
 
     std::vector<Subject> subjects(counts.size());
     std::size_t at = 0;
@@ -95,14 +96,25 @@ std::optional<int32_t> rewriteRepeatedMeasures(std::span<double> xValues, std::s
         for (double v : rewrittenY)
             if (!std::isfinite(v)) return std::nullopt;
         core::computeStatistics(newY, rewrittenY);
-        core::computeStatistics(newX, x.entered);
     }
 
     const std::size_t count = rewrittenY.size();
     std::copy(rewrittenY.begin(), rewrittenY.end(), yValues.begin());
     if (someSingle) std::copy(rewrittenX.begin(), rewrittenX.end(), xValues.begin());
     chain.records[0] = std::move(newY);
-    chain.records[1] = std::move(newX);
+    if (someSingle) {
+        chain.records[1] = std::move(newX);
+    } else {
+        // Poon's treatment leaves X's values, and so its statistics: only what later
+        // passes derived from them goes, as a new pass over the same values would leave it.
+        Sample& kept = chain.records[1];
+        kept.skewness = kept.kurtosis = 0;
+        kept.nOutUp = kept.nOutLo = kept.nExtUp = kept.nExtLo = 0;
+        kept.outUp.clear();
+        kept.outLo.clear();
+        kept.extUp.clear();
+        kept.extLo.clear();
+    }
     return static_cast<int32_t>(count);
 }
 
