@@ -15,14 +15,7 @@ std::vector<LabelledGroup> groupedColumns(const Table& table, const std::string&
     for (std::size_t r = 0; r < labelColumn.cells.size(); ++r) {
         const std::string& label = labelColumn.cells[r];
         if (label.empty()) continue;
-        bool complete = true;
-        for (std::size_t c = 0; c < chosen.size() && complete; ++c) {
-            const auto v = r < chosen[c]->cells.size() ? numberIn(chosen[c]->cells[r], table.separator)
-                                                       : std::optional<double>{};
-            complete = v.has_value();
-            if (v) row[c] = *v;
-        }
-        if (!complete) continue;
+        if (!rowNumbers(chosen, r, table.separator, row)) continue;
         const auto [at, added] = position.emplace(label, groups.size());
         if (added) groups.push_back({label, std::vector<std::vector<double>>(chosen.size())});
         for (std::size_t c = 0; c < chosen.size(); ++c) groups[at->second].columns[c].push_back(row[c]);
