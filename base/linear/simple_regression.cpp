@@ -4,8 +4,9 @@
 // place of its infinite statistics.
 #include "simple_regression.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "frame/walks.h"
 #include "tables/durbin_watson.h"
@@ -93,6 +94,11 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
     const std::size_t count = static_cast<std::size_t>(n);
     const double dn = n;
     RegressionResults f = state().regression;
+    // The sign counts accumulate over repeated calls: refuse the call that would carry
+    // them past the 32-bit range.
+    constexpr int64_t kCountLimit = INT32_MAX;
+    if (f.nPos < 0 || f.nNeg < 0 || int64_t{f.nPos} + n > kCountLimit || int64_t{f.nNeg} + n > kCountLimit)
+        return false;
     const bool isPerfect = perfect(f.r);
     const double q = n < 30 ? tQuantile : kLargeSampleQuantile;
     if (withIntercept == 0) {

@@ -267,4 +267,19 @@ TEST_F(SimpleRegression, RefusedCallsChangeNothing) {
     }
 }
 
+// Each further ClRCP2 adds to the sign counts; the call that would carry them past
+// 32 bits is refused.
+TEST_F(SimpleRegression, AccumulatedSignCountsStayWithin32Bits) {
+    loadPairs(kWeight, kHeight);
+    ClRCP();
+    base::state().regression.nNeg = INT32_MAX - 10;
+    const base::BaseState before = base::state();
+    Diagnostics d(15);
+    d.run(Retb(), 2.16, 1);
+    EXPECT_TRUE(base::state() == before);
+    base::state().regression.nNeg = INT32_MAX - 15;
+    d.run(Retb(), 2.16, 1);
+    EXPECT_EQ(base::state().regression.nNeg, INT32_MAX - 7);
+}
+
 }  // namespace
