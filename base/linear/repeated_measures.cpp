@@ -18,18 +18,17 @@ struct Subject {
     double meanX = 0, meanY = 0, sdX = 0, sdY = 0;
 };
 
-// Mean and standard deviation (denominator m - 1, 0 for one value) of m values.
-void moments(std::span<const double> v, double& mean, double& sd) {
+double meanOf(std::span<const double> v) {
     double sum = 0;
     for (double x : v) sum += x;
-    mean = sum / static_cast<double>(v.size());
-    if (v.size() < 2) {
-        sd = 0;
-        return;
-    }
+    return sum / static_cast<double>(v.size());
+}
+
+// Standard deviation about the mean, denominator m - 1, of m >= 2 values.
+double sdAbout(std::span<const double> v, double mean) {
     double ss = 0;
     for (double x : v) ss += (x - mean) * (x - mean);
-    sd = std::sqrt(ss / static_cast<double>(v.size() - 1));
+    return std::sqrt(ss / static_cast<double>(v.size() - 1));
 }
 
 }  // namespace
@@ -53,8 +52,8 @@ std::optional<int32_t> rewriteRepeatedMeasures(std::span<double> xValues, std::s
         subject.first = at;
         subject.count = static_cast<std::size_t>(counts[s]);
         at += subject.count;
-        moments(std::span(y.entered).subspan(subject.first, subject.count), subject.meanY, subject.sdY);
-        moments(std::span(x.entered).subspan(subject.first, subject.count), subject.meanX, subject.sdX);
+        subject.meanY = meanOf(std::span(y.entered).subspan(subject.first, subject.count));
+        subject.meanX = meanOf(std::span(x.entered).subspan(subject.first, subject.count));
         someSingle = someSingle || subject.count < 2;
     }
     if (at != n) return std::nullopt;
@@ -76,7 +75,9 @@ std::optional<int32_t> rewriteRepeatedMeasures(std::span<double> xValues, std::s
     } else {
         const auto S = static_cast<double>(subjects.size());
         double meanSdX = 0, meanSdY = 0, grandX = 0, grandY = 0;
-        for (const Subject& subject : subjects) {
+        for (Subject& subject : subjects) {
+            subject.sdY = sdAbout(std::span(y.entered).subspan(subject.first, subject.count), subject.meanY);
+            subject.sdX = sdAbout(std::span(x.entered).subspan(subject.first, subject.count), subject.meanX);
             meanSdX += subject.sdX / S;
             meanSdY += subject.sdY / S;
             grandX += subject.meanX / S;
