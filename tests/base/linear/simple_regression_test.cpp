@@ -177,6 +177,10 @@ TEST_F(SimpleRegression, PerfectLinesOfEitherSlopeTakeTheFixedValues) {
         EXPECT_EQ(Retbmin(), Retb()) << slope;
         for (double s : d.studentized) EXPECT_EQ(s, 0.0) << slope;
         EXPECT_TRUE(std::isfinite(RetRaj())) << slope;
+        // Every residual is exactly 0 on these lines: the sign test has nothing to count
+        // and gives 0, not the 0 / 0 of its share.
+        for (double e : d.residuals) ASSERT_EQ(e, 0.0) << slope;
+        EXPECT_EQ(RetZLin(), 0.0) << slope;
     }
 }
 
