@@ -853,6 +853,7 @@ static void checkDatAn(Library* lib) {
     runSteps(lib, steps, (int)(sizeof steps / sizeof steps[0]));
     report(out[0] == 2 && out[2] == 1, "%s: AD_StatDescAFD wrote mean %g (expected 2) and variance %g (expected 1) of variable 1 in group A",
            lib->name, out[0], out[2]);
+}
 
 /* ---- Simple and multiple linear regression ----------------------------------- */
 
