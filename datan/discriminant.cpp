@@ -154,6 +154,7 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     st.slots.workMatrix = std::move(u);
     st.slots.secondaryCoords = std::move(obs);
     st.slots.primaryCoords = std::move(vars);
+    st.pca.factorsFromInertia = false;
     st.slots.dualMatrix = std::move(bary);
     // The group means, which the descriptive statistics write again one by one: the
     // distances then also serve a host that asks for them first.

@@ -46,6 +46,7 @@ bool diagonalise(int32_t p, int32_t mode) {
         s.eigenValues = std::move(e.values);
         s.axisMatrix = std::move(e.vectors);
         s.primaryCoords = std::move(f);
+        state().pca.factorsFromInertia = state().pca.varWeights.size() == static_cast<std::size_t>(p);
         return true;
     }
     if (s.dualMatrix.cols != p || s.dualMatrix.rows < p || s.dataTranspose.cols != p) return false;

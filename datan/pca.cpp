@@ -70,6 +70,7 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
     st.slots.workMatrix = std::move(z);
     st.slots.dataTranspose = std::move(transposed);
     st.slots.axisMatrix = std::move(c);
+    st.pca.factorsFromInertia = false;
     return true;
 }
 
@@ -79,15 +80,30 @@ bool scaleFactors(int32_t k, int32_t rowsG, int32_t rowsS) {
     const std::vector<double>& w = st.pca.obsWeights;
     if (f.empty() || st.slots.dataTranspose.cols != f.rows || w.size() != static_cast<std::size_t>(f.rows))
         return false;
-    Matrix wf = f;
     Matrix rootWf = f;
     for (int32_t c = 0; c < f.cols; ++c)
-        for (int32_t i = 0; i < f.rows; ++i) {
-            wf(i, c) *= w[static_cast<std::size_t>(i)];
-            rootWf(i, c) *= std::sqrt(w[static_cast<std::size_t>(i)]);
-        }
+        for (int32_t i = 0; i < f.rows; ++i) rootWf(i, c) *= std::sqrt(w[static_cast<std::size_t>(i)]);
+    // G = dataTranspose W F. Right after the diagonalisation, with V the eigenvectors
+    // of C = Z^T W Z and Z = dataTranspose^T D: G = D^-1 Z^T W Z V = D^-1 V Lambda,
+    // p x p work instead of n x p x p. Otherwise (or with a variable of weight 0) the
+    // product itself.
+    const std::vector<double>& vw = st.pca.varWeights;
+    const Matrix& v = st.slots.axisMatrix;
+    const bool closedForm = st.pca.factorsFromInertia && v.rows == f.cols && v.cols == f.cols &&
+                            st.slots.eigenValues.size() == static_cast<std::size_t>(f.cols) &&
+                            std::all_of(vw.begin(), vw.end(), [](double x) { return x > 0; });
     Matrix g;
-    multiplyInto(st.slots.dataTranspose, wf, g);
+    if (closedForm) {
+        g = Matrix(v.rows, v.cols);
+        for (int32_t c = 0; c < v.cols; ++c)
+            for (int32_t j = 0; j < v.rows; ++j)
+                g(j, c) = v(j, c) * st.slots.eigenValues[static_cast<std::size_t>(c)] / std::sqrt(vw[static_cast<std::size_t>(j)]);
+    } else {
+        Matrix wf = f;
+        for (int32_t c = 0; c < f.cols; ++c)
+            for (int32_t i = 0; i < f.rows; ++i) wf(i, c) *= w[static_cast<std::size_t>(i)];
+        multiplyInto(st.slots.dataTranspose, wf, g);
+    }
     // A factor of eigenvalue 0 has no scale: its scaled coordinates are 0.
     auto divide = [&](Matrix& m, int32_t rows) {
         const int32_t cols = std::min({std::max(k, 0), m.cols, static_cast<int32_t>(st.slots.eigenValues.size())});

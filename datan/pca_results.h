@@ -13,6 +13,9 @@ struct PcaResults {
     std::vector<double> varWeights;    // the variable weights (D = diag(sqrt))
     core::Matrix supplementaryObs;     // n_s x p
     core::Matrix supplementaryVars;    // q x p
+    // True while primaryCoords = workMatrix V, V and eigenValues being the eigenpairs of
+    // the inertia matrix C = Z^T W Z: the factor scaling then has a closed form.
+    bool factorsFromInertia = false;
     bool operator==(const PcaResults&) const = default;
 };
 

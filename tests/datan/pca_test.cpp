@@ -107,3 +107,18 @@ TEST_F(DatAnTest, PcaRefusesWhatItCannotCompute) {
     AD_ClMCM(negative, w, 1);
     EXPECT_TRUE(datan::state() == before);
 }
+
+// Right after the diagonalisation the variable coordinates come from D^-1 V Lambda; they
+// equal the product dataTranspose W F that any other state computes.
+TEST_F(DatAnTest, PcaVariableCoordinatesClosedFormEqualsTheProduct) {
+    const std::vector<std::vector<double>> x = {{2, 4, 1, 7, 5, 3, 8}, {1, 1, 4, 2, 6, 5, 0}, {9, 7, 8, 3, 2, 4, 1}};
+    loadColumns(&AD_InitData, x);
+    runPca(x, {0.5, 2, 1}, {1, 3, 0.5, 2, 1, 1, 2});
+    double closed[3][3];
+    for (int32_t k = 0; k < 3; ++k)
+        for (int32_t j = 0; j < 3; ++j) closed[k][j] = AD_RetF(k, j, 2);
+    datan::state().pca.factorsFromInertia = false;
+    AD_ClFI(3, 3, 7);
+    for (int32_t k = 0; k < 3; ++k)
+        for (int32_t j = 0; j < 3; ++j) EXPECT_NEAR(AD_RetF(k, j, 2), closed[k][j], 1e-13) << k << j;
+}
