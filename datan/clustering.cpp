@@ -147,13 +147,24 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         // below runs over the slots in order.
         const std::size_t keep = std::max(a, b);
         active[a] = active[b] = 0;
+        // The new dissimilarities, and with them the merged cluster's nearest neighbour:
+        // the smallest value, the smallest node number among equal ones.
+        std::size_t best = kNone;
+        double bestKey = 0;
         for (std::size_t c = 0; c < n; ++c) {
             if (const std::size_t ahead = c + kAhead; ahead < n && active[ahead] && ahead != a && ahead != b) {
                 tri->prefetch(a, ahead);
                 tri->prefetch(b, ahead);
             }
             if (!active[c]) continue;
-            tri->at(keep, c) = updatedDissimilarity(how, tri->at(a, c), tri->at(b, c), mass[a], mass[b], mass[c], h);
+            const double v =
+                updatedDissimilarity(how, tri->at(a, c), tri->at(b, c), mass[a], mass[b], mass[c], h);
+            tri->at(keep, c) = v;
+            const double kv = key(v);
+            if (best == kNone || kv < bestKey || (kv == bestKey && node[c] < node[best])) {
+                best = c;
+                bestKey = kv;
+            }
         }
         auto unlink = [&](std::size_t s) {
             (prev[s] == kNone ? head : next[prev[s]]) = next[s];
@@ -168,7 +179,8 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         active[keep] = 1;
         node[keep] = static_cast<int32_t>(n + merged);
         mass[keep] = mass[a] + mass[b];
-        findNeighbour(keep, -std::numeric_limits<double>::infinity());
+        nn[keep] = best;
+        nd[keep] = bestKey;
         for (std::size_t y = next[head]; y != keep; y = next[y])
             if (nn[y] == a || nn[y] == b) findNeighbour(y, nd[y]);
         nn[head] = kNone;
