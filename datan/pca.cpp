@@ -44,8 +44,10 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
     Matrix z = std::move(*xs);
     for (double& v : z.data) v /= root;
     Matrix transposed = core::transpose(z);
-    for (int32_t j = 0; j < p; ++j)
-        for (double& v : z.column(j)) v *= std::sqrt(varWeights[j]);
+    for (int32_t j = 0; j < p; ++j) {
+        const double weightRoot = std::sqrt(varWeights[j]);
+        for (double& v : z.column(j)) v *= weightRoot;
+    }
     const bool unitWeights = std::all_of(obsWeights, obsWeights + n, [](double w) { return w == 1.0; });
     Matrix c;
     if (unitWeights) {
@@ -80,9 +82,13 @@ bool scaleFactors(int32_t k, int32_t rowsG, int32_t rowsS) {
     const std::vector<double>& w = st.pca.obsWeights;
     if (f.empty() || st.slots.dataTranspose.cols != f.rows || w.size() != static_cast<std::size_t>(f.rows))
         return false;
+    std::vector<double> rootW(w.size());
+    for (std::size_t i = 0; i < w.size(); ++i) rootW[i] = std::sqrt(w[i]);
     Matrix rootWf = f;
-    for (int32_t c = 0; c < f.cols; ++c)
-        for (int32_t i = 0; i < f.rows; ++i) rootWf(i, c) *= std::sqrt(w[static_cast<std::size_t>(i)]);
+    for (int32_t c = 0; c < f.cols; ++c) {
+        const std::span<double> col = rootWf.column(c);
+        for (std::size_t i = 0; i < col.size(); ++i) col[i] *= rootW[i];
+    }
     // G = dataTranspose W F. Right after the diagonalisation, with V the eigenvectors
     // of C = Z^T W Z and Z = dataTranspose^T D: G = D^-1 Z^T W Z V = D^-1 V Lambda,
     // p x p work instead of n x p x p. Otherwise (or with a variable of weight 0) the
