@@ -83,3 +83,12 @@ TEST_F(DatAnTest, SingularTotalMatrixStopsTheAnalysis) {
     EXPECT_NEAR(AD_RetCoV(0, 0, 3), 1.25, 1e-15);
     EXPECT_TRUE(datan::state().slots.eigenValues.empty());
 }
+
+// One variable: B T^-1 is 1 x 1, the variable is isolated and its pair is (B / T, (1)).
+TEST_F(DatAnTest, DiscriminantOfOneVariableIsItsIsolatedPair) {
+    loadColumns(&AD_InitDataAFD, {{1, 2, 3, 4, 6, 5}});
+    loadGroups({"A", "A", "A", "B", "B", "B"}, {"A", "B"});
+    ASSERT_EQ(AD_ClAFD(1), 1);
+    EXPECT_NEAR(AD_RetVP1(0), 2.25 / (35.0 / 12), 1e-15);
+    EXPECT_EQ(AD_RetVP4(0, 0), 1.0);
+}
