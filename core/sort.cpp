@@ -61,4 +61,41 @@ void sortValues(std::span<double> values) {
     for (std::size_t i = 0; i < n; ++i) values[i] = valueOf(keys[i]);
 }
 
+std::vector<uint32_t> sortOrder(std::span<const double> values) {
+    const std::size_t n = values.size();
+    std::vector<uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+    if (n < kRadixThreshold) {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return values[a] < values[b]; });
+        return order;
+    }
+    // Least-significant digit first keeps equal keys in their order: the sort is stable.
+    std::vector<uint64_t> keys(n), keyScratch(n);
+    std::vector<uint32_t> orderScratch(n);
+    std::vector<std::array<std::size_t, kBuckets>> counts(kPasses);
+    for (auto& c : counts) c.fill(0);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = keyOf(values[i]);
+        for (int p = 0; p < kPasses; ++p) ++counts[static_cast<std::size_t>(p)][digitOf(keys[i], p)];
+    }
+    for (int p = 0; p < kPasses; ++p) {
+        auto& count = counts[static_cast<std::size_t>(p)];
+        if (count[digitOf(keys[0], p)] == n) continue;
+        std::size_t offset = 0;
+        for (auto& c : count) {
+            const std::size_t here = c;
+            c = offset;
+            offset += here;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t at = count[digitOf(keys[i], p)]++;
+            keyScratch[at] = keys[i];
+            orderScratch[at] = order[i];
+        }
+        keys.swap(keyScratch);
+        order.swap(orderScratch);
+    }
+    return order;
+}
+
 }  // namespace core

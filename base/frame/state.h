@@ -6,6 +6,7 @@
 #include "chain.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
+#include "rank/rank_results.h"
 
 namespace base {
 
@@ -19,6 +20,7 @@ struct BaseState {
     Chain<QualTable> modalityLists;
     AnovaResults anova;
     FisherResult fisher;
+    RankResults rank;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;

@@ -1,0 +1,173 @@
+// Kendall's score by merge counting (Knight 1966): over any series, S = N0 - T - 2D
+// with D the strictly inverted pairs, found while merge-sorting, and T the tied pairs;
+// the pairs tied in the ordering series are taken out group by group. O(n log n) in
+// place of the count over all n(n - 1)/2 pairs, with the same S.
+#include "kendall.h"
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "core/sort.h"
+#include "frame/walks.h"
+#include "rank/ranks.h"
+#include "rank/tables/kendall.h"
+
+namespace base {
+namespace {
+
+// The count n of sample 0, within the interface's limit.
+std::optional<std::size_t> pairCount() {
+    const Sample* head = rankedSeries(0);
+    if (head == nullptr || head->n > kKendallLargestN) return std::nullopt;
+    return static_cast<std::size_t>(head->n);
+}
+
+bool allFinite(const double* v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return false;
+    return true;
+}
+
+int64_t tiedPairsOfSorted(std::span<const double> v) {
+    int64_t pairs = 0;
+    for (std::size_t i = 0; i < v.size();) {
+        std::size_t end = i + 1;
+        while (end < v.size() && v[end] == v[i]) ++end;
+        const auto t = static_cast<int64_t>(end - i);
+        pairs += t * (t - 1) / 2;
+        i = end;
+    }
+    return pairs;
+}
+
+// Sorts v[lo, hi) with scratch, returning the pairs i < j with v[i] > v[j].
+int64_t sortCountingInversions(std::vector<double>& v, std::vector<double>& scratch, std::size_t lo,
+                               std::size_t hi) {
+    if (hi - lo < 2) return 0;
+    const std::size_t mid = lo + (hi - lo) / 2;
+    int64_t inversions = sortCountingInversions(v, scratch, lo, mid) + sortCountingInversions(v, scratch, mid, hi);
+    std::size_t i = lo, j = mid, k = lo;
+    while (i < mid && j < hi) {
+        if (v[j] < v[i]) {
+            inversions += static_cast<int64_t>(mid - i);
+            scratch[k++] = v[j++];
+        } else {
+            scratch[k++] = v[i++];
+        }
+    }
+    while (i < mid) scratch[k++] = v[i++];
+    while (j < hi) scratch[k++] = v[j++];
+    for (std::size_t t = lo; t < hi; ++t) v[t] = scratch[t];
+    return inversions;
+}
+
+// sum over pairs i < j of sign(y[j] - y[i]).
+int64_t scoreOf(std::span<const double> y) {
+    std::vector<double> v(y.begin(), y.end()), scratch(y.size());
+    const int64_t inversions = sortCountingInversions(v, scratch, 0, v.size());
+    const auto n = static_cast<int64_t>(y.size());
+    return n * (n - 1) / 2 - tiedPairsOfSorted(v) - 2 * inversions;
+}
+
+}  // namespace
+
+bool kendallRanking(double* values, double* ranks, double* positions, int32_t sampleIndex) {
+    const auto n = pairCount();
+    const Sample* s = rankedSeries(sampleIndex);
+    if (!n || s == nullptr || static_cast<std::size_t>(s->n) < *n || values == nullptr || ranks == nullptr ||
+        positions == nullptr)
+        return false;
+    const std::span<const double> entered(s->entered.data(), *n);
+    const std::vector<uint32_t> order = core::sortOrder(entered);
+    std::vector<double> kept;
+    if (sampleIndex <= 0) kept.resize(*n);
+    for (std::size_t k = 0; k < *n; ++k) {
+        values[k] = entered[order[k]];
+        positions[k] = static_cast<double>(order[k]) + 1;
+    }
+    assignMidRanks(std::span<const double>(values, *n), std::span<double>(ranks, *n));
+    if (sampleIndex <= 0) {
+        kept.assign(ranks, ranks + *n);
+        state().rank.orderingRanks.swap(kept);
+    }
+    return true;
+}
+
+std::optional<int32_t> kendallAlign(double* a, double* b, const double* keyOrder, double* keys) {
+    const auto n = pairCount();
+    if (!n || a == nullptr || b == nullptr || keyOrder == nullptr || keys == nullptr) return std::nullopt;
+    // where[p] = the entry whose key is position p; both arrays must be permutations.
+    std::vector<std::size_t> where(*n + 1, *n);
+    std::vector<bool> ordered(*n + 1, false);
+    for (std::size_t i = 0; i < *n; ++i) {
+        const double key = keys[i], wanted = keyOrder[i];
+        if (!(key >= 1 && key <= static_cast<double>(*n)) || key != std::floor(key)) return std::nullopt;
+        if (!(wanted >= 1 && wanted <= static_cast<double>(*n)) || wanted != std::floor(wanted)) return std::nullopt;
+        const auto p = static_cast<std::size_t>(key), q = static_cast<std::size_t>(wanted);
+        if (where[p] != *n || ordered[q]) return std::nullopt;
+        where[p] = i;
+        ordered[q] = true;
+    }
+    std::vector<double> newA(*n), newB(*n);
+    for (std::size_t i = 0; i < *n; ++i) {
+        const std::size_t from = where[static_cast<std::size_t>(keyOrder[i])];
+        newA[i] = a[from];
+        newB[i] = b[from];
+    }
+    for (std::size_t i = 0; i < *n; ++i) {
+        a[i] = newA[i];
+        b[i] = newB[i];
+        keys[i] = keyOrder[i];
+    }
+    return static_cast<int32_t>(*n);
+}
+
+std::optional<int32_t> kendallScore(const double* ranks) {
+    const auto n = pairCount();
+    if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
+    const std::span<const double> y(ranks, *n);
+    int64_t s = scoreOf(y);
+    const std::vector<double>& x = state().rank.orderingRanks;
+    if (x.size() == *n) {
+        for (std::size_t i = 0; i < *n;) {
+            std::size_t end = i + 1;
+            while (end < *n && x[end] == x[i]) ++end;
+            if (end - i > 1) s -= scoreOf(y.subspan(i, end - i));
+            i = end;
+        }
+    }
+    return static_cast<int32_t>(s);
+}
+
+std::optional<int32_t> kendallTiedPairs(const double* sortedRanks) {
+    const auto n = pairCount();
+    if (!n || sortedRanks == nullptr) return std::nullopt;
+    return static_cast<int32_t>(tiedPairsOfSorted(std::span<const double>(sortedRanks, *n)));
+}
+
+std::optional<double> kendallTau(int32_t s, int32_t tx, int32_t ty) {
+    const auto n = pairCount();
+    if (!n) return std::nullopt;
+    const auto count = static_cast<int64_t>(*n);
+    const int64_t n0 = count * (count - 1) / 2;
+    if (tx < 0 || ty < 0 || tx > n0 || ty > n0 || (s < 0 ? -int64_t{s} : int64_t{s}) > n0) return std::nullopt;
+    const auto dx = static_cast<double>(n0 - tx), dy = static_cast<double>(n0 - ty);
+    if (!(dx > 0) || !(dy > 0)) return 0.0;
+    return s / (std::sqrt(dx) * std::sqrt(dy));
+}
+
+std::optional<double> kendallTailProbability(int32_t s) {
+    const auto n = pairCount();
+    if (!n) return std::nullopt;
+    return kendallUpperTail(static_cast<int32_t>(*n), s);
+}
+
+std::optional<double> kendallNormalScore(double tau) {
+    const auto n = pairCount();
+    if (!n || *n < 2 || !std::isfinite(tau)) return std::nullopt;
+    const double m = static_cast<double>(*n);
+    return tau / std::sqrt(2 * (2 * m + 5) / (9 * m * (m - 1)));
+}
+
+}  // namespace base
