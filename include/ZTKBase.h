@@ -215,6 +215,16 @@ ZTK_EXPORT double ZTK_CALL ClFN(double s, int32_t k);
 ZTK_EXPORT double ZTK_CALL RetFlim5(int32_t k, int32_t n);
 ZTK_EXPORT double ZTK_CALL RetFlim1(int32_t k, int32_t n);
 
+/* Spearman's rho. CCtRCS: mid-ranks of sample sampleIndex in entry order (one per
+ * value). The host loads the two rank series as samples 0 (Y) and 1 (X); ClRCS then
+ * writes r, t = r sqrt(n - 1), Fisher's z and the 95 % bounds of r into the simple-
+ * regression record (RetR, Rett, RetRmax, RetRmin); for |r| = 1, t = 0 and both bounds
+ * equal r. RetRlim: critical rho, row 1 ... 6 for n = 5 ... 10, column 1 = n, 2 = 5 %,
+ * 3 = 1 % (0 outside the table). */
+ZTK_EXPORT void ZTK_CALL CCtRCS(double* ranksOut, int32_t sampleIndex);
+ZTK_EXPORT void ZTK_CALL ClRCS(void);
+ZTK_EXPORT double ZTK_CALL RetRlim(int32_t row, int32_t column);
+
 /* Kendall's tau-b of samples 0 (X) and 1 (Y), paired by position, n = count of sample 0,
  * at most 65,536 (larger n is refused: S and the pair counts are 32-bit).
  * ClKen: the sample's values ascending, their mid-ranks and 1-based entry positions;
@@ -251,5 +261,66 @@ ZTK_EXPORT double ZTK_CALL ClKPa(double a, double b);
 ZTK_EXPORT double ZTK_CALL ClKd(double a, double b);
 ZTK_EXPORT double ZTK_CALL ClQK(double a, double b);
 /* ==== end of rank tests and agreement ==== */
+/* ---- Simple linear regression and correlation ----
+ * Y is sample 0 and X sample 1, paired by entry position; a is the slope, b the
+ * intercept. ClRCP fits the line and Pearson's r with its 95 % bounds (refused below
+ * 4 pairs or when X is shorter than Y). ClRCP2, run once after ClRCP, writes n
+ * residuals, studentized residuals, leverages and the upper and lower 95 % band, and
+ * the intervals of slope and intercept (centred on intercept), Durbin-Watson and the
+ * sign test; tQuantile serves below 30 pairs, 2.179 from 30 on; withIntercept = 0
+ * refits the line through the origin. ClYC writes a x + b for every value of X.
+ * A perfect correlation (r = 1 or -1) gives |t| = 1e6, bounds of r equal to r, t of
+ * the intercept 0, studentized residuals 0 and Durbin-Watson 2. */
+ZTK_EXPORT void ZTK_CALL ClRCP(void);
+ZTK_EXPORT void ZTK_CALL ClRCP2(double* residuals, double* studentized, double* leverages, double* upperBand,
+                                double* lowerBand, double intercept, double tQuantile, int32_t withIntercept);
+ZTK_EXPORT void ZTK_CALL ClYC(double* fittedValues);
+ZTK_EXPORT double ZTK_CALL RetR(void);
+ZTK_EXPORT double ZTK_CALL RetRaj(void);
+ZTK_EXPORT double ZTK_CALL RetRmax(void);
+ZTK_EXPORT double ZTK_CALL RetRmin(void);
+ZTK_EXPORT double ZTK_CALL Rett(void);
+ZTK_EXPORT double ZTK_CALL Reta(void);
+ZTK_EXPORT double ZTK_CALL Retb(void);
+ZTK_EXPORT double ZTK_CALL Rett_a(void);
+ZTK_EXPORT double ZTK_CALL Rett_b(void);
+ZTK_EXPORT double ZTK_CALL Retamax(void);
+ZTK_EXPORT double ZTK_CALL Retamin(void);
+ZTK_EXPORT double ZTK_CALL Retbmax(void);
+ZTK_EXPORT double ZTK_CALL Retbmin(void);
+ZTK_EXPORT double ZTK_CALL RetDW(void);
+ZTK_EXPORT double ZTK_CALL Retdinf(void);
+ZTK_EXPORT double ZTK_CALL Retdsup(void);
+ZTK_EXPORT double ZTK_CALL RetZLin(void);
+
+/* ---- Multiple linear regression and stepwise regression ----
+ * Y is sample 0, X1 ... Xm samples 1 ... m, k = m + 1. ClMCM builds the correlation
+ * matrix of the k series (RetMCM(i, j)) and R^2 (-1 for singular correlations of the
+ * X). ClMPM fits the coefficients b0 ... bm (RetMPM, RetSdP, RettP, RetICP) and
+ * returns 0, or -1 when X'X is singular; with simple != 0 it takes the intercept and
+ * slope of ClRCP. RetFM(j) and RetRM(j): F and adjusted R^2 of the last fit. ClMH
+ * writes n fitted values, residuals, studentized residuals and leverages.
+ * ClSR(m) starts a stepwise run and returns the t of the first variable; ClRPS(level)
+ * runs it (removal at 1 % for -1, 5 % for 0, 10 % for 1), leaves Y and the chosen
+ * series in the chain and returns their count. RetLV(i): chosen variable i; RetNE and
+ * RetTE: the steps (partial r, entered, removed; 0 for none).
+ * ClNStDes: number of observations of a frequency table (counts in sample 2 when
+ * which = 2, otherwise in sample 1). */
+ZTK_EXPORT void ZTK_CALL ClMCM(int32_t k);
+ZTK_EXPORT double ZTK_CALL RetMCM(int32_t i, int32_t j);
+ZTK_EXPORT int32_t ZTK_CALL ClMPM(int32_t k, int32_t simple);
+ZTK_EXPORT double ZTK_CALL RetMPM(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetSdP(int32_t i);
+ZTK_EXPORT double ZTK_CALL RettP(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetICP(double q, int32_t i, int32_t lower);
+ZTK_EXPORT double ZTK_CALL RetFM(int32_t j);
+ZTK_EXPORT double ZTK_CALL RetRM(int32_t j);
+ZTK_EXPORT void ZTK_CALL ClMH(double* fittedValues, double* residuals, double* studentized, double* leverages);
+ZTK_EXPORT double ZTK_CALL ClSR(int32_t m);
+ZTK_EXPORT int32_t ZTK_CALL ClRPS(int32_t removalLevel);
+ZTK_EXPORT int32_t ZTK_CALL RetLV(int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL RetNE(void);
+ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t* stepRemoved);
+ZTK_EXPORT int32_t ZTK_CALL ClNStDes(int32_t which);
 
 #endif

@@ -11,6 +11,8 @@
 #include "rank/kendall.h"
 #include "rank/kruskal_wallis.h"
 #include "rank/mann_whitney.h"
+#include "rank/spearman.h"
+#include "rank/tables/spearman.h"
 #include "rank/tables/friedman.h"
 #include "rank/tables/kruskal_wallis.h"
 #include "rank/wilcoxon.h"
@@ -122,6 +124,17 @@ ZTK_EXPORT double ZTK_CALL ClFN(double s, int32_t k) {
 ZTK_EXPORT double ZTK_CALL RetFlim5(int32_t k, int32_t n) { return base::friedmanCritical(k, n, 1).value_or(0.0); }
 
 ZTK_EXPORT double ZTK_CALL RetFlim1(int32_t k, int32_t n) { return base::friedmanCritical(k, n, 2).value_or(0.0); }
+
+// ---- Spearman
+ZTK_EXPORT void ZTK_CALL CCtRCS(double* ranksOut, int32_t sampleIndex) {
+    core::guarded([&] { base::spearmanRanks(ranksOut, sampleIndex); });
+}
+
+ZTK_EXPORT void ZTK_CALL ClRCS() {
+    core::guarded([&] { base::spearmanCorrelation(); });
+}
+
+ZTK_EXPORT double ZTK_CALL RetRlim(int32_t row, int32_t column) { return base::spearmanCritical(row, column).value_or(0.0); }
 
 // ---- Kendall
 ZTK_EXPORT void ZTK_CALL ClKen(double* values, double* ranks, double* positions, int32_t sampleIndex) {

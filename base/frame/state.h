@@ -4,6 +4,9 @@
 #pragma once
 
 #include "chain.h"
+#include "linear/multiple_results.h"
+#include "linear/regression_results.h"
+#include "matrix_slots.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
 #include "rank/rank_results.h"
@@ -21,6 +24,9 @@ struct BaseState {
     AnovaResults anova;
     FisherResult fisher;
     RankResults rank;
+    RegressionResults regression;
+    MultipleRegression multiple;
+    MatrixSlots matrices;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;
