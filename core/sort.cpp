@@ -31,21 +31,14 @@ std::size_t digitOf(uint64_t key, int pass) {
     return static_cast<std::size_t>((key >> (pass * kDigitBits)) & (kBuckets - 1));
 }
 
-}  // namespace
-
-void sortValues(std::span<double> values) {
-    const std::size_t n = values.size();
-    if (n < kRadixThreshold) {
-        std::sort(values.begin(), values.end());
-        return;
-    }
-    std::vector<uint64_t> keys(n), scratch(n);
+// LSD radix sort of the keys, one pass per digit that the keys do not all share.
+void radixSort(std::vector<uint64_t>& keys) {
+    const std::size_t n = keys.size();
+    std::vector<uint64_t> scratch(n);
     std::vector<std::array<std::size_t, kBuckets>> counts(kPasses);
     for (auto& c : counts) c.fill(0);
-    for (std::size_t i = 0; i < n; ++i) {
-        keys[i] = keyOf(values[i]);
-        for (int p = 0; p < kPasses; ++p) ++counts[static_cast<std::size_t>(p)][digitOf(keys[i], p)];
-    }
+    for (uint64_t key : keys)
+        for (int p = 0; p < kPasses; ++p) ++counts[static_cast<std::size_t>(p)][digitOf(key, p)];
     for (int p = 0; p < kPasses; ++p) {
         auto& count = counts[static_cast<std::size_t>(p)];
         if (count[digitOf(keys[0], p)] == n) continue;
@@ -58,6 +51,19 @@ void sortValues(std::span<double> values) {
         for (uint64_t key : keys) scratch[count[digitOf(key, p)]++] = key;
         keys.swap(scratch);
     }
+}
+
+}  // namespace
+
+void sortValues(std::span<double> values) {
+    const std::size_t n = values.size();
+    if (n < kRadixThreshold) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::vector<uint64_t> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = keyOf(values[i]);
+    radixSort(keys);
     for (std::size_t i = 0; i < n; ++i) values[i] = valueOf(keys[i]);
 }
 
@@ -69,31 +75,27 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return values[a] < values[b]; });
         return order;
     }
-    // Least-significant digit first keeps equal keys in their order: the sort is stable.
-    std::vector<uint64_t> keys(n), keyScratch(n);
-    std::vector<uint32_t> orderScratch(n);
-    std::vector<std::array<std::size_t, kBuckets>> counts(kPasses);
-    for (auto& c : counts) c.fill(0);
-    for (std::size_t i = 0; i < n; ++i) {
-        keys[i] = keyOf(values[i]);
-        for (int p = 0; p < kPasses; ++p) ++counts[static_cast<std::size_t>(p)][digitOf(keys[i], p)];
-    }
-    for (int p = 0; p < kPasses; ++p) {
-        auto& count = counts[static_cast<std::size_t>(p)];
-        if (count[digitOf(keys[0], p)] == n) continue;
-        std::size_t offset = 0;
-        for (auto& c : count) {
-            const std::size_t here = c;
-            c = offset;
-            offset += here;
+    // Each key carries its position in its low bits, in place of the lowest bits of the
+    // value: one sort of 64-bit words orders by value, then by position. Values that
+    // differ only in the bits given up land side by side in position order, and are put
+    // in value order afterwards, stably.
+    const auto positionBits = static_cast<int>(std::bit_width(n - 1));
+    const uint64_t positionMask = (uint64_t{1} << positionBits) - 1;
+    std::vector<uint64_t> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = (keyOf(values[i]) & ~positionMask) | i;
+    radixSort(keys);
+    for (std::size_t k = 0; k < n; ++k) order[k] = static_cast<uint32_t>(keys[k] & positionMask);
+    for (std::size_t k = 0; k < n;) {
+        std::size_t end = k + 1;
+        bool mixed = false;
+        while (end < n && (keys[end] & ~positionMask) == (keys[k] & ~positionMask)) {
+            mixed = mixed || values[order[end]] != values[order[k]];
+            ++end;
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t at = count[digitOf(keys[i], p)]++;
-            keyScratch[at] = keys[i];
-            orderScratch[at] = order[i];
-        }
-        keys.swap(keyScratch);
-        order.swap(orderScratch);
+        if (mixed)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](uint32_t a, uint32_t b) { return values[a] < values[b]; });
+        k = end;
     }
     return order;
 }

@@ -4,6 +4,7 @@
 // place of the count over all n(n - 1)/2 pairs, with the same S.
 #include "kendall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -41,33 +42,42 @@ int64_t tiedPairsOfSorted(std::span<const double> v) {
     return pairs;
 }
 
-// Sorts v[lo, hi) with scratch, returning the pairs i < j with v[i] > v[j].
-int64_t sortCountingInversions(std::vector<double>& v, std::vector<double>& scratch, std::size_t lo,
-                               std::size_t hi) {
-    if (hi - lo < 2) return 0;
-    const std::size_t mid = lo + (hi - lo) / 2;
-    int64_t inversions = sortCountingInversions(v, scratch, lo, mid) + sortCountingInversions(v, scratch, mid, hi);
-    std::size_t i = lo, j = mid, k = lo;
-    while (i < mid && j < hi) {
-        if (v[j] < v[i]) {
-            inversions += static_cast<int64_t>(mid - i);
-            scratch[k++] = v[j++];
-        } else {
-            scratch[k++] = v[i++];
+// Sorts v ascending, returning the pairs i < j with v[i] > v[j]: insertion sort on
+// short blocks, then bottom-up merges between v and scratch (same length).
+int64_t sortCountingInversions(std::span<double> v, std::span<double> scratch) {
+    constexpr std::size_t kBlock = 16;
+    const std::size_t n = v.size();
+    int64_t inversions = 0;
+    for (std::size_t lo = 0; lo < n; lo += kBlock) {
+        const std::size_t hi = std::min(n, lo + kBlock);
+        for (std::size_t i = lo + 1; i < hi; ++i) {
+            const double x = v[i];
+            std::size_t at = i;
+            for (; at > lo && v[at - 1] > x; --at) v[at] = v[at - 1];
+            v[at] = x;
+            inversions += static_cast<int64_t>(i - at);
         }
     }
-    while (i < mid) scratch[k++] = v[i++];
-    while (j < hi) scratch[k++] = v[j++];
-    for (std::size_t t = lo; t < hi; ++t) v[t] = scratch[t];
+    std::span<double> from = v, to = scratch;
+    for (std::size_t width = kBlock; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+            std::size_t i = lo, j = mid, k = lo;
+            // Branch-free: which side goes next is data, not control flow.
+            while (i < mid && j < hi) {
+                const bool right = from[j] < from[i];
+                to[k++] = right ? from[j] : from[i];
+                inversions += right ? static_cast<int64_t>(mid - i) : 0;
+                j += right ? 1 : 0;
+                i += right ? 0 : 1;
+            }
+            while (i < mid) to[k++] = from[i++];
+            while (j < hi) to[k++] = from[j++];
+        }
+        std::swap(from, to);
+    }
+    if (from.data() != v.data()) std::copy(from.begin(), from.end(), v.begin());
     return inversions;
-}
-
-// sum over pairs i < j of sign(y[j] - y[i]).
-int64_t scoreOf(std::span<const double> y) {
-    std::vector<double> v(y.begin(), y.end()), scratch(y.size());
-    const int64_t inversions = sortCountingInversions(v, scratch, 0, v.size());
-    const auto n = static_cast<int64_t>(y.size());
-    return n * (n - 1) / 2 - tiedPairsOfSorted(v) - 2 * inversions;
 }
 
 }  // namespace
@@ -126,18 +136,29 @@ std::optional<int32_t> kendallAlign(double* a, double* b, const double* keyOrder
 std::optional<int32_t> kendallScore(const double* ranks) {
     const auto n = pairCount();
     if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
-    const std::span<const double> y(ranks, *n);
-    int64_t s = scoreOf(y);
+    std::vector<double> y(ranks, ranks + *n), scratch(*n);
     const std::vector<double>& x = state().rank.orderingRanks;
+    // Sorting Y within each group tied in X first leaves only the inversions between
+    // groups for the whole sort to count; the pairs tied in X are those inside groups.
+    int64_t tiedInX = 0, tiedInBoth = 0;
     if (x.size() == *n) {
         for (std::size_t i = 0; i < *n;) {
             std::size_t end = i + 1;
             while (end < *n && x[end] == x[i]) ++end;
-            if (end - i > 1) s -= scoreOf(y.subspan(i, end - i));
+            if (end - i > 1) {
+                const std::span<double> group(y.data() + i, end - i);
+                sortCountingInversions(group, std::span<double>(scratch.data() + i, end - i));
+                const auto t = static_cast<int64_t>(end - i);
+                tiedInX += t * (t - 1) / 2;
+                tiedInBoth += tiedPairsOfSorted(group);
+            }
             i = end;
         }
     }
-    return static_cast<int32_t>(s);
+    const int64_t inversions = sortCountingInversions(y, scratch);
+    const auto count = static_cast<int64_t>(*n);
+    const int64_t untied = count * (count - 1) / 2 - tiedInX - (tiedPairsOfSorted(y) - tiedInBoth);
+    return static_cast<int32_t>(untied - 2 * inversions);
 }
 
 std::optional<int32_t> kendallTiedPairs(const double* sortedRanks) {

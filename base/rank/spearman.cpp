@@ -18,9 +18,13 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
     const auto n = static_cast<std::size_t>(s->n);
     const std::span<const double> entered(s->entered.data(), n);
     const std::vector<uint32_t> order = core::sortOrder(entered);
+    // The runs of equal values are found on the ascending copy, read in sequence.
+    std::vector<double> copy;
+    if (n < 2 || s->sorted.size() != n) copy = ascendingValues(*s);
+    const std::span<const double> sorted = copy.empty() ? std::span<const double>(s->sorted) : copy;
     for (std::size_t i = 0; i < n;) {
         std::size_t end = i + 1;
-        while (end < n && entered[order[end]] == entered[order[i]]) ++end;
+        while (end < n && sorted[end] == sorted[i]) ++end;
         const double rank = (static_cast<double>(i) + 1.0 + static_cast<double>(end)) / 2.0;
         for (std::size_t k = i; k < end; ++k) ranksOut[order[k]] = rank;
         i = end;
