@@ -2,6 +2,7 @@
 // tied data: the same values, the same ranks, and the same labels within each run of
 // equal values (their order inside a run may differ).
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "../fixture.h"
@@ -71,6 +72,29 @@ TEST(Ranks, SingleValueAndRunsAtBothEnds) {
     EXPECT_TRUE(base::assignMidRanks(v, r));
     EXPECT_EQ(r, (std::vector<double>{1.5, 1.5, 3, 5, 5, 5}));
     EXPECT_EQ(base::groupRankSum(r, std::vector<double>{1, 0, -1, 0, 1, 1}, 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Values a few units in the last place apart, beside values of both signs far away:
+// the position no longer fits beside the whole key, and the bits it displaces must
+// still order the values.
+TEST(Ranks, ValuesThatDifferInTheirLastBits) {
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<int> ulps(0, 7);
+    std::vector<double> v(3000), l(3000);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        v[i] = i % 100 == 0 ? (i % 200 == 0 ? -1e300 : 1e300) : std::nextafter(1.0, 2.0) + ulps(rng) * 0x1p-52;
+        l[i] = static_cast<double>(i);
+    }
+    std::vector<double> ev = v, el = l;
+    std::stable_sort(el.begin(), el.end(), [&](double a, double b) { return v[static_cast<std::size_t>(a)] < v[static_cast<std::size_t>(b)]; });
+    std::sort(ev.begin(), ev.end());
+    base::sortWithLabels(v, l);
+    EXPECT_EQ(v, ev);
+    EXPECT_EQ(l, el);
 }
 
 }  // namespace
