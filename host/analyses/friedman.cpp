@@ -10,9 +10,20 @@
 #include "../distributions.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
+
+constexpr double kAlpha = 0.05;
+
+// Positions in the Friedman set.
+enum Label {
+    kTitle = 13, kSeries = 14, kBlocks = 15, kPerSeries = 17, kRankSum = 23, kMeanRank = 24, kHypotheses = 26,
+    kH0H1 = 27, kTestResults = 28, kF = 29, kToChiSquare = 30, kTooFew = 31, kToTable = 32, kConclusions = 33,
+    kRejected = 34, kOneDiffers = 35, kThreshold = 36, kKept = 39, kNoneDiffers = 40,
+};
+
 
 int runFriedman(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
@@ -22,6 +33,9 @@ int runFriedman(const Options& options) {
     if (series.size() < 2) throw std::runtime_error("--columns names at least two columns");
     const std::vector<std::string> names = namesIn(columns);
     const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "Friedman");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
     const auto cctF = base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t, int32_t)>("CCtF");
     const auto clRF = base.bind<double(ZTK_CALL*)(const double*, const double*, double, int32_t)>("ClRF");
@@ -42,21 +56,41 @@ int runFriedman(const Options& options) {
         for (std::size_t j = 0; j < series.size(); ++j)
             rankSum[j] += clRF(values.data(), ranks.data(), series[j][static_cast<std::size_t>(b - 1)], 0);
     }
-    ResultRows rows{{"Nombre de blocs", std::to_string(n)}};
+    ResultRows rows;
     double s = 0;
     for (std::size_t j = 0; j < series.size(); ++j) {
-        rows.push_back({"Somme des rangs " + names[j], number(rankSum[j])});
+        rows.push_back({L(kRankSum) + " " + names[j], number(rankSum[j])});
+        rows.push_back({L(kMeanRank) + " " + names[j], number(rankSum[j] / n)});
         s += clR2F(rankSum[j]);
     }
     const double fr = clFN(s, k);
     const double lim5 = retFlim5(k, n), lim1 = retFlim1(k, n);
-    rows.push_back({"Statistique de Friedman", precise(fr)});
-    rows.push_back({"Degrés de liberté", std::to_string(k - 1)});
-    rows.push_back({"p (Chi² à k - 1 ddl)", precise(chiSquareUpperTail(fr, k - 1))});
-    rows.push_back({"Valeur critique à 5 %", tabulated(lim5, lim5 > 0)});
-    rows.push_back({"Valeur critique à 1 %", tabulated(lim1, lim1 > 0)});
-    std::printf("Test de Friedman : %s\n\n", columns.c_str());
-    printResults("Résultats", rows);
+    const double p = chiSquareUpperTail(fr, k - 1);
+    std::printf("%s\n\n  %s%d\n  %s%d\n\n%s\n  %s\n\n", L(kTitle).c_str(), padded(L(kSeries), 44).c_str(), k,
+                padded(L(kBlocks), 44).c_str(), n, L(kHypotheses).c_str(), L(kH0H1).c_str());
+    printResults(L(kPerSeries), rows);
+    std::printf("\n");
+    printResults(L(kTestResults), {
+        {L(kF), precise(fr)},
+        {"Degrés de liberté", std::to_string(k - 1)},
+        {"p (Chi² à k - 1 ddl)", precise(p)},
+        {"Valeur critique à 5 %", tabulated(lim5, lim5 > 0)},
+        {"Valeur critique à 1 %", tabulated(lim1, lim1 > 0)},
+    });
+    // Within the small-sample table the host compares F with it, beyond with the chi-square.
+    const bool fromTable = lim5 > 0;
+    const bool rejected = fromTable ? fr >= lim5 : p < kAlpha;
+    std::printf("\n");
+    if (fromTable)
+        std::printf("%s\n%s\n", L(kTooFew).c_str(), L(kToTable).c_str());
+    else
+        std::printf("%s\n", L(kToChiSquare).c_str());
+    std::printf("%s\n", L(kConclusions).c_str());
+    if (rejected)
+        std::printf("  %s\n  %s\n  %s%s\n", L(kRejected).c_str(), L(kOneDiffers).c_str(), L(kThreshold).c_str(),
+                    number(fromTable ? kAlpha : p).c_str());
+    else
+        std::printf("  %s%s\n  %s\n", L(kKept).c_str(), number(kAlpha).c_str(), L(kNoneDiffers).c_str());
     return 0;
 }
 

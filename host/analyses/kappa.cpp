@@ -14,9 +14,31 @@
 #include "../csv.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
+
+constexpr double kAlpha = 0.05;
+
+// Positions in the Kappa set.
+enum Label {
+    kTitle = 7, kObserved = 8, kTotal = 9, kExpected = 11, kTestResults = 13, kObservedAgreement = 14,
+    kExpectedAgreement = 15, kKappa = 16, kConclusions = 17, kWithKappa = 18, kExcellent = 19, kIndependent = 25,
+    kTotalDisagreement = 26,
+};
+
+// The grade of a kappa: excellent above 0.8, then good, fair, poor and bad by steps of
+// 0.2 down to 0, very bad below (entries 19 to 24 of the set).
+int grade(double kappa) {
+    if (kappa > 0.8) return kExcellent;
+    if (kappa > 0.6) return kExcellent + 1;
+    if (kappa > 0.4) return kExcellent + 2;
+    if (kappa > 0.2) return kExcellent + 3;
+    if (kappa >= 0) return kExcellent + 4;
+    return kExcellent + 5;
+}
+
 
 constexpr std::size_t kLabelBytes = 49;
 constexpr std::size_t kMostCategories = 50;
@@ -57,6 +79,9 @@ int runKappa(const Options& options) {
     sortCategories(categories, table.separator);
 
     const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "Kappa");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initDataQ = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t*)>("InitDataQ");
     const auto initTabQ = base.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("InitTabQ");
     const auto initMod = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("InitMod");
@@ -115,24 +140,30 @@ int runKappa(const Options& options) {
     // Large-sample standard error of kappa under independence: sqrt(pe / (n (1 - pe))).
     const double z = pe < 1 ? kappa / std::sqrt(pe / (all * (1 - pe))) : 0.0;
 
-    Grid grid{{nameB + " \\ " + nameA}};
+    Grid grid{{nameB + " \\ " + nameA}}, expectedGrid{{nameB + " \\ " + nameA}};
+    for (const auto& c : categories) expectedGrid[0].push_back(c);
+    for (std::size_t i = 0; i < size; ++i) {
+        expectedGrid.push_back({categories[i]});
+        for (std::size_t j = 0; j < size; ++j) expectedGrid.back().push_back(number(expectedCount(rows[i], cols[j], all)));
+    }
     for (const auto& c : categories) grid[0].push_back(c);
-    grid[0].push_back("Total");
+    grid[0].push_back(L(kTotal));
     for (std::size_t i = 0; i < size; ++i) {
         grid.push_back({categories[i]});
         for (std::size_t j = 0; j < size; ++j) grid.back().push_back(std::to_string(counts[i][j]));
         grid.back().push_back(std::to_string(rows[i]));
     }
-    grid.push_back({"Total"});
+    grid.push_back({L(kTotal)});
     for (int32_t c : cols) grid.back().push_back(std::to_string(c));
     grid.back().push_back(std::to_string(all));
 
-    std::printf("Concordance entre deux observateurs : %s et %s\n\n", nameA.c_str(), nameB.c_str());
-    printGrid("Tableau de concordance", grid);
+    std::printf("%s : %s et %s\n\n", L(kTitle).c_str(), nameA.c_str(), nameB.c_str());
+    printGrid(L(kObserved), grid);
+    printGrid(L(kExpected), expectedGrid);
     ResultRows results{{"Nombre de sujets", std::to_string(all)},
-                       {"Proportion d'accord observée", precise(po)},
-                       {"Proportion d'accord attendue", precise(pe)},
-                       {"Kappa de Cohen", precise(kappa)},
+                       {L(kObservedAgreement), precise(po)},
+                       {L(kExpectedAgreement), precise(pe)},
+                       {L(kKappa), precise(kappa)},
                        {"Écart réduit (sous l'indépendance)", precise(z)},
                        {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))}};
     if (hasOption(options, "--weighted")) {
@@ -140,7 +171,11 @@ int runKappa(const Options& options) {
         results.push_back({"Désaccord pondéré attendu", precise(expectedWeight)});
         results.push_back({"Kappa pondéré (poids (i - j)²)", precise(coefficient(expectedWeight, observedWeight, 2))});
     }
-    printResults("Résultats", results);
+    printResults(L(kTestResults), results);
+    std::printf("\n%s\n  %s%s%s\n", L(kConclusions).c_str(), L(kWithKappa).c_str(), number(kappa).c_str(),
+                L(grade(kappa)).c_str());
+    if (kappa == 0) std::printf("  %s\n", L(kIndependent).c_str());
+    if (kappa == -1) std::printf("  %s\n", L(kTotalDisagreement).c_str());
     return 0;
 }
 

@@ -10,9 +10,21 @@
 #include "../distributions.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
+
+constexpr double kAlpha = 0.05;
+
+// Positions in the KruskalWallis set.
+enum Label {
+    kTitle = 14, kGroups = 15, kSubjects = 16, kPerGroup = 18, kGroupSize = 20, kRankSum = 24, kMeanRank = 25,
+    kOverallMeanRank = 26, kHypotheses = 28, kH0 = 29, kH1 = 30, kTestResults = 31, kH = 32, kTieCorrected = 33,
+    kDf = 34, kLimit = 35, kP = 36, kConclusions = 38, kToChiSquare = 39, kToTable = 40, kRejected = 41,
+    kOneDiffers = 42, kThreshold = 43, kKept = 46, kNoneDiffers = 47,
+};
+
 
 int runKruskal(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
@@ -22,6 +34,9 @@ int runKruskal(const Options& options) {
     if (series.size() < 2) throw std::runtime_error("--columns names at least two columns");
     const std::vector<std::string> names = namesIn(columns);
     const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "KruskalWallis");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
     const auto cctKW = base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t)>("CCtKW");
     const auto clTKW = base.bind<double(ZTK_CALL*)(const double*, const double*, int32_t, int32_t)>("ClTKW");
@@ -53,27 +68,42 @@ int runKruskal(const Options& options) {
         const double mean = clRKW(sum, g);
         s += clSEKW(mean, overall, g);
         const std::string& name = names[static_cast<std::size_t>(g - 1)];
-        rows.push_back({"Effectif " + name, std::to_string(series[static_cast<std::size_t>(g - 1)].size())});
-        rows.push_back({"Somme des rangs " + name, number(sum)});
-        rows.push_back({"Rang moyen " + name, number(mean)});
+        rows.push_back({L(kGroupSize) + " " + name, std::to_string(series[static_cast<std::size_t>(g - 1)].size())});
+        rows.push_back({L(kRankSum) + " " + name, number(sum)});
+        rows.push_back({L(kMeanRank) + " " + name, number(mean)});
     }
+    rows.push_back({L(kOverallMeanRank), number(overall)});
     const bool ties = retExaeq() == 1;
     const double h = retKW(values.data(), s, k);
-    rows.push_back({"Ex aequo", ties ? "oui (H corrigé)" : "non"});
-    rows.push_back({"H", precise(h)});
-    rows.push_back({"Degrés de liberté", std::to_string(k - 1)});
-    rows.push_back({"p (Chi² à k - 1 ddl)", precise(chiSquareUpperTail(h, k - 1))});
+    const double p = chiSquareUpperTail(h, k - 1);
+    ResultRows test{{L(kH), precise(h)}, {L(kDf), std::to_string(k - 1)}, {L(kP), precise(p)}};
+    // Three groups of at most five: H against the exact table.
+    bool fromTable = false;
+    double critical = 0;
     if (k == 3) {
         const auto a = static_cast<int32_t>(series[0].size()), b = static_cast<int32_t>(series[1].size()),
                    c = static_cast<int32_t>(series[2].size());
-        const double critical = retKWH(a, b, c);
+        critical = retKWH(a, b, c);
         if (critical > 0 && a <= 5 && b <= 5 && c <= 5) {
-            rows.push_back({"Valeur critique de H à 5 %", tabulated(critical, critical < 100)});
-            rows.push_back({"p tabulé", number(retKWp(h, a, b, c))});
+            fromTable = true;
+            test.push_back({L(kLimit) + " 5 %", tabulated(critical, critical < 100)});
+            test.push_back({"p tabulé", number(retKWp(h, a, b, c))});
         }
     }
-    std::printf("Test de Kruskal-Wallis : %s\n\n", columns.c_str());
-    printResults("Résultats", rows);
+    std::printf("%s\n\n  %s%zu\n  %s%zu\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), padded(L(kGroups), 44).c_str(),
+                series.size(), padded(L(kSubjects), 44).c_str(), total, L(kHypotheses).c_str(), L(kH0).c_str(),
+                L(kH1).c_str());
+    printResults(L(kPerGroup), rows);
+    std::printf("\n");
+    printResults(L(kTestResults), test);
+    if (ties) std::printf("  %s\n", L(kTieCorrected).c_str());
+    const bool rejected = fromTable ? h >= critical : p < kAlpha;
+    std::printf("\n%s\n%s\n", L(kConclusions).c_str(), L(fromTable ? kToTable : kToChiSquare).c_str());
+    if (rejected)
+        std::printf("  %s\n  %s\n  %s%s\n", L(kRejected).c_str(), L(kOneDiffers).c_str(), L(kThreshold).c_str(),
+                    number(fromTable ? kAlpha : p).c_str());
+    else
+        std::printf("  %s%s\n  %s\n", L(kKept).c_str(), number(kAlpha).c_str(), L(kNoneDiffers).c_str());
     return 0;
 }
 

@@ -9,9 +9,20 @@
 #include "../csv.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
+
+constexpr double kAlpha = 0.05;
+
+// Positions in the MannWhitney set.
+enum Label {
+    kTitle = 7, kResults = 9, kSubjects = 10, kRankSum = 16, kU = 17, kHypotheses = 18, kH0 = 19, kH1 = 20,
+    kTestResults = 21, kTooFewForNormal = 25, kTableConclusions = 26, kRejected = 27, kDifferent = 28, kKept = 29,
+    kNotDifferent = 30, kEnoughForNormal = 31, kSmallerU = 32, kNormalConclusions = 33, kZRejects = 34,
+    kZDifferent = 35, kThreshold = 36, kZTooSmall = 37,
+};
 
 int runMannWhitney(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
@@ -20,6 +31,9 @@ int runMannWhitney(const Options& options) {
     if (series.size() != 2) throw std::runtime_error("--columns names two columns");
     const std::vector<std::string> names = namesIn(columns);
     const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "MannWhitney");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
     const auto clNMW = base.bind<int32_t(ZTK_CALL*)()>("ClNMW");
     const auto cctMW = base.bind<void(ZTK_CALL*)(double*, double*, double*)>("CCtMW");
@@ -43,20 +57,38 @@ int runMannWhitney(const Options& options) {
     const double ua = retUa(), ub = retUb(), z = clERU();
     const int32_t lim5 = retUlim(), lim1 = retUlim1();
 
-    std::printf("Test de Mann-Whitney : %s et %s\n\n", names[0].c_str(), names[1].c_str());
-    printResults("Résultats", {
-        {"Effectif " + names[0], std::to_string(n1)},
-        {"Effectif " + names[1], std::to_string(n2)},
-        {"Somme des rangs " + names[0], number(ua + n1 * (n1 + 1.0) / 2)},
-        {"Somme des rangs " + names[1], number(ub + n2 * (n2 + 1.0) / 2)},
-        {"U " + names[0], precise(ua)},
-        {"U " + names[1], precise(ub)},
-        {"U", precise(ua <= ub ? ua : ub)},
+    const double u = ua <= ub ? ua : ub, p = twoSidedNormalP(z);
+    std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
+    printResults(L(kResults), {
+        {L(kSubjects) + " " + names[0], std::to_string(n1)},
+        {L(kSubjects) + " " + names[1], std::to_string(n2)},
+        {L(kRankSum) + " " + names[0], number(ua + n1 * (n1 + 1.0) / 2)},
+        {L(kRankSum) + " " + names[1], number(ub + n2 * (n2 + 1.0) / 2)},
+        {L(kU) + " " + names[0], precise(ua)},
+        {L(kU) + " " + names[1], precise(ub)},
+    });
+    std::printf("\n");
+    printResults(L(kTestResults), {
+        {"U", precise(u)},
         {"Valeur critique de U à 5 %", tabulated(lim5, lim5 >= 0)},
         {"Valeur critique de U à 1 %", tabulated(lim1, lim1 >= 0)},
-        {"Écart réduit (approximation normale)", precise(z)},
-        {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))},
+        {"Z", precise(z)},
+        {"p", precise(p)},
     });
+    // Within the exact table the host compares U with its critical value; beyond it, Z.
+    if (lim5 >= 0) {
+        const bool rejected = u <= lim5;
+        std::printf("\n%s\n%s\n  %s\n  %s%s\n", L(kTooFewForNormal).c_str(), L(kTableConclusions).c_str(),
+                    L(rejected ? kRejected : kKept).c_str(),
+                    L(rejected ? kDifferent : kNotDifferent).c_str(), number(kAlpha).c_str());
+    } else {
+        std::printf("\n%s\n%s\n%s\n", L(kEnoughForNormal).c_str(), L(kSmallerU).c_str(), L(kNormalConclusions).c_str());
+        if (p < kAlpha)
+            std::printf("  %s\n  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), L(kThreshold).c_str(),
+                        number(p).c_str());
+        else
+            std::printf("  %s%s\n", L(kZTooSmall).c_str(), number(kAlpha).c_str());
+    }
     return 0;
 }
 
