@@ -21,6 +21,7 @@ struct BaseState {
     Chain<Sample> factor2;
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
+    SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
     RankResults rank;
