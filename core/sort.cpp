@@ -120,6 +120,22 @@ SortSpace& sortSpace() {
     return space;
 }
 
+// The smallest key of the values, and the bits that the keys relative to it need.
+struct KeyRange {
+    uint64_t low;
+    int bits;
+};
+
+KeyRange keyRange(std::span<const double> values) {
+    uint64_t low = UINT64_MAX, high = 0;
+    for (double x : values) {
+        const uint64_t k = keyOf(x);
+        low = std::min(low, k);
+        high = std::max(high, k);
+    }
+    return {low, static_cast<int>(std::bit_width(high - low))};
+}
+
 }  // namespace
 
 void reserveSortSpace(std::size_t n) {
@@ -138,13 +154,7 @@ void sortInto(std::span<const double> in, std::span<double> out) {
         std::sort(out.begin(), out.end(), [](double a, double b) { return keyOf(a) < keyOf(b); });
         return;
     }
-    uint64_t low = UINT64_MAX, high = 0;
-    for (double x : in) {
-        const uint64_t k = keyOf(x);
-        low = std::min(low, k);
-        high = std::max(high, k);
-    }
-    const auto bits = static_cast<int>(std::bit_width(high - low));
+    const auto [low, bits] = keyRange(in);
     if (bits == 0) {  // every value has the same bits
         std::copy(in.begin(), in.end(), out.begin());
         return;
@@ -167,13 +177,7 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
         std::stable_sort(order.begin(), order.end(), byValue);
         return order;
     }
-    uint64_t low = UINT64_MAX, high = 0;
-    for (double x : values) {
-        const uint64_t k = keyOf(x);
-        low = std::min(low, k);
-        high = std::max(high, k);
-    }
-    const auto valueBits = static_cast<int>(std::bit_width(high - low));
+    const auto [low, valueBits] = keyRange(values);
     if (valueBits == 0) return order;  // every value has the same bits
     // Each key carries its position below its value bits: one sort orders by value, then
     // by position. When both do not fit in 64 bits, the lowest value bits give way;

@@ -15,6 +15,15 @@ void printResults(const std::string& title, const ResultRows& rows) {
 
 double twoSidedNormalP(double z) { return 2 * normalCdf(-std::fabs(z)); }
 
+void printKSampleConclusion(const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
+                            double p, double alpha) {
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
+    if (rejected)
+        std::printf("  %s\n  %s\n  %s%s\n", L(at.rejected), L(at.oneDiffers), L(at.threshold), number(p).c_str());
+    else
+        std::printf("  %s%s\n  %s\n", L(at.kept), number(alpha).c_str(), L(at.noneDiffers));
+}
+
 std::string tabulated(double value, bool present) { return present ? number(value) : "non tabulé"; }
 
 }  // namespace host

@@ -86,11 +86,8 @@ int runFriedman(const Options& options) {
     else
         std::printf("%s\n", L(kToChiSquare).c_str());
     std::printf("%s\n", L(kConclusions).c_str());
-    if (rejected)
-        std::printf("  %s\n  %s\n  %s%s\n", L(kRejected).c_str(), L(kOneDiffers).c_str(), L(kThreshold).c_str(),
-                    number(fromTable ? kAlpha : p).c_str());
-    else
-        std::printf("  %s%s\n  %s\n", L(kKept).c_str(), number(kAlpha).c_str(), L(kNoneDiffers).c_str());
+    printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, rejected,
+                           fromTable ? kAlpha : p, kAlpha);
     return 0;
 }
 
