@@ -60,37 +60,58 @@ std::vector<double> ascendingValues(const Sample& s) {
     return v;
 }
 
+std::span<const double> ascendingView(const Sample& s, std::vector<double>& spare) {
+    const auto n = static_cast<std::size_t>(s.n);
+    if (n >= 2 && s.sorted.size() == n) return s.sorted;
+    spare = ascendingValues(s);
+    return spare;
+}
+
 void poolSorted(std::span<const Sample* const> series, std::span<double> values, std::span<double> labels) {
-    struct Entry {
-        double value;
-        double label;
-    };
-    std::vector<Entry> pooled;
-    pooled.reserve(values.size());
-    std::vector<std::size_t> runStart;
-    for (std::size_t j = 0; j < series.size(); ++j) {
-        runStart.push_back(pooled.size());
-        for (double x : ascendingValues(*series[j])) pooled.push_back({x, static_cast<double>(j + 1)});
-    }
-    runStart.push_back(pooled.size());
-    // Adjacent runs merged pairwise, round after round: each merge is stable, so a
-    // lower series number stays first among equal values.
-    const auto byValue = [](const Entry& a, const Entry& b) { return a.value < b.value; };
-    while (runStart.size() > 2) {
-        std::vector<std::size_t> merged;
-        for (std::size_t r = 0; r + 1 < runStart.size(); r += 2) {
-            merged.push_back(runStart[r]);
-            if (r + 2 < runStart.size())
-                std::inplace_merge(pooled.begin() + static_cast<std::ptrdiff_t>(runStart[r]),
-                                   pooled.begin() + static_cast<std::ptrdiff_t>(runStart[r + 1]),
-                                   pooled.begin() + static_cast<std::ptrdiff_t>(runStart[r + 2]), byValue);
+    const std::size_t k = series.size();
+    std::vector<std::vector<double>> spares(k);
+    std::vector<std::span<const double>> runs(k);
+    for (std::size_t j = 0; j < k; ++j) runs[j] = ascendingView(*series[j], spares[j]);
+    std::size_t out = 0;
+    if (k == 2) {
+        // Two series: a plain merge, the first taken on a tie.
+        const std::span<const double> a = runs[0], b = runs[1];
+        std::size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            const bool second = b[j] < a[i];
+            values[out] = second ? b[j] : a[i];
+            labels[out++] = second ? 2.0 : 1.0;
+            j += second ? 1 : 0;
+            i += second ? 0 : 1;
         }
-        merged.push_back(pooled.size());
-        runStart.swap(merged);
+        for (; i < a.size(); ++i, ++out) values[out] = a[i], labels[out] = 1.0;
+        for (; j < b.size(); ++j, ++out) values[out] = b[j], labels[out] = 2.0;
+        return;
     }
-    for (std::size_t i = 0; i < pooled.size(); ++i) {
-        values[i] = pooled[i].value;
-        labels[i] = pooled[i].label;
+    // More series: a heap of their next values, the lower series first on a tie.
+    struct Head {
+        double value;
+        std::size_t series;
+        std::size_t at;
+    };
+    const auto later = [](const Head& x, const Head& y) {
+        return x.value > y.value || (x.value == y.value && x.series > y.series);
+    };
+    std::vector<Head> heap;
+    for (std::size_t j = 0; j < k; ++j)
+        if (!runs[j].empty()) heap.push_back({runs[j][0], j, 0});
+    std::make_heap(heap.begin(), heap.end(), later);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Head& h = heap.back();
+        values[out] = h.value;
+        labels[out++] = static_cast<double>(h.series + 1);
+        if (++h.at < runs[h.series].size()) {
+            h.value = runs[h.series][h.at];
+            std::push_heap(heap.begin(), heap.end(), later);
+        } else {
+            heap.pop_back();
+        }
     }
 }
 

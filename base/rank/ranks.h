@@ -34,9 +34,13 @@ const Sample* rankedSeries(int32_t index);
 // the series, otherwise a sorted copy of the entered values. Throws std::bad_alloc.
 std::vector<double> ascendingValues(const Sample& s);
 
+// The same, without a copy when the loader's sorted copy serves: a view of it, or of
+// spare, which then holds the sorted copy.
+std::span<const double> ascendingView(const Sample& s, std::vector<double>& spare);
+
 // The pooled values of several series in ascending order, labelled with the series'
-// numbers 1, 2, ...: a merge of the sorted series, those of a lower number first among
-// equal values, as a stable sort of the series laid end to end would give. values and
+// numbers 1, 2, ...: a merge of the sorted series (O(N log k)), those of a lower number first
+// among equal values, as a stable sort of the series laid end to end would give. values and
 // labels hold the total count. Throws std::bad_alloc.
 void poolSorted(std::span<const Sample* const> series, std::span<double> values, std::span<double> labels);
 

@@ -19,9 +19,8 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
     const std::span<const double> entered(s->entered.data(), n);
     const std::vector<uint32_t> order = core::sortOrder(entered);
     // The runs of equal values are found on the ascending copy, read in sequence.
-    std::vector<double> copy;
-    if (n < 2 || s->sorted.size() != n) copy = ascendingValues(*s);
-    const std::span<const double> sorted = copy.empty() ? std::span<const double>(s->sorted) : copy;
+    std::vector<double> spare;
+    const std::span<const double> sorted = ascendingView(*s, spare);
     for (std::size_t i = 0; i < n;) {
         std::size_t end = i + 1;
         while (end < n && sorted[end] == sorted[i]) ++end;

@@ -18,7 +18,8 @@ std::optional<int32_t> signedRanks(double* absDiffs, double* ranks, double* sign
     if (rankedSeries(2) == nullptr || absDiffs == nullptr || ranks == nullptr || signs == nullptr)
         return std::nullopt;
     Sample* s = sampleAt(2);
-    const std::vector<double> ascending = ascendingValues(*s);
+    std::vector<double> spare;
+    const std::span<const double> ascending = ascendingView(*s, spare);
     std::vector<double> entered, sorted;
     for (std::size_t i = 0; i < static_cast<std::size_t>(s->n); ++i)
         if (s->entered[i] != 0) entered.push_back(s->entered[i]);
