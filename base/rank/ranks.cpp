@@ -67,51 +67,68 @@ std::span<const double> ascendingView(const Sample& s, std::vector<double>& spar
     return spare;
 }
 
+namespace {
+
+// Merges the ascending runs a and b into out, a's entries first among equal values,
+// with the label of each entry (aLabel(i), bLabel(j)) into outLabels.
+template <typename LabelA, typename LabelB>
+void mergeRuns(std::span<const double> a, LabelA aLabel, std::span<const double> b, LabelB bLabel, double* out,
+               double* outLabels) {
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool second = b[j] < a[i];
+        out[k] = second ? b[j] : a[i];
+        outLabels[k++] = second ? bLabel(j) : aLabel(i);
+        j += second ? 1 : 0;
+        i += second ? 0 : 1;
+    }
+    for (; i < a.size(); ++i, ++k) out[k] = a[i], outLabels[k] = aLabel(i);
+    for (; j < b.size(); ++j, ++k) out[k] = b[j], outLabels[k] = bLabel(j);
+}
+
+}  // namespace
+
 void poolSorted(std::span<const Sample* const> series, std::span<double> values, std::span<double> labels) {
     const std::size_t k = series.size();
-    std::vector<std::vector<double>> spares(k);
-    std::vector<std::span<const double>> runs(k);
-    for (std::size_t j = 0; j < k; ++j) runs[j] = ascendingView(*series[j], spares[j]);
-    std::size_t out = 0;
     if (k == 2) {
-        // Two series: a plain merge, the first taken on a tie.
-        const std::span<const double> a = runs[0], b = runs[1];
-        std::size_t i = 0, j = 0;
-        while (i < a.size() && j < b.size()) {
-            const bool second = b[j] < a[i];
-            values[out] = second ? b[j] : a[i];
-            labels[out++] = second ? 2.0 : 1.0;
-            j += second ? 1 : 0;
-            i += second ? 0 : 1;
-        }
-        for (; i < a.size(); ++i, ++out) values[out] = a[i], labels[out] = 1.0;
-        for (; j < b.size(); ++j, ++out) values[out] = b[j], labels[out] = 2.0;
+        std::vector<double> spareA, spareB;
+        mergeRuns(ascendingView(*series[0], spareA), [](std::size_t) { return 1.0; }, ascendingView(*series[1], spareB),
+                  [](std::size_t) { return 2.0; }, values.data(), labels.data());
         return;
     }
-    // More series: a heap of their next values, the lower series first on a tie.
-    struct Head {
-        double value;
-        std::size_t series;
-        std::size_t at;
-    };
-    const auto later = [](const Head& x, const Head& y) {
-        return x.value > y.value || (x.value == y.value && x.series > y.series);
-    };
-    std::vector<Head> heap;
-    for (std::size_t j = 0; j < k; ++j)
-        if (!runs[j].empty()) heap.push_back({runs[j][0], j, 0});
-    std::make_heap(heap.begin(), heap.end(), later);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        Head& h = heap.back();
-        values[out] = h.value;
-        labels[out++] = static_cast<double>(h.series + 1);
-        if (++h.at < runs[h.series].size()) {
-            h.value = runs[h.series][h.at];
-            std::push_heap(heap.begin(), heap.end(), later);
-        } else {
-            heap.pop_back();
+    // More series laid end to end, each sorted, then adjacent runs merged pairwise, round
+    // after round, between the host's arrays and a scratch pair: each merge is stable.
+    std::vector<std::size_t> bounds{0};
+    std::vector<double> spare;
+    for (std::size_t j = 0; j < k; ++j) {
+        const std::span<const double> run = ascendingView(*series[j], spare);
+        std::copy(run.begin(), run.end(), values.begin() + static_cast<std::ptrdiff_t>(bounds.back()));
+        std::fill_n(labels.begin() + static_cast<std::ptrdiff_t>(bounds.back()), run.size(), static_cast<double>(j + 1));
+        bounds.push_back(bounds.back() + run.size());
+    }
+    if (k < 2) return;
+    const std::size_t n = bounds.back();
+    std::vector<double> scratchValues(n), scratchLabels(n);
+    double* fromV = values.data();
+    double* fromL = labels.data();
+    double* toV = scratchValues.data();
+    double* toL = scratchLabels.data();
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const std::size_t lo = bounds[r], mid = bounds[r + 1];
+            const std::size_t hi = r + 2 < bounds.size() ? bounds[r + 2] : mid;
+            mergeRuns({fromV + lo, mid - lo}, [&](std::size_t i) { return fromL[lo + i]; }, {fromV + mid, hi - mid},
+                      [&](std::size_t j) { return fromL[mid + j]; }, toV + lo, toL + lo);
+            merged.push_back(hi);
         }
+        bounds.swap(merged);
+        std::swap(fromV, toV);
+        std::swap(fromL, toL);
+    }
+    if (fromV != values.data()) {
+        std::copy(fromV, fromV + n, values.begin());
+        std::copy(fromL, fromL + n, labels.begin());
     }
 }
 
