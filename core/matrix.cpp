@@ -15,6 +15,8 @@ Matrix transpose(const Matrix& a) {
 }
 
 Matrix multiply(const Matrix& a, const Matrix& b) {
+    // Operands that do not conform would be read past their storage.
+    if (a.cols != b.rows) return {};
     Matrix p(a.rows, b.cols);
     // Column j of the product accumulates A's columns weighted by B(k, j), k ascending,
     // so each entry is the sum in the stated order while the inner loop runs down a
@@ -55,6 +57,7 @@ Matrix subtract(const Matrix& a, const Matrix& b) {
 }
 
 Matrix invert(const Matrix& a) {
+    if (a.rows != a.cols) return {};
     const int32_t n = a.rows;
     Matrix w(n, 2 * n);
     for (int32_t c = 0; c < n; ++c) {
@@ -95,6 +98,7 @@ Matrix invert(const Matrix& a) {
 }
 
 Matrix covToCorr2(const Matrix& q) {
+    if (q.rows != 2 || q.cols != 2) return {};
     const double d0 = q(0, 0) > 0 ? 1.0 / std::sqrt(q(0, 0)) : 0.0;
     const double d1 = q(1, 1) > 0 ? 1.0 / std::sqrt(q(1, 1)) : 0.0;
     Matrix r(2, 2);

@@ -37,7 +37,9 @@ private:
 };
 
 // Each operation returns a new matrix and leaves its operands unchanged. Shapes are
-// the callers' to make conform.
+// the callers' to make conform; operands that do not (A's columns against B's rows in
+// a product, a matrix that is not square for the inverse, not 2 x 2 for covToCorr2)
+// give the empty matrix rather than a read past their storage.
 Matrix transpose(const Matrix& a);
 // (i, j) = sum over k = 0 ... m - 1, in that order, of A(i, k) B(k, j).
 Matrix multiply(const Matrix& a, const Matrix& b);

@@ -325,5 +325,55 @@ ZTK_EXPORT int32_t ZTK_CALL RetLV(int32_t i);
 ZTK_EXPORT int32_t ZTK_CALL RetNE(void);
 ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t* stepRemoved);
 ZTK_EXPORT int32_t ZTK_CALL ClNStDes(int32_t which);
+/* Analysis of covariance of G groups: group g is the pair of records 2g (the covariate
+ * X) and 2g + 1 (Y), paired by entry position, each with n_g >= 3 values of both.
+ * AncoPente: F for the equality of slopes, (SSSlopes / (G - 1)) / (SSSeparate / (N - 2G)).
+ * AncoConstante: after AncoPente on the same groups, F for the equality of intercepts,
+ * (SSIntercepts / (G - 1)) / (SSCommon / (N - G - 1)); appends the pooled X and the
+ * pooled Y to the chain as two records. Both F give 99999999 for a zero divisor.
+ * RetAnco: code 0 SSSeparate, 1 SSSlopes, 2 SSIntercepts, 3 SSCommon, 4 CommonSlope,
+ * 5 CovariateMean (the unweighted mean of the group means of X), 6 the slope of group g.
+ * ValAjustAnco: y_i - (x_i - CovariateMean) CommonSlope for observation i of group g.
+ * ChkHVAnco: homogeneity of the group variances (source <= 0: residual variances of
+ * the last AncoPente, 1: of X, >= 2: of Y): Bartlett for G >= 3; for G = 2 the normal
+ * score of the difference when both n >= 30, otherwise the larger over the smaller
+ * variance (99999999 when the smaller is 0). */
+ZTK_EXPORT double ZTK_CALL AncoPente(int32_t G);
+ZTK_EXPORT double ZTK_CALL AncoConstante(int32_t G);
+ZTK_EXPORT double ZTK_CALL RetAnco(int32_t code, int32_t g);
+ZTK_EXPORT double ZTK_CALL ValAjustAnco(int32_t i, int32_t g);
+ZTK_EXPORT double ZTK_CALL ChkHVAnco(int32_t G, int32_t source);
+
+/* Two regression lines compared, and per-group regressions. Study 1 is records 0 (Y)
+ * and 1 (X), study 2 records 2 (Y) and 3 (X); group g is records 2g (X) and 2g + 1 (Y);
+ * each pair holds the same n >= 4 values on both sides. Intervals use tQuantile below 30
+ * pairs and 2.179 from 30 on. A perfect fit (r = 1 or r = -1) gives |t| of r and t of
+ * the slope 1000000, t of the intercept 0, r's bounds equal to r, and writes no band.
+ * ClRCPComp: fits study 0 (into the simple-regression record) or another study (into
+ * the second record) and writes the 95 % band of its line (n doubles each).
+ * RetRCPComp: code 0 r, 1 adjusted r^2, 2 and 3 r's bounds, 4 |t| of r, 5 intercept,
+ * 6 its |t|, 7 slope, 8 its |t|, 9 and 10 the slope's bounds, 11 and 12 the intercept's,
+ * 15 residual variance, 16 and 17 the variances of slope and intercept; 13, 14 and 18
+ * compare the studies' Fisher z, slopes and intercepts by normal scores.
+ * InitParal: G zeroed group records (2G records loaded); returns G.
+ * ClParal: adds the fit of group g to its record. RetParal: code 0 ... 12 of group g. */
+ZTK_EXPORT void ZTK_CALL ClRCPComp(double* upperBand, double* lowerBand, double tQuantile, int32_t study);
+ZTK_EXPORT double ZTK_CALL RetRCPComp(int32_t study, int32_t code);
+ZTK_EXPORT int32_t ZTK_CALL InitParal(int32_t G);
+ZTK_EXPORT void ZTK_CALL ClParal(double tQuantile, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetParal(int32_t code, int32_t g);
+
+/* Correlation with repeated measures per subject. Y is sample 0 and X sample 1, both
+ * holding the N observations, those of one subject consecutive and in the same order.
+ * InitDataQMesRep: a qualitative table of nObs subject labels (no modality slots), as
+ * the head (append = 0) or after the last table; sets *outFlag to 0, returns nObs.
+ * RCPMesRep: counts[s] measures of subject s (S subjects, counts >= 1 adding up to N;
+ * xValues and yValues hold the N observations). When a subject has a single measure,
+ * each subject becomes one pair (its means, or its single observation): both samples
+ * and the first S places of xValues and yValues hold them, and S is returned. Otherwise
+ * Y is rewritten by Poon's treatment into the sample and yValues, and N is returned.
+ * The simple regression then runs on the rewritten samples. */
+ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag);
+ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S);
 
 #endif

@@ -21,9 +21,10 @@ std::optional<std::vector<const Sample*>> series(int32_t k, int32_t minimum) {
     if (k < 1 || static_cast<std::size_t>(k) > chain.size()) return std::nullopt;
     const int32_t n = chain.head().n;
     if (n < minimum) return std::nullopt;
+    // Every record is a loaded series of at least the head's count.
     std::vector<const Sample*> out;
     for (std::size_t j = 0; j < static_cast<std::size_t>(k); ++j) {
-        if (chain.records[j].n < n) return std::nullopt;
+        if (!chain.records[j].holdsSeries() || chain.records[j].n < n) return std::nullopt;
         out.push_back(&chain.records[j]);
     }
     return out;
@@ -76,9 +77,12 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     MultipleRegression& m = st.multiple;
     if (simple != 0) {
         const RegressionResults& f = st.regression;
-        m.Coefficients = {f.b, f.a};
-        m.CoefVariances = {f.varB, f.varA};
-        m.CoefT = {f.b / std::sqrt(f.varB), f.a / std::sqrt(f.varA)};
+        std::vector<double> coefficients = {f.b, f.a};
+        std::vector<double> variances = {f.varB, f.varA};
+        std::vector<double> t = {f.b / std::sqrt(f.varB), f.a / std::sqrt(f.varA)};
+        m.Coefficients = std::move(coefficients);
+        m.CoefVariances = std::move(variances);
+        m.CoefT = std::move(t);
         m.ResidualVariance = 0;
         cursorToHead();
         return 0;
@@ -193,7 +197,7 @@ bool diagnoseModel(const ModelDiagnostics& out) {
 std::optional<int32_t> tableCount(int32_t which) {
     const int32_t index = which == 2 ? 2 : 1;
     const Sample* s = sampleAt(index);
-    if (s == nullptr) return std::nullopt;
+    if (s == nullptr || !s->holdsSeries()) return std::nullopt;
     double sum = 0;
     for (double value : s->entered) {
         sum = std::trunc(sum + value);

@@ -4,9 +4,9 @@
 // place of its infinite statistics.
 #include "simple_regression.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
+#include <cstdint>
 
 #include "frame/walks.h"
 #include "tables/durbin_watson.h"
@@ -23,7 +23,8 @@ struct Pair {
 std::optional<Pair> pairs() {
     const Sample* y = sampleAt(0);
     const Sample* x = state().samples.size() > 1 ? sampleAt(1) : nullptr;
-    if (y == nullptr || x == nullptr || y->n < 4 || x->n < y->n) return std::nullopt;
+    if (y == nullptr || x == nullptr || !y->holdsSeries() || !x->holdsSeries() || y->n < 4 || x->n < y->n)
+        return std::nullopt;
     return Pair{y, x};
 }
 
@@ -93,29 +94,36 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
     const std::size_t count = static_cast<std::size_t>(n);
     const double dn = n;
     RegressionResults f = state().regression;
+    // The sign counts accumulate over repeated calls: refuse the call that would carry
+    // them past the 32-bit range.
+    constexpr int64_t kCountLimit = INT32_MAX;
+    if (f.nPos < 0 || f.nNeg < 0 || int64_t{f.nPos} + n > kCountLimit || int64_t{f.nNeg} + n > kCountLimit)
+        return false;
     const bool isPerfect = perfect(f.r);
     const double q = n < 30 ? tQuantile : kLargeSampleQuantile;
     if (withIntercept == 0) {
         f.b = 0;
         f.a = f.Sxy0 / x.sumX2;
     }
-    // The residuals go to a scratch copy first: a refusal cannot happen past this point,
-    // but the host's arrays are written only once everything is known.
-    std::vector<double> e(count);
-    int32_t zeros = 0;
+    // Nothing can refuse past this point: the residuals go straight to the host's array
+    // and are read back from it. Each pass is a plain loop that the compiler vectorises.
+    double* e = out.residuals;
+    const double slope = f.a, constant = f.b, s2 = f.s2, meanX = x.mean, ssdX = x.ssd;
     for (std::size_t i = 0; i < count; ++i) {
         const double xi = x.entered[i];
-        const double line = f.a * xi + f.b;
+        const double line = slope * xi + constant;
         e[i] = y.entered[i] - line;
-        f.ssRes += e[i] * e[i];
-        if (e[i] > 0) ++f.nPos;
-        else if (e[i] < 0) ++f.nNeg;
-        else ++zeros;
-        const double dx = xi - x.mean;
-        const double w = q * std::sqrt((dx * dx / x.ssd + 1 / dn) * f.s2);
-        out.residuals[i] = e[i];
+        const double dx = xi - meanX;
+        const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
         out.upperBand[i] = line + w;
         out.lowerBand[i] = line - w;
+    }
+    int32_t zeros = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        f.ssRes += e[i] * e[i];
+        f.nPos += e[i] > 0;
+        f.nNeg += e[i] < 0;
+        zeros += e[i] == 0;
     }
     if (withIntercept == 0) {
         f.s2Res = f.ssRes / (dn - 1);
@@ -135,13 +143,14 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.aLow = f.a - q * std::sqrt(f.varA);
         f.tA = std::fabs(f.a / std::sqrt(f.varA));
     }
-    const double sRes = std::sqrt(f.s2Res);
+    const double sRes = std::sqrt(f.s2Res), sxx = f.Sxx;
     for (std::size_t i = 0; i < count; ++i) {
-        const double dx = x.entered[i] - x.mean;
-        const double h = dx * dx / f.Sxx + 1 / dn;
+        const double dx = x.entered[i] - meanX;
+        const double h = dx * dx / sxx + 1 / dn;
         out.leverages[i] = h;
-        out.studentized[i] = isPerfect ? 0.0 : e[i] / (sRes * std::sqrt(1 - h));
+        out.studentized[i] = e[i] / (sRes * std::sqrt(1 - h));
     }
+    if (isPerfect) std::fill(out.studentized, out.studentized + count, 0.0);
     for (std::size_t i = 0; i + 1 < count; ++i) f.dwNum += (e[i + 1] - e[i]) * (e[i + 1] - e[i]);
     f.dw = isPerfect ? 2.0 : f.dwNum / f.ssRes;
     if (const std::optional<DurbinWatsonBounds> bounds = durbinWatsonBounds(n)) {
@@ -164,7 +173,7 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
 
 bool fittedLine(double* fitted) {
     const Sample* x = state().samples.size() > 1 ? sampleAt(1) : nullptr;
-    if (fitted == nullptr || x == nullptr) return false;
+    if (fitted == nullptr || x == nullptr || !x->holdsSeries()) return false;
     const RegressionResults& f = state().regression;
     for (std::size_t i = 0; i < x->entered.size(); ++i) fitted[i] = f.a * x->entered[i] + f.b;
     return true;

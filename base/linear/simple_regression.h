@@ -29,8 +29,10 @@ struct LineDiagnostics {
 // Residuals, leverages, studentized residuals and the 95 % band, the intervals of
 // slope and intercept, Durbin-Watson with its bounds and the sign test. With
 // withIntercept = 0 the line is refitted through the origin. q is tQuantile below 30
-// pairs and kLargeSampleQuantile from 30 on. Refused on a null array, a non-finite
-// argument, or data outside the limits of fitLine.
+// pairs and kLargeSampleQuantile from 30 on. The sums and sign counts add to those in
+// the block (a second call without a new fit adds twice). Refused on a null array, a
+// non-finite argument, data outside the limits of fitLine, or sign counts that would
+// pass the 32-bit range.
 bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile, int32_t withIntercept);
 
 // a x + b for every value of X, in entry order. Refused without an X series.

@@ -86,8 +86,10 @@ std::optional<double> startStepwise(int32_t m) {
         if (std::fabs(r(v, 0)) > std::fabs(r(best, 0))) best = v;
     const double rv = r(best, 0);
     const double n = st.samples.head().n;
-    st.multiple.ModelList = {best};
-    st.multiple.StepTrace = {StepEvent{best, 0, rv}};
+    std::vector<int32_t> list = {best};
+    std::vector<StepEvent> trace = {StepEvent{best, 0, rv}};
+    st.multiple.ModelList = std::move(list);
+    st.multiple.StepTrace = std::move(trace);
     st.placeSampleCursor(SampleChainId::samples, 0);
     if (std::fabs(rv) >= 1) return std::copysign(kPerfectT, rv);
     return rv * std::sqrt((n - 2) / (1 - rv * rv));
@@ -148,10 +150,10 @@ std::optional<int32_t> runStepwise(int32_t removalLevel) {
     chain.push_back(std::move(st.samples.records[0]));
     for (int32_t v : list) chain.push_back(std::move(st.samples.records[static_cast<std::size_t>(v)]));
     st.samples.records = std::move(chain);
-    st.multiple.ModelList = list;
+    st.multiple.ModelList = std::move(list);
     st.multiple.StepTrace = std::move(trace);
     st.placeSampleCursor(SampleChainId::samples, 0);
-    return static_cast<int32_t>(list.size());
+    return static_cast<int32_t>(st.multiple.ModelList.size());
 }
 
 }  // namespace base
