@@ -30,7 +30,8 @@ bool allFinite(const double* v, std::size_t n) {
     return true;
 }
 
-int64_t tiedPairsOfSorted(std::span<const double> v) {
+template <typename T>
+int64_t tiedPairsOfSorted(std::span<const T> v) {
     int64_t pairs = 0;
     for (std::size_t i = 0; i < v.size();) {
         std::size_t end = i + 1;
@@ -42,26 +43,45 @@ int64_t tiedPairsOfSorted(std::span<const double> v) {
     return pairs;
 }
 
-// Sorts v ascending, returning the pairs i < j with v[i] > v[j]: insertion sort on
-// short blocks, then bottom-up merges between v and scratch (same length).
-int64_t sortCountingInversions(std::span<double> v, std::span<double> scratch) {
+// Sorts v ascending, returning the pairs i < j with v[i] > v[j]. sortedEnds, when not
+// empty, lists the ends of runs of v that are already ascending (the last is v's
+// length): such a run is taken whole, while short runs (or single values) are joined
+// into blocks of about 16 for an insertion sort. The runs are then merged pairwise,
+// round after round, between v and scratch (same length).
+template <typename T>
+int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::span<const std::size_t> sortedEnds = {}) {
     constexpr std::size_t kBlock = 16;
     const std::size_t n = v.size();
     int64_t inversions = 0;
-    for (std::size_t lo = 0; lo < n; lo += kBlock) {
-        const std::size_t hi = std::min(n, lo + kBlock);
-        for (std::size_t i = lo + 1; i < hi; ++i) {
-            const double x = v[i];
-            std::size_t at = i;
-            for (; at > lo && v[at - 1] > x; --at) v[at] = v[at - 1];
-            v[at] = x;
-            inversions += static_cast<int64_t>(i - at);
+    std::vector<std::size_t> bounds{0};
+    std::size_t r = 0;
+    const auto nextEnd = [&](std::size_t at) { return sortedEnds.empty() ? at + 1 : sortedEnds[r]; };
+    for (std::size_t lo = 0; lo < n;) {
+        std::size_t hi = nextEnd(lo);
+        r += sortedEnds.empty() ? 0 : 1;
+        const bool wholeRun = !sortedEnds.empty() && hi - lo >= kBlock;
+        while (!wholeRun && hi < n && hi - lo < kBlock && nextEnd(hi) - lo <= 2 * kBlock) {
+            hi = nextEnd(hi);
+            r += sortedEnds.empty() ? 0 : 1;
         }
+        if (!wholeRun) {
+            for (std::size_t i = lo + 1; i < hi; ++i) {
+                const T x = v[i];
+                std::size_t at = i;
+                for (; at > lo && v[at - 1] > x; --at) v[at] = v[at - 1];
+                v[at] = x;
+                inversions += static_cast<int64_t>(i - at);
+            }
+        }
+        bounds.push_back(hi);
+        lo = hi;
     }
-    std::span<double> from = v, to = scratch;
-    for (std::size_t width = kBlock; width < n; width *= 2) {
-        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
-            const std::size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+    std::span<T> from = v, to = scratch;
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t b = 0; b + 1 < bounds.size(); b += 2) {
+            const std::size_t lo = bounds[b], mid = bounds[b + 1];
+            const std::size_t hi = b + 2 < bounds.size() ? bounds[b + 2] : mid;
             std::size_t i = lo, j = mid, k = lo;
             // Branch-free: which side goes next is data, not control flow.
             while (i < mid && j < hi) {
@@ -73,7 +93,9 @@ int64_t sortCountingInversions(std::span<double> v, std::span<double> scratch) {
             }
             while (i < mid) to[k++] = from[i++];
             while (j < hi) to[k++] = from[j++];
+            merged.push_back(hi);
         }
+        bounds.swap(merged);
         std::swap(from, to);
     }
     if (from.data() != v.data()) std::copy(from.begin(), from.end(), v.begin());
@@ -133,32 +155,60 @@ std::optional<int32_t> kendallAlign(double* a, double* b, const double* keyOrder
     return static_cast<int32_t>(*n);
 }
 
-std::optional<int32_t> kendallScore(const double* ranks) {
-    const auto n = pairCount();
-    if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
-    std::vector<double> y(ranks, ranks + *n), scratch(*n);
-    const std::vector<double>& x = state().rank.orderingRanks;
+namespace {
+
+// S of the series y (in the order of X) given the ranks x of the ordering series, or
+// none (every pair counts) when x is empty.
+template <typename T>
+int64_t scoreAgainst(std::vector<T>& y, const std::vector<double>& x) {
+    const std::size_t n = y.size();
+    std::vector<T> scratch(n);
     // Sorting Y within each group tied in X first leaves only the inversions between
     // groups for the whole sort to count; the pairs tied in X are those inside groups.
     int64_t tiedInX = 0, tiedInBoth = 0;
-    if (x.size() == *n) {
-        for (std::size_t i = 0; i < *n;) {
+    std::vector<std::size_t> groupEnds;
+    if (x.size() == n) {
+        for (std::size_t i = 0; i < n;) {
             std::size_t end = i + 1;
-            while (end < *n && x[end] == x[i]) ++end;
+            while (end < n && x[end] == x[i]) ++end;
+            groupEnds.push_back(end);
             if (end - i > 1) {
-                const std::span<double> group(y.data() + i, end - i);
-                sortCountingInversions(group, std::span<double>(scratch.data() + i, end - i));
+                const std::span<T> group(y.data() + i, end - i);
+                sortCountingInversions(group, std::span<T>(scratch.data() + i, end - i));
                 const auto t = static_cast<int64_t>(end - i);
                 tiedInX += t * (t - 1) / 2;
-                tiedInBoth += tiedPairsOfSorted(group);
+                tiedInBoth += tiedPairsOfSorted(std::span<const T>(group));
             }
             i = end;
         }
     }
-    const int64_t inversions = sortCountingInversions(y, scratch);
-    const auto count = static_cast<int64_t>(*n);
-    const int64_t untied = count * (count - 1) / 2 - tiedInX - (tiedPairsOfSorted(y) - tiedInBoth);
-    return static_cast<int32_t>(untied - 2 * inversions);
+    // The groups are sorted runs now: the whole sort starts from them.
+    const int64_t inversions = sortCountingInversions(std::span<T>(y), std::span<T>(scratch), groupEnds);
+    const auto count = static_cast<int64_t>(n);
+    const int64_t untied = count * (count - 1) / 2 - tiedInX - (tiedPairsOfSorted(std::span<const T>(y)) - tiedInBoth);
+    return untied - 2 * inversions;
+}
+
+}  // namespace
+
+std::optional<int32_t> kendallScore(const double* ranks) {
+    const auto n = pairCount();
+    if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
+    const std::vector<double>& x = state().rank.orderingRanks;
+    // Mid-ranks are halves of whole numbers: twice them, as 32-bit integers, sort faster
+    // and compare the same. Other values are counted as they are.
+    bool halves = true;
+    for (std::size_t i = 0; i < *n && halves; ++i) {
+        const double twice = 2 * ranks[i];
+        halves = std::fabs(twice) < 2147483647.0 && twice == std::floor(twice);
+    }
+    if (halves) {
+        std::vector<int32_t> y(*n);
+        for (std::size_t i = 0; i < *n; ++i) y[i] = static_cast<int32_t>(2 * ranks[i]);
+        return static_cast<int32_t>(scoreAgainst(y, x));
+    }
+    std::vector<double> y(ranks, ranks + *n);
+    return static_cast<int32_t>(scoreAgainst(y, x));
 }
 
 std::optional<int32_t> kendallTiedPairs(const double* sortedRanks) {

@@ -148,6 +148,16 @@ TEST_F(Kendall, MergeCountMatchesThePlainCount) {
     }
 }
 
+// Ranks that are not halves of whole numbers are counted as doubles, with the same S.
+TEST_F(Kendall, ScoreOfAnyValues) {
+    loadAll({{1, 2, 3, 4, 5}});
+    const double spread[] = {0.1, 0.4, 0.3, 0.2, 0.3};
+    const double halves[] = {1, 4, 3, 2, 3};
+    // From 0.1: + + + +; from 0.4: - - -; from 0.3: - and 0; from 0.2: +. S = 5 - 4 = 1.
+    EXPECT_EQ(ClSKen(spread), 1);
+    EXPECT_EQ(ClSKen(halves), 1);
+}
+
 TEST_F(Kendall, TiedPairsAndTables) {
     loadAll({{1, 2, 3, 4, 5}});
     const double runs[] = {1, 3, 3, 3, 5};
