@@ -8,6 +8,7 @@
 
 #include "core/sort.h"
 #include "frame/walks.h"
+#include "linear/correlation.h"
 #include "rank/ranks.h"
 
 namespace base {
@@ -39,12 +40,10 @@ bool spearmanCorrelation() {
     RegressionResults f = state().regression;
     f.Sxx = f.Sxy0 = f.Sxy = 0;
     f.z = f.zHigh = f.zLow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double dx = x->entered[i] - x->mean;
-        f.Sxx += dx * dx;
-        f.Sxy0 += x->entered[i] * y->entered[i];
-        f.Sxy += dx * (y->entered[i] - y->mean);
-    }
+    const CrossProducts c = crossProducts(*x, *y, n);
+    f.Sxx = c.Sxx;
+    f.Sxy0 = c.Sxy0;
+    f.Sxy = c.Sxy;
     f.r = f.Sxy / std::sqrt(x->ssd * y->ssd);
     if (!std::isfinite(f.r)) return false;
     const double dn = static_cast<double>(n);
@@ -54,12 +53,7 @@ bool spearmanCorrelation() {
         f.rHigh = f.rLow = std::copysign(1.0, f.r);
     } else {
         f.tR = f.r * std::sqrt(dn - 1);
-        f.z = 0.5 * std::log((1 + f.r) / (1 - f.r));
-        const double h = 1.96 / std::sqrt(dn - 3);
-        f.zHigh = f.z + h;
-        f.zLow = f.z - h;
-        f.rHigh = (std::exp(2 * f.zHigh) - 1) / (std::exp(2 * f.zHigh) + 1);
-        f.rLow = (std::exp(2 * f.zLow) - 1) / (std::exp(2 * f.zLow) + 1);
+        setFisherInterval(f, f.r, dn);
     }
     state().regression = f;
     return true;
