@@ -64,7 +64,7 @@ std::optional<int32_t> analyseCorrespondence() {
     st.correspondence.rowAxes = std::move(uk);
     st.correspondence.columnAxes = std::move(v);
     st.slots.secondaryCoords = std::move(g);
-    st.slots.primaryCoords = std::move(f);
+    st.slots.setPrimaryCoords(std::move(f));
     st.pca.factorsFromInertia = false;
     st.slots.eigenValues = std::move(lambda);
     return k;

@@ -153,7 +153,7 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     st.slots.eigenValues = std::move(e->values);
     st.slots.workMatrix = std::move(u);
     st.slots.secondaryCoords = std::move(obs);
-    st.slots.primaryCoords = std::move(vars);
+    st.slots.setPrimaryCoords(std::move(vars));
     st.pca.factorsFromInertia = false;
     st.slots.dualMatrix = std::move(bary);
     // The group means, which the descriptive statistics write again one by one: the

@@ -19,18 +19,25 @@ const Matrix& coordinatesOf(int32_t set) {
 }
 
 // The classical scores: with unit variable weights, the standardised data times the
-// eigenvectors.
-void rebuildScaledCoordinates() {
-    SharedSlots& s = state().slots;
+// eigenvectors, that is sqrt(n - 1) primaryCoords. They are read through primaryCoords
+// until it is replaced.
+void rebuildScaledCoordinates(SharedSlots& s) {
     const double n = static_cast<double>(column(0)->n);
-    s.scaledPrimaryCoords = s.primaryCoords;
-    const double factor = std::sqrt(std::max(n - 1, 0.0));
-    for (double& x : s.scaledPrimaryCoords.data) x *= factor;
+    state().spare.give(std::move(s.scaledPrimaryCoords.detached.data));
+    s.scaledPrimaryCoords.detached = Matrix();
+    s.scaledPrimaryCoords.factor = std::sqrt(std::max(n - 1, 0.0));
+    s.scaledPrimaryCoords.shared = true;
 }
 
-bool scaledCoordinatesStale() {
-    const SharedSlots& s = state().slots;
-    return s.scaledPrimaryCoords.rows != s.primaryCoords.rows || s.scaledPrimaryCoords.cols != s.primaryCoords.cols;
+bool scaledCoordinatesStale(const SharedSlots& s) {
+    const Matrix& base = s.scaledBase();
+    return base.rows != s.primaryCoords.rows || base.cols != s.primaryCoords.cols;
+}
+
+double scaledCell(const SharedSlots& s, int32_t col, int32_t row) {
+    const Matrix& base = s.scaledBase();
+    if (col < 0 || row < 0 || col >= base.cols || row >= base.rows) return 0.0;
+    return base(row, col) * s.scaledPrimaryCoords.factor;
 }
 
 }  // namespace
@@ -41,11 +48,12 @@ bool diagonalise(int32_t p, int32_t mode) {
     if (mode == 1) {
         if (s.axisMatrix.rows != p || s.axisMatrix.cols != p || s.workMatrix.cols != p) return false;
         EigenPairs e = symmetricEigen(s.axisMatrix);
-        Matrix f;
+        SpareStorage& spare = state().spare;
+        Matrix f = spare.matrix(s.workMatrix.rows, e.vectors.cols);
         multiplyInto(s.workMatrix, e.vectors, f);
         s.eigenValues = std::move(e.values);
         s.axisMatrix = std::move(e.vectors);
-        s.primaryCoords = std::move(f);
+        spare.give(s.setPrimaryCoords(std::move(f)).data);
         state().pca.factorsFromInertia = state().pca.varWeights.size() == static_cast<std::size_t>(p);
         return true;
     }
@@ -65,11 +73,12 @@ double eigenValue(int32_t k) { return entry(state().slots.eigenValues, k); }
 double eigenVectorComponent(int32_t k, int32_t j) { return cell(state().slots.axisMatrix, k, j); }
 
 double coordinate(int32_t k, int32_t i, int32_t set) {
+    SharedSlots& s = state().slots;
     if (set == 0) {
-        if ((k == 0 && i == 0) || scaledCoordinatesStale()) rebuildScaledCoordinates();
-        return cell(state().slots.scaledPrimaryCoords, k, i);
+        if ((k == 0 && i == 0) || scaledCoordinatesStale(s)) rebuildScaledCoordinates(s);
+        return scaledCell(s, k, i);
     }
-    return cell(coordinatesOf(set), k, i);
+    return cell(set == 1 ? s.primaryCoords : s.secondaryCoords, k, i);
 }
 
 double contribution(const double* weights, int32_t k, int32_t i, int32_t set) {
@@ -91,11 +100,15 @@ double quality(int32_t m, int32_t k, int32_t i, int32_t set) {
 double distanceToCentre(int32_t m, int32_t i, int32_t set, int32_t raw) {
     SharedSlots& s = state().slots;
     const bool scaled = set == 1 && raw == 0;
-    if (scaled && (i == 0 || scaledCoordinatesStale())) rebuildScaledCoordinates();
-    const Matrix& x = scaled ? s.scaledPrimaryCoords : coordinatesOf(set);
+    if (scaled && (i == 0 || scaledCoordinatesStale(s))) rebuildScaledCoordinates(s);
+    const Matrix& x = scaled ? s.scaledBase() : coordinatesOf(set);
     if (i < 0 || i >= x.rows) return 0.0;
+    const double factor = s.scaledPrimaryCoords.factor;
     double sum = 0;
-    for (int32_t c = 0; c < std::min(m, x.cols); ++c) sum += x(i, c) * x(i, c);
+    for (int32_t c = 0; c < std::min(m, x.cols); ++c) {
+        const double v = scaled ? x(i, c) * factor : x(i, c);
+        sum += v * v;
+    }
     const double d = std::sqrt(sum);
     if (i == 0) s.distanceSum = 0;
     s.distanceSum += d;

@@ -26,14 +26,33 @@ bool loadColumn(std::span<const double> values, bool append, bool statistics) {
     if (values.empty() || values.size() > static_cast<std::size_t>(kSheetRows)) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
+    // A new head takes over the value array of the head it replaces, a later record one
+    // that the last reset set aside: analysis after analysis, the loaders then write
+    // into memory the state already holds.
+    auto& chain = state().samples;
+    auto& spare = state().spare.columns;
+    std::vector<std::vector<double>> dropped;
+    if (!append) dropped.reserve(chain.size() - 1);
     Sample record;
-    if (statistics) {
-        computeColumnMoments(record, values);
-    } else {
-        record.n = static_cast<int32_t>(values.size());
-        record.entered.assign(values.begin(), values.end());
+    std::vector<double>* lender = !append ? &chain.head().entered : spare.empty() ? nullptr : &spare.back();
+    if (lender != nullptr) record.entered.swap(*lender);
+    try {
+        if (statistics) {
+            computeColumnMoments(record, values);
+        } else {
+            record.n = static_cast<int32_t>(values.size());
+            record.entered.assign(values.begin(), values.end());
+        }
+    } catch (...) {
+        if (lender != nullptr) record.entered.swap(*lender);  // nothing changed: give the array back
+        throw;
     }
-    placeRecord(state().samples, std::move(record), append);
+    if (append && lender != nullptr) spare.pop_back();
+    if (!append) {
+        for (std::size_t k = 1; k < chain.size(); ++k) dropped.push_back(std::move(chain.records[k].entered));
+        spare.swap(dropped);
+    }
+    placeRecord(chain, std::move(record), append);
     return true;
 }
 

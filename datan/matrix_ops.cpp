@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pairs.h"
 #include "statistics.h"
 
 namespace datan {
@@ -35,25 +36,56 @@ Matrix scaleByRootOfRows(const Matrix& a, int32_t a0) {
     return scale(a, 1.0 / std::sqrt(static_cast<double>(a.rows - a0)));
 }
 
+namespace {
+
+// out(i, j) for i in [i0, i1), j in [j0, j1), one entry at a time.
+void multiplyPlain(const Matrix& a, const Matrix& b, Matrix& out, int32_t i0, int32_t i1, int32_t j0, int32_t j1) {
+    for (int32_t j = j0; j < j1; ++j)
+        for (int32_t i = i0; i < i1; ++i) {
+            double s = 0;
+            for (int32_t k = 0; k < a.cols; ++k) s += a(i, k) * b(k, j);
+            out(i, j) = s;
+        }
+}
+
+}  // namespace
+
 void multiplyInto(const Matrix& a, const Matrix& b, Matrix& out) {
-    out = Matrix(a.rows, b.cols);
-    // Blocks of rows and of the inner dimension, so that a tall operand is read once
-    // and not once per result column. Each entry still sums k = 0 ... m - 1 in order,
-    // one product at a time: the arithmetic of core::multiply.
-    constexpr int32_t kRows = 512, kInner = 256;
-    for (int32_t i0 = 0; i0 < a.rows; i0 += kRows) {
-        const int32_t i1 = std::min(a.rows, i0 + kRows);
-        for (int32_t k0 = 0; k0 < a.cols; k0 += kInner) {
-            const int32_t k1 = std::min(a.cols, k0 + kInner);
-            for (int32_t j = 0; j < b.cols; ++j) {
-                double* o = out.column(j).data();
-                for (int32_t k = k0; k < k1; ++k) {
-                    const double w = b(k, j);
-                    const double* in = a.column(k).data();
-                    for (int32_t i = i0; i < i1; ++i) o[i] += in[i] * w;
+    out.rows = a.rows;
+    out.cols = b.cols;
+    out.data.resize(static_cast<std::size_t>(a.rows) * static_cast<std::size_t>(b.cols));
+    // Tiles of 4 rows by 4 columns of the product, held in registers while k runs over
+    // the inner dimension; the rows go by blocks so that the block of A stays in cache
+    // for every group of columns. Each entry still sums k = 0 ... m - 1 in order, one
+    // product at a time, from 0: the arithmetic of core::multiply.
+    constexpr int32_t kRows = 256;
+    const int32_t n = a.rows, m = a.cols;
+    const auto stride = static_cast<std::size_t>(n);
+    for (int32_t i0 = 0; i0 < n; i0 += kRows) {
+        const int32_t i1 = std::min(n, i0 + kRows);
+        const int32_t tiled = i0 + (i1 - i0) / 4 * 4;
+        int32_t j0 = 0;
+        for (; j0 + 4 <= b.cols; j0 += 4) {
+            for (int32_t i = i0; i < tiled; i += 4) {
+                Pair acc[2][4] = {};
+                const double* in = a.data.data() + i;
+                for (int32_t k = 0; k < m; ++k, in += stride) {
+                    const Pair x0 = loadPair(in), x1 = loadPair(in + 2);
+                    for (int32_t c = 0; c < 4; ++c) {
+                        const Pair wp = broadcast(b(k, j0 + c));
+                        acc[0][c] += x0 * wp;
+                        acc[1][c] += x1 * wp;
+                    }
+                }
+                for (int32_t c = 0; c < 4; ++c) {
+                    double* o = out.column(j0 + c).data() + i;
+                    storePair(o, acc[0][c]);
+                    storePair(o + 2, acc[1][c]);
                 }
             }
+            multiplyPlain(a, b, out, tiled, i1, j0, j0 + 4);
         }
+        multiplyPlain(a, b, out, i0, i1, j0, b.cols);
     }
 }
 

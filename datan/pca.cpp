@@ -6,10 +6,12 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "cells.h"
 #include "loaders.h"
 #include "matrix_ops.h"
+#include "pairs.h"
 #include "state.h"
 
 namespace datan {
@@ -35,19 +37,72 @@ std::optional<Matrix> standardised(int32_t first, int32_t count, int32_t n, int3
 
 bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int32_t p) {
     const int32_t n = column(0)->n;
-    if (n < 2 || p <= 0 || !validWeights(varWeights, p) || !validWeights(obsWeights, n)) return false;
-    std::optional<Matrix> xs = standardised(0, p, n, -1);
-    if (!xs) return false;
-    const double root = std::sqrt(static_cast<double>(n - 1));
-    Matrix r = gram(*xs);
-    for (double& v : r.data) v /= root * root;
-    Matrix z = std::move(*xs);
-    for (double& v : z.data) v /= root;
-    Matrix transposed = core::transpose(z);
+    if (n < 2 || p <= 0 || !validWeights(varWeights, p) || !validWeights(obsWeights, n) || p > columnCount())
+        return false;
+    std::vector<const Sample*> records(static_cast<std::size_t>(p));
     for (int32_t j = 0; j < p; ++j) {
-        const double weightRoot = std::sqrt(varWeights[j]);
-        for (double& v : z.column(j)) v *= weightRoot;
+        const Sample* s = column(j);
+        if (s->n != n || s->entered.size() != static_cast<std::size_t>(n)) return false;
+        records[static_cast<std::size_t>(j)] = s;
     }
+    DatAnState& st = state();
+    const auto up = static_cast<std::size_t>(p);
+    const double root = std::sqrt(static_cast<double>(n - 1));
+    std::vector<double> weightRoot(up);
+    for (std::size_t j = 0; j < up; ++j) weightRoot[j] = std::sqrt(varWeights[j]);
+    std::vector<double> weights;
+    if (st.pca.obsWeights.capacity() < static_cast<std::size_t>(n)) weights.reserve(static_cast<std::size_t>(n));
+
+    // One pass by blocks of rows: Xs = (x - mean) / sd, Z = Xs / sqrt(n - 1) D and its
+    // transpose (taken before the weights D), and the sums of Xs^T Xs. Each of those
+    // sums is the dot product of two columns with its four interleaved partial sums,
+    // added up in the order of datan::dot.
+    Matrix z = st.spare.matrix(n, p), transposed = st.spare.matrix(p, n);
+    constexpr int32_t kBlock = 128;
+    std::vector<double> xs(up * kBlock), scaled(up * kBlock);
+    std::vector<Pair> lanes(up * up * 2, Pair{0, 0});  // per pair (a <= b): lanes 0-1, 2-3
+    for (int32_t r0 = 0; r0 < n; r0 += kBlock) {
+        const int32_t count = std::min(kBlock, n - r0);
+        for (std::size_t j = 0; j < up; ++j) {
+            const double* in = records[j]->entered.data() + r0;
+            const double mean = records[j]->mean, sd = records[j]->sd, wr = weightRoot[j];
+            double* x = xs.data() + j * kBlock;
+            double* t = scaled.data() + j * kBlock;
+            double* out = z.column(static_cast<int32_t>(j)).data() + r0;
+            for (int32_t i = 0; i < count; ++i) {
+                x[i] = (in[i] - mean) / sd;
+                t[i] = x[i] / root;
+                out[i] = t[i] * wr;
+            }
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            double* row = transposed.data.data() + static_cast<std::size_t>(r0 + i) * up;
+            for (std::size_t j = 0; j < up; ++j) row[j] = scaled[j * kBlock + static_cast<std::size_t>(i)];
+        }
+        const int32_t whole = count / 4 * 4;
+        for (std::size_t a = 0; a < up; ++a)
+            for (std::size_t b = a; b < up; ++b) {
+                const double* xa = xs.data() + a * kBlock;
+                const double* xb = xs.data() + b * kBlock;
+                Pair* acc = lanes.data() + (a * up + b) * 2;
+                Pair s01 = acc[0], s23 = acc[1];
+                for (int32_t i = 0; i < whole; i += 4) {
+                    s01 += loadPair(xa + i) * loadPair(xb + i);
+                    s23 += loadPair(xa + i + 2) * loadPair(xb + i + 2);
+                }
+                // The rows past the last multiple of 4 (last block only) go to lane 0.
+                for (int32_t i = whole; i < count; ++i) s01[0] += xa[i] * xb[i];
+                acc[0] = s01;
+                acc[1] = s23;
+            }
+    }
+    Matrix r(p, p);
+    for (std::size_t b = 0; b < up; ++b)
+        for (std::size_t a = 0; a <= b; ++a) {
+            const Pair* acc = lanes.data() + (a * up + b) * 2;
+            const double v = ((acc[0][0] + acc[0][1]) + (acc[1][0] + acc[1][1])) / (root * root);
+            r(static_cast<int32_t>(a), static_cast<int32_t>(b)) = r(static_cast<int32_t>(b), static_cast<int32_t>(a)) = v;
+        }
     const bool unitWeights = std::all_of(obsWeights, obsWeights + n, [](double w) { return w == 1.0; });
     Matrix c;
     if (unitWeights) {
@@ -64,13 +119,15 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
         }
         c = crossProduct(z, wz);
     }
+    std::vector<double> vw(varWeights, varWeights + p);
 
-    DatAnState& st = state();
+    // Nothing below allocates: the weights go into an array that holds them.
     st.pca.correlation = std::move(r);
-    st.pca.varWeights.assign(varWeights, varWeights + p);
+    st.pca.varWeights.swap(vw);
+    if (weights.capacity() > 0) st.pca.obsWeights.swap(weights);
     st.pca.obsWeights.assign(obsWeights, obsWeights + n);
-    st.slots.workMatrix = std::move(z);
-    st.slots.dataTranspose = std::move(transposed);
+    st.spare.replace(st.slots.workMatrix, std::move(z));
+    st.spare.replace(st.slots.dataTranspose, std::move(transposed));
     st.slots.axisMatrix = std::move(c);
     st.pca.factorsFromInertia = false;
     return true;
@@ -84,11 +141,6 @@ bool scaleFactors(int32_t k, int32_t rowsG, int32_t rowsS) {
         return false;
     std::vector<double> rootW(w.size());
     for (std::size_t i = 0; i < w.size(); ++i) rootW[i] = std::sqrt(w[i]);
-    Matrix rootWf = f;
-    for (int32_t c = 0; c < f.cols; ++c) {
-        const std::span<double> col = rootWf.column(c);
-        for (std::size_t i = 0; i < col.size(); ++i) col[i] *= rootW[i];
-    }
     // G = dataTranspose W F. Right after the diagonalisation, with V the eigenvectors
     // of C = Z^T W Z and Z = dataTranspose^T D: G = D^-1 Z^T W Z V = D^-1 V Lambda,
     // p x p work instead of n x p x p. Otherwise (or with a variable of weight 0) the
@@ -111,18 +163,33 @@ bool scaleFactors(int32_t k, int32_t rowsG, int32_t rowsS) {
         multiplyInto(st.slots.dataTranspose, wf, g);
     }
     // A factor of eigenvalue 0 has no scale: its scaled coordinates are 0.
-    auto divide = [&](Matrix& m, int32_t rows) {
-        const int32_t cols = std::min({std::max(k, 0), m.cols, static_cast<int32_t>(st.slots.eigenValues.size())});
-        rows = std::min(std::max(rows, 0), m.rows);
-        for (int32_t c = 0; c < cols; ++c) {
-            const double lambda = st.slots.eigenValues[static_cast<std::size_t>(c)];
-            for (int32_t i = 0; i < rows; ++i) m(i, c) = lambda > 0 ? m(i, c) / std::sqrt(lambda) : 0.0;
-        }
+    const int32_t scaledCols = std::min(std::max(k, 0), static_cast<int32_t>(st.slots.eigenValues.size()));
+    auto scaleOf = [&](int32_t c) {
+        return c < scaledCols ? st.slots.eigenValues[static_cast<std::size_t>(c)] : 0.0;
     };
-    divide(g, rowsG);
-    divide(rootWf, rowsS);
+    {
+        const int32_t cols = std::min(scaledCols, g.cols), rows = std::min(std::max(rowsG, 0), g.rows);
+        for (int32_t c = 0; c < cols; ++c) {
+            const double lambda = scaleOf(c);
+            for (int32_t i = 0; i < rows; ++i) g(i, c) = lambda > 0 ? g(i, c) / std::sqrt(lambda) : 0.0;
+        }
+    }
+    // S = sqrt(W) F, the leading block divided in the same pass.
+    Matrix rootWf = st.spare.matrix(f.rows, f.cols);
+    const int32_t rows = std::min(std::max(rowsS, 0), f.rows);
+    for (int32_t c = 0; c < f.cols; ++c) {
+        const double* in = f.column(c).data();
+        double* out = rootWf.column(c).data();
+        const double lambda = scaleOf(c);
+        const double root = std::sqrt(lambda);
+        const bool divided = c < std::min(scaledCols, f.cols);
+        int32_t i = 0;
+        if (divided)
+            for (; i < rows; ++i) out[i] = lambda > 0 ? in[i] * rootW[static_cast<std::size_t>(i)] / root : 0.0;
+        for (; i < f.rows; ++i) out[i] = in[i] * rootW[static_cast<std::size_t>(i)];
+    }
     st.slots.secondaryCoords = std::move(g);
-    st.slots.dualMatrix = std::move(rootWf);
+    st.spare.replace(st.slots.dualMatrix, std::move(rootWf));
     return true;
 }
 

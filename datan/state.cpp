@@ -1,12 +1,10 @@
 #include "state.h"
 
 namespace datan {
-namespace {
-DatAnState gState;
+namespace detail {
+DatAnState instance;
 }
 
-DatAnState& state() { return gState; }
-
-void resetState() { gState = DatAnState{}; }
+void resetState() { detail::instance = DatAnState{}; }
 
 }  // namespace datan

@@ -9,6 +9,7 @@
 #include "pca_results.h"
 #include "records.h"
 #include "slots.h"
+#include "spare_storage.h"
 
 namespace datan {
 
@@ -21,10 +22,16 @@ struct DatAnState {
     CorrespondenceResults correspondence;
     ClusteringResults clustering;
     DiscriminantResults discriminant;
+    SpareStorage spare;
     bool operator==(const DatAnState&) const = default;
 };
 
-DatAnState& state();
+// The one instance, reached inline: the accessors that a host calls once per cell
+// read it without a call of their own.
+namespace detail {
+extern DatAnState instance;
+}
+inline DatAnState& state() { return detail::instance; }
 
 // Fresh state, as at library load. Used by the tests between analyses.
 void resetState();
