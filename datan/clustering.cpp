@@ -10,8 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "cells.h"
 #include "contingency.h"
@@ -27,9 +33,14 @@ using core::Matrix;
 // Order of the search: a dissimilarity that is not a number sorts after every other.
 double key(double d) { return std::isnan(d) ? std::numeric_limits<double>::infinity() : d; }
 
+// The n (n - 1) / 2 dissimilarities, column after column: (i, j), i < j, is entry i of
+// column j. The cells are left uninitialised (the first dissimilarities fill every one),
+// so that the pages are first touched after the system was asked to back them with
+// large pages: the merges read the rows of the triangle at scattered places, and with
+// small pages nearly every such read would also miss the address translation cache.
 class Triangle {
 public:
-    explicit Triangle(std::size_t n) : d_(n * (n - 1) / 2) {}
+    explicit Triangle(std::size_t n) : size_(n * (n - 1) / 2), d_(new double[size_]) { adviseLargePages(); }
     double& at(std::size_t i, std::size_t j) {
         if (i > j) std::swap(i, j);
         return d_[j * (j - 1) / 2 + i];
@@ -38,11 +49,22 @@ public:
     // cells a few steps ahead keeps several memory reads in flight.
     void prefetch(std::size_t i, std::size_t j) const {
         if (i > j) std::swap(i, j);
-        __builtin_prefetch(d_.data() + j * (j - 1) / 2 + i);
+        __builtin_prefetch(d_.get() + j * (j - 1) / 2 + i);
     }
 
 private:
-    std::vector<double> d_;
+    void adviseLargePages() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
+        const auto begin = reinterpret_cast<std::uintptr_t>(d_.get());
+        const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
+        const std::uintptr_t last = (begin + size_ * sizeof(double)) & ~(kLarge - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+    }
+
+    std::size_t size_;
+    std::unique_ptr<double[]> d_;
 };
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -100,30 +122,26 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         }
     rows = {};
 
-    // Slots 0 ... n - 1 hold the clusters; the merged cluster takes the slot of its
-    // first member. The active slots form a list in node order.
+    // Slots 0 ... n - 1 hold the clusters; the merged cluster takes a slot of one of its
+    // members. The active slots are kept twice, densely: in node order (the order of the
+    // search) and in slot order (the order of the triangle's memory).
     std::vector<int32_t> node(n);
     std::vector<double> mass(m.begin(), m.end());
-    std::vector<std::size_t> prev(n), next(n), nn(n, kNone);
+    std::vector<std::size_t> nn(n, kNone), order(n), bySlot(n);
     std::vector<double> nd(n, 0.0);
-    std::vector<uint8_t> active(n, 1);
     for (std::size_t i = 0; i < n; ++i) {
         node[i] = static_cast<int32_t>(i);
-        prev[i] = i == 0 ? kNone : i - 1;
-        next[i] = i + 1 == n ? kNone : i + 1;
+        order[i] = bySlot[i] = i;
     }
-    std::size_t head = 0, tail = n - 1;
-    // Nearest neighbour of y among the clusters before it; lowerBound ends the scan
-    // early, since no remaining pair can be closer than it was before a merge.
-    auto findNeighbour = [&](std::size_t y, double lowerBound) {
+    // Nearest neighbour of the cluster at position pos of the node order among the
+    // clusters before it; lowerBound ends the scan early, since no remaining pair can
+    // be closer than it was before a merge.
+    auto findNeighbour = [&](std::size_t pos, double lowerBound) {
+        const std::size_t y = order[pos];
         nn[y] = kNone;
-        std::size_t ahead = head;
-        for (int step = 0; step < kAhead && ahead != y; ++step) ahead = next[ahead];
-        for (std::size_t xs = head; xs != y; xs = next[xs]) {
-            if (ahead != y) {
-                tri->prefetch(ahead, y);
-                ahead = next[ahead];
-            }
+        for (std::size_t q = 0; q < pos; ++q) {
+            if (q + kAhead < pos) tri->prefetch(order[q + kAhead], y);
+            const std::size_t xs = order[q];
             const double v = key(tri->at(xs, y));
             if (nn[y] == kNone || v < nd[y]) {
                 nn[y] = xs;
@@ -132,12 +150,14 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
             }
         }
     };
-    for (std::size_t y = 1; y < n; ++y) findNeighbour(y, -std::numeric_limits<double>::infinity());
+    for (std::size_t pos = 1; pos < n; ++pos) findNeighbour(pos, -std::numeric_limits<double>::infinity());
 
     for (std::size_t merged = 0; merged + 2 < n; ++merged) {
-        std::size_t b = kNone;
-        for (std::size_t y = next[head]; y != kNone; y = next[y])
-            if (b == kNone || nd[y] < nd[b]) b = y;
+        // The closest pair: the smallest neighbour distance, the first in node order
+        // among equal ones (the first cluster has no neighbour before it).
+        std::size_t b = order[1];
+        for (std::size_t pos = 2; pos < order.size(); ++pos)
+            if (nd[order[pos]] < nd[b]) b = order[pos];
         const std::size_t a = nn[b];
         const double h = tri->at(a, b);
         out.merges.push_back({node[a], node[b], static_cast<int32_t>(n + merged), 0, 0});
@@ -145,18 +165,24 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
         // The merged cluster takes the higher of the two slots: the column of a slot
         // holds its dissimilarities to the lower slots contiguously, and the update
         // below runs over the slots in order.
-        const std::size_t keep = std::max(a, b);
-        active[a] = active[b] = 0;
+        const std::size_t keep = std::max(a, b), gone = std::min(a, b);
         // The new dissimilarities, and with them the merged cluster's nearest neighbour:
-        // the smallest value, the smallest node number among equal ones.
+        // the smallest value, the smallest node number among equal ones. The same pass
+        // drops the lower slot from the slot order.
         std::size_t best = kNone;
         double bestKey = 0;
-        for (std::size_t c = 0; c < n; ++c) {
-            if (const std::size_t ahead = c + kAhead; ahead < n && active[ahead] && ahead != a && ahead != b) {
+        std::size_t kept = 0;
+        const std::size_t count = bySlot.size();
+        for (std::size_t q = 0; q < count; ++q) {
+            const std::size_t c = bySlot[q];
+            if (q + kAhead < count) {
+                const std::size_t ahead = bySlot[q + kAhead];
                 tri->prefetch(a, ahead);
                 tri->prefetch(b, ahead);
             }
-            if (!active[c]) continue;
+            if (c == gone) continue;
+            bySlot[kept++] = c;
+            if (c == keep) continue;
             const double v =
                 updatedDissimilarity(how, tri->at(a, c), tri->at(b, c), mass[a], mass[b], mass[c], h);
             tri->at(keep, c) = v;
@@ -166,28 +192,26 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
                 bestKey = kv;
             }
         }
-        auto unlink = [&](std::size_t s) {
-            (prev[s] == kNone ? head : next[prev[s]]) = next[s];
-            (next[s] == kNone ? tail : prev[next[s]]) = prev[s];
-        };
-        unlink(a);
-        unlink(b);
-        prev[keep] = tail;
-        next[keep] = kNone;
-        next[tail] = keep;
-        tail = keep;
-        active[keep] = 1;
+        bySlot.resize(kept);
+        // In node order the two members leave and the merged cluster comes last.
+        std::size_t to = 0;
+        for (std::size_t q = 0; q < order.size(); ++q)
+            if (order[q] != a && order[q] != b) order[to++] = order[q];
+        order.resize(to);
+        order.push_back(keep);
         node[keep] = static_cast<int32_t>(n + merged);
         mass[keep] = mass[a] + mass[b];
         nn[keep] = best;
         nd[keep] = bestKey;
-        for (std::size_t y = next[head]; y != keep; y = next[y])
-            if (nn[y] == a || nn[y] == b) findNeighbour(y, nd[y]);
-        nn[head] = kNone;
+        for (std::size_t pos = 1; pos + 1 < order.size(); ++pos) {
+            const std::size_t y = order[pos];
+            if (nn[y] == a || nn[y] == b) findNeighbour(pos, nd[y]);
+        }
+        nn[order[0]] = kNone;
     }
     // The last two clusters: the later one is listed first.
     if (n >= 2) {
-        const std::size_t first = next[head];
+        const std::size_t head = order[0], first = order[1];
         out.merges.push_back({node[first], node[head], static_cast<int32_t>(2 * n - 2), 0, 0});
         out.heights.push_back(tri->at(head, first));
     }
