@@ -138,17 +138,20 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
     // be closer than it was before a merge.
     auto findNeighbour = [&](std::size_t pos, double lowerBound) {
         const std::size_t y = order[pos];
-        nn[y] = kNone;
+        std::size_t best = kNone;
+        double bestKey = 0;
         for (std::size_t q = 0; q < pos; ++q) {
             if (q + kAhead < pos) tri->prefetch(order[q + kAhead], y);
             const std::size_t xs = order[q];
             const double v = key(tri->at(xs, y));
-            if (nn[y] == kNone || v < nd[y]) {
-                nn[y] = xs;
-                nd[y] = v;
-                if (v <= lowerBound) return;
+            if (best == kNone || v < bestKey) {
+                best = xs;
+                bestKey = v;
+                if (v <= lowerBound) break;
             }
         }
+        nn[y] = best;
+        nd[y] = bestKey;
     };
     for (std::size_t pos = 1; pos < n; ++pos) findNeighbour(pos, -std::numeric_limits<double>::infinity());
 
