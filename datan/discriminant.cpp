@@ -46,11 +46,12 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     const int32_t k = st.modalityLists.head().m;
     if (n <= 0 || p <= 0 || p > columnCount() || !doublesFit(static_cast<uint64_t>(n) * static_cast<uint64_t>(k + 4 * p)))
         return std::nullopt;
-    Matrix x(n, p);
+    const auto up = static_cast<std::size_t>(p);
+    std::vector<const Sample*> records(up);
     for (int32_t j = 0; j < p; ++j) {
         const Sample* s = column(j);
         if (s->n != n || s->entered.size() != static_cast<std::size_t>(n)) return std::nullopt;
-        std::copy(s->entered.begin(), s->entered.end(), x.column(j).begin());
+        records[static_cast<std::size_t>(j)] = s;
     }
     std::optional<std::vector<int32_t>> group = groupsOf(n, k);
     if (!group) return std::nullopt;
@@ -60,9 +61,9 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
         if (g >= 0) count[static_cast<std::size_t>(g)] += 1;
     // Group means M (an empty group's are 0) and overall means.
     Matrix means(k, p);
-    std::vector<double> overall(static_cast<std::size_t>(p), 0.0);
+    std::vector<double> overall(up, 0.0);
     for (int32_t j = 0; j < p; ++j) {
-        const auto col = x.column(j);
+        const std::vector<double>& col = records[static_cast<std::size_t>(j)]->entered;
         for (int32_t i = 0; i < n; ++i) {
             overall[static_cast<std::size_t>(j)] += col[static_cast<std::size_t>(i)];
             const int32_t g = (*group)[static_cast<std::size_t>(i)];
@@ -73,21 +74,31 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
             means(g, j) = count[static_cast<std::size_t>(g)] > 0 ? means(g, j) / count[static_cast<std::size_t>(g)] : 0.0;
     }
     // W from the deviations from the group means, T from those from the overall means,
-    // B from the group means weighted by N_g; column by column, so that each entry is
-    // one pass over two contiguous runs.
-    Matrix within(n, p), centred(n, p);
-    for (int32_t j = 0; j < p; ++j) {
-        const auto col = x.column(j);
-        const auto wc = within.column(j), tc = centred.column(j);
-        const double mean = overall[static_cast<std::size_t>(j)];
-        for (std::size_t i = 0; i < col.size(); ++i) {
-            const int32_t g = (*group)[i];
-            wc[i] = g >= 0 ? col[i] - means(g, j) : col[i];
-            tc[i] = col[i] - mean;
+    // B from the group means weighted by N_g. One pass by blocks of rows forms the
+    // deviations and sums their products, each entry as gram sums it over two columns;
+    // only the deviations from the overall means are kept, for the coordinates.
+    SpareStorage& spare = st.spare;
+    Matrix centred = spare.matrix(n, p);
+    GramAccumulator withinSums(p), totalSums(p);
+    constexpr int32_t kBlock = 128;
+    std::vector<double> within(up * kBlock);
+    for (int32_t r0 = 0; r0 < n; r0 += kBlock) {
+        const int32_t rows = std::min(kBlock, n - r0);
+        for (int32_t j = 0; j < p; ++j) {
+            const double* in = records[static_cast<std::size_t>(j)]->entered.data() + r0;
+            const int32_t* g = group->data() + r0;
+            double* wc = within.data() + static_cast<std::size_t>(j) * kBlock;
+            double* tc = centred.column(j).data() + r0;
+            const double mean = overall[static_cast<std::size_t>(j)];
+            for (int32_t i = 0; i < rows; ++i) {
+                wc[i] = g[i] >= 0 ? in[i] - means(g[i], j) : in[i];
+                tc[i] = in[i] - mean;
+            }
         }
+        withinSums.add(within.data(), kBlock, rows);
+        totalSums.add(centred.data.data() + r0, static_cast<std::size_t>(n), rows);
     }
-    Matrix w = gram(within), t = gram(centred), b(p, p);
-    within = {};
+    Matrix w = withinSums.result(), t = totalSums.result(), b(p, p);
     for (int32_t g = 0; g < k; ++g)
         for (int32_t c = 0; c < p; ++c)
             for (int32_t r = 0; r <= c; ++r)
@@ -114,7 +125,8 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     Matrix u(p, q);
     for (int32_t c = 0; c < q; ++c)
         for (int32_t r = 0; r < p; ++r) u(r, c) = e->vectors(r, c);
-    Matrix obs = core::multiply(centred, core::multiply(tInv, u));
+    Matrix obs = spare.matrix(n, q);
+    multiplyInto(centred, core::multiply(tInv, u), obs);
     Matrix vars = u;
     for (int32_t c = 0; c < q; ++c) {
         const double root = std::sqrt(std::max(e->values[static_cast<std::size_t>(c)], 0.0));
@@ -152,7 +164,8 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
     st.discriminant.variables = p;
     st.slots.eigenValues = std::move(e->values);
     st.slots.workMatrix = std::move(u);
-    st.slots.secondaryCoords = std::move(obs);
+    spare.replace(st.slots.secondaryCoords, std::move(obs));
+    spare.give(std::move(centred.data));
     st.slots.setPrimaryCoords(std::move(vars));
     st.pca.factorsFromInertia = false;
     st.slots.dualMatrix = std::move(bary);

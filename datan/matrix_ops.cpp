@@ -98,6 +98,39 @@ Matrix crossProduct(const Matrix& a, const Matrix& b) {
     return p;
 }
 
+GramAccumulator::GramAccumulator(int32_t p) : p_(static_cast<std::size_t>(p)), lanes_(p_ * p_ * 4, 0.0) {}
+
+void GramAccumulator::add(const double* block, std::size_t stride, int32_t count) {
+    const int32_t whole = count / 4 * 4;
+    for (std::size_t a = 0; a < p_; ++a)
+        for (std::size_t b = a; b < p_; ++b) {
+            const double* xa = block + a * stride;
+            const double* xb = block + b * stride;
+            double* acc = lanes_.data() + (a * p_ + b) * 4;
+            Pair s01 = loadPair(acc), s23 = loadPair(acc + 2);
+            for (int32_t i = 0; i < whole; i += 4) {
+                s01 += loadPair(xa + i) * loadPair(xb + i);
+                s23 += loadPair(xa + i + 2) * loadPair(xb + i + 2);
+            }
+            // The rows past the last multiple of 4 (last block only) go to lane 0.
+            for (int32_t i = whole; i < count; ++i) s01[0] += xa[i] * xb[i];
+            storePair(acc, s01);
+            storePair(acc + 2, s23);
+        }
+}
+
+Matrix GramAccumulator::result() const {
+    const auto p = static_cast<int32_t>(p_);
+    Matrix g(p, p);
+    for (std::size_t b = 0; b < p_; ++b)
+        for (std::size_t a = 0; a <= b; ++a) {
+            const double* acc = lanes_.data() + (a * p_ + b) * 4;
+            g(static_cast<int32_t>(a), static_cast<int32_t>(b)) = g(static_cast<int32_t>(b), static_cast<int32_t>(a)) =
+                (acc[0] + acc[1]) + (acc[2] + acc[3]);
+        }
+    return g;
+}
+
 Matrix gram(const Matrix& a) {
     Matrix p(a.cols, a.cols);
     for (int32_t j = 0; j < a.cols; ++j)

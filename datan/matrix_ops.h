@@ -3,6 +3,9 @@
 // transpose written into a matrix that the caller provides.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "core/matrix.h"
 
 namespace datan {
@@ -23,5 +26,21 @@ void transposeInto(const Matrix& a, Matrix& out);
 Matrix crossProduct(const Matrix& a, const Matrix& b);
 // A^T A, each entry computed once and mirrored.
 Matrix gram(const Matrix& a);
+
+// A^T A over a tall A that is never formed: A arrives by blocks of consecutive rows,
+// and each entry is summed as gram sums it (datan::dot over whole columns: four
+// interleaved partial sums), so that both give the same matrix bit for bit. Every
+// block but the last holds a multiple of 4 rows.
+class GramAccumulator {
+public:
+    explicit GramAccumulator(int32_t p);
+    // count rows of the p columns, column j starting at block + j * stride.
+    void add(const double* block, std::size_t stride, int32_t count);
+    Matrix result() const;
+
+private:
+    std::size_t p_;
+    std::vector<double> lanes_;  // per pair (a <= b), the four partial sums
+};
 
 }  // namespace datan

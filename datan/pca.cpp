@@ -11,7 +11,6 @@
 #include "cells.h"
 #include "loaders.h"
 #include "matrix_ops.h"
-#include "pairs.h"
 #include "state.h"
 
 namespace datan {
@@ -60,7 +59,7 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
     Matrix z = st.spare.matrix(n, p), transposed = st.spare.matrix(p, n);
     constexpr int32_t kBlock = 128;
     std::vector<double> xs(up * kBlock), scaled(up * kBlock);
-    std::vector<Pair> lanes(up * up * 2, Pair{0, 0});  // per pair (a <= b): lanes 0-1, 2-3
+    GramAccumulator sums(p);
     for (int32_t r0 = 0; r0 < n; r0 += kBlock) {
         const int32_t count = std::min(kBlock, n - r0);
         for (std::size_t j = 0; j < up; ++j) {
@@ -79,30 +78,10 @@ bool buildInertiaMatrix(const double* varWeights, const double* obsWeights, int3
             double* row = transposed.data.data() + static_cast<std::size_t>(r0 + i) * up;
             for (std::size_t j = 0; j < up; ++j) row[j] = scaled[j * kBlock + static_cast<std::size_t>(i)];
         }
-        const int32_t whole = count / 4 * 4;
-        for (std::size_t a = 0; a < up; ++a)
-            for (std::size_t b = a; b < up; ++b) {
-                const double* xa = xs.data() + a * kBlock;
-                const double* xb = xs.data() + b * kBlock;
-                Pair* acc = lanes.data() + (a * up + b) * 2;
-                Pair s01 = acc[0], s23 = acc[1];
-                for (int32_t i = 0; i < whole; i += 4) {
-                    s01 += loadPair(xa + i) * loadPair(xb + i);
-                    s23 += loadPair(xa + i + 2) * loadPair(xb + i + 2);
-                }
-                // The rows past the last multiple of 4 (last block only) go to lane 0.
-                for (int32_t i = whole; i < count; ++i) s01[0] += xa[i] * xb[i];
-                acc[0] = s01;
-                acc[1] = s23;
-            }
+        sums.add(xs.data(), kBlock, count);
     }
-    Matrix r(p, p);
-    for (std::size_t b = 0; b < up; ++b)
-        for (std::size_t a = 0; a <= b; ++a) {
-            const Pair* acc = lanes.data() + (a * up + b) * 2;
-            const double v = ((acc[0][0] + acc[0][1]) + (acc[1][0] + acc[1][1])) / (root * root);
-            r(static_cast<int32_t>(a), static_cast<int32_t>(b)) = r(static_cast<int32_t>(b), static_cast<int32_t>(a)) = v;
-        }
+    Matrix r = sums.result();
+    for (double& v : r.data) v /= root * root;
     const bool unitWeights = std::all_of(obsWeights, obsWeights + n, [](double w) { return w == 1.0; });
     Matrix c;
     if (unitWeights) {
