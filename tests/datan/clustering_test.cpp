@@ -157,6 +157,28 @@ TEST(ClusteringSearch, ReproducesThePlainScan) {
     }
 }
 
+// Hundreds of items on a coarse grid: long runs of equal dissimilarities, clusters that
+// are the nearest neighbour of many others, merged clusters far down the node order.
+TEST(ClusteringSearch, ReproducesThePlainScanOnManyTies) {
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> cell(0, 4);
+    const int32_t n = 240;
+    core::Matrix x(n, 3);
+    std::vector<double> m(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t c = 0; c < 3; ++c) x(i, c) = cell(gen);
+        m[static_cast<std::size_t>(i)] = i % 3 == 0 ? 2.0 : 1.0;
+    }
+    for (const auto how : {datan::Criterion::single, datan::Criterion::complete, datan::Criterion::average,
+                           datan::Criterion::ward}) {
+        const auto fast = datan::agglomerate(x, m, how);
+        ASSERT_TRUE(fast.has_value());
+        const datan::ClusteringResults plain = plainAgglomeration(x, m, how);
+        EXPECT_EQ(fast->merges, plain.merges);
+        EXPECT_EQ(fast->heights, plain.heights);
+    }
+}
+
 TEST_F(DatAnTest, ClusteringOfModalitiesAndRefusals) {
     loadColumns(&AD_InitDataAFC, {{10, 20, 5}, {30, 40, 5}});
     const double sum = AD_ClCAH2(0, 4, 1);

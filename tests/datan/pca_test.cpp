@@ -122,3 +122,43 @@ TEST_F(DatAnTest, PcaVariableCoordinatesClosedFormEqualsTheProduct) {
     for (int32_t k = 0; k < 3; ++k)
         for (int32_t j = 0; j < 3; ++j) EXPECT_NEAR(AD_RetF(k, j, 2), closed[k][j], 1e-13) << k << j;
 }
+
+// Analysis after analysis the results are written into the storage of those they
+// replace: a PCA run again after a different one (other sizes, a discriminant analysis
+// between them) gives the same figures bit for bit as on a fresh library. The classical
+// scores are those of the call (0, 0) that took them, until the next such call, even
+// when a new diagonalisation replaced the coordinates in between.
+TEST_F(DatAnTest, PcaRepeatedReusesStorageAndKeepsTheScoresItTook) {
+    const Iris iris = readIris();
+    const std::vector<double> ones(150, 1.0), w4(4, 1.0);
+    auto allFigures = [] {
+        std::vector<double> v;
+        for (int32_t k = 0; k < 4; ++k) {
+            v.push_back(AD_RetVP1(k));
+            for (int32_t j = 0; j < 4; ++j) v.insert(v.end(), {AD_RetVP2(k, j), AD_RetMCM(k, j), AD_RetF(k, j, 2)});
+            for (int32_t i = 0; i < 150; ++i) v.insert(v.end(), {AD_RetF(k, i, 0), AD_RetF(k, i, 1)});
+        }
+        return v;
+    };
+    loadColumns(&AD_InitData, iris.columns);
+    runPca(iris.columns, w4, ones);
+    const std::vector<double> fresh = allFigures();
+
+    const std::vector<std::vector<double>> small = {{2, 4, 1, 7, 5}, {1, 1, 4, 2, 6}, {9, 7, 8, 3, 2}};
+    loadColumns(&AD_InitData, small);
+    runPca(small, {1, 1, 1}, {1, 1, 1, 1, 1});
+    const double scoreTaken = AD_RetF(0, 0, 0), otherTaken = AD_RetF(1, 3, 0);
+    const std::vector<std::vector<double>> shuffled = {{5, 7, 1, 4, 2}, {6, 2, 4, 1, 1}, {2, 3, 8, 7, 9}};
+    loadColumns(&AD_InitData, shuffled);
+    runPca(shuffled, {1, 1, 1}, {1, 1, 1, 1, 1});
+    EXPECT_EQ(AD_RetF(1, 3, 0), otherTaken);  // not retaken: the scores of the first analysis
+    EXPECT_EQ(AD_RetF(0, 0, 0), 2 * AD_RetF(0, 0, 1));  // retaken: sqrt(n - 1) F
+    EXPECT_NE(AD_RetF(0, 0, 0), scoreTaken);
+
+    loadColumns(&AD_InitDataAFD, iris.columns);
+    for (int pass = 0; pass < 2; ++pass) {
+        loadColumns(&AD_InitData, iris.columns);
+        runPca(iris.columns, w4, ones);
+        EXPECT_EQ(allFigures(), fresh) << pass;
+    }
+}
