@@ -121,4 +121,11 @@ ZTK_EXPORT int32_t ZTK_CALL ConcordQuanti(void); /* 27 entries: agreement of two
 ZTK_EXPORT int32_t ZTK_CALL ConcordOrdinal(void); /* 26 entries: agreement of two ordinal estimators: prompts, result sheet */
 ZTK_EXPORT int32_t ZTK_CALL BlandAltman(void); /* 86 entries: Bland and Altman analysis: dialog, result sheet, charts */
 
+/* Charts, repeated tests and options */
+ZTK_EXPORT int32_t ZTK_CALL ModuleGraphiques(void); /* 60 entries: dialog and prompts of the chart module */
+ZTK_EXPORT int32_t ZTK_CALL Graph3D(void); /* 23 entries: 3-D scatter chart: prompts */
+ZTK_EXPORT int32_t ZTK_CALL GraphiqueTernaire(void); /* 37 entries: ternary chart: prompts and chart texts */
+ZTK_EXPORT int32_t ZTK_CALL TestMul(void); /* 125 entries: repeat one test over several studies: dialog, prompts, summary sheet */
+ZTK_EXPORT int32_t ZTK_CALL OptionForm(void); /* 11 entries: options dialog: critical p value and the outlier coefficient */
+
 #endif

@@ -124,6 +124,11 @@ const CatalogueRow kCatalogue[] = {
     {"ConcordQuanti", ConcordQuanti, 27, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
     {"ConcordOrdinal", ConcordOrdinal, 26, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
     {"BlandAltman", BlandAltman, 86, T("Test de Bland & Altman")},
+    {"ModuleGraphiques", ModuleGraphiques, 60, T("Choix du graphique")},
+    {"Graph3D", Graph3D, 23, T("Sélection - Graphique 3D")},
+    {"GraphiqueTernaire", GraphiqueTernaire, 37, T("Sélectionnez les cellules contenant les 3 séries de données en colonnes contigues. La 1ère cellule de chaque colonne doit contenir le nom de la série.")},
+    {"TestMul", TestMul, 125, T("Choix du test à répéter")},
+    {"OptionForm", OptionForm, 11, T("Options Zentrik")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -206,6 +211,15 @@ TEST_F(Serving, QuotedEntriesComeBackAsWindows1252Bytes) {
         {Chi2Conting1, 20, "R\xE9sultats du test d'ind\xE9pendance du Chi\xB2 entre 2 variables quantlitatives :"},
         {CompDist, 34, "'' (identifi\xE9" "es par 0 dans la colonne ''Divergence'') : "},
         {Fisher, 17, "p unilat\xE9ral < "},
+        {GraphiqueTernaire, 10,
+         " Si vous le souhaitez, vous pouvez corriger certaines de ses valeurs dans les cases ci-dessous et cliquer "
+         "sur le bouton 'Corriger', ou 'Conserver' les valeurs telles quelles."},
+        {GraphiqueTernaire, 18, "Point  N\xB0 "},
+        {OptionForm, 1, "Options Zentrik"},
+        {OptionForm, 8,
+         "Nota bene : la valeur par d\xE9" "faut (p<0.05) sera  utilis\xE9" "e pour les tests ayant recours \xE0 des "
+         "tables pr\xE9-\xE9tablies."},
+        {TestMul, 125, " diff\xE9rent de "},
     };
     for (const auto& c : cases) {
         const std::vector<const char*> entries = readSet(c.serve);
@@ -282,6 +296,18 @@ TEST_F(Serving, CountingPerGroupLabelsAreTheDescriptiveStatisticsList) {
     EXPECT_EQ(readSet(DenomStatGpes), perGroup);
 }
 
+// The chart module shows each box plot with its own legend: the title of the chart and
+// the marks that the box-plot legend block gives for it, in the block's order.
+TEST_F(Serving, ChartModuleLegendsAreTheBlockSplitByChart) {
+    const std::vector<const char*> testT = readSet(TestT);
+    const std::vector<const char*> block(testT.begin() + 53, testT.end());
+    std::vector<const char*> expected{block[0]};
+    expected.insert(expected.end(), block.begin() + 2, block.begin() + 9);
+    expected.push_back(block[1]);
+    expected.insert(expected.end(), block.begin() + 9, block.end());
+    const std::vector<const char*> charts = readSet(ModuleGraphiques);
+    EXPECT_EQ(std::vector<const char*>(charts.begin() + 31, charts.begin() + 47), expected);
+}
 
 // The three sheets of the independence test close on the same verdict and chart title.
 TEST_F(Serving, IndependenceSheetsShareTheirVerdict) {
