@@ -806,6 +806,10 @@ static const QuotedEntry kQuotedEntries[] = {
      "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9"
      "alis\xE9"
      "e."},
+    /* Biomedical */
+    {"SeSpForm", 30, "Sensibilit\xE9 : Non Calc."},
+    /* Multivariate data analysis */
+    {"ACP", 18, "Qualit\xE9 de repr\xE9sentation (=cos\xB2)"},
 };
 
 static void checkQuotedEntries(const Library* lib, NextTextFn next) {
