@@ -829,6 +829,144 @@ static void checkQuotedEntries(const Library* lib, NextTextFn next) {
     }
 }
 
+/* A set read whole through its export, compared entry by entry with its bytes. */
+typedef struct {
+    const char* set;
+    const char* const* entries; /* Windows-1252 */
+    int count;
+} WholeSet;
+
+static const char* const kAideA22Entries[] = {
+    "Aide au choix du test statistique",
+    "D'apr\xE8s vos renseignements il vous faut pratiquer :",
+    "Le test d'ind\xE9pendance du Chi\xB2",
+    "<< Pr\xE9" "c\xE9" "dent",
+    "Annuler",
+    "Lancer le test",
+};
+static const char* const kStatDescFormEntries[] = {
+    "Statistiques Descriptives",
+    "Vous souhaitez avoir la description d'une variable :",
+    "Qualitative",
+    "Quantitative",
+    "Annuler",
+    "S\xE9lectionnez l'une des 2 options",
+};
+static const char* const kFisherEntries[] = {
+    "Test exact de Fisher",
+    "Variable ",
+    "Groupe ",
+    "Modalit\xE9 ",
+    "Total",
+    "Le test exact de Fisher permet de calculer (dans l'hypoth\xE8se d'\xE9quivalence entre les 2 groupes) la probabilit\xE9 exacte d'obtenir, entre les 2 groupes, ",
+    "un \xE9" "cart dans la r\xE9partition des 2 modalit\xE9s sup\xE9rieur ou \xE9gal \xE0 celui observ\xE9 (p unilat\xE9ral) ou diff\xE9rent de l'\xE9" "cart observ\xE9 (p bilat\xE9ral).",
+    "Calculer \xE9galement les Risque Relatif et Odds Ratio",
+    "Lancer le Calcul",
+    "Fermer",
+    "Attention",
+    "Vous n'avez pas pr\xE9" "cis\xE9 l'effectif de ",
+    "Vous devez pr\xE9" "ciser une valeur num\xE9rique pour ",
+    "Vous devez pr\xE9" "ciser une valeur enti\xE8re et positive pour ",
+    "Vous avez d\xE9" "fini des effectifs trop importants pour permettre le calcul",
+    "Erreur !",
+    "p unilat\xE9ral < ",
+    "p bilat\xE9ral < ",
+    "Mesures d'association entre les 2 variables :",
+    "Risque Relatif : ",
+    "Odds Ratio : ",
+    "NB : si RR = 1 ou OR = 1, il n'y a pas de lien entre les 2 variables",
+    "Tableau de contingence :",
+};
+static const char* const kAnova2RepChoixFormEntries[] = {
+    "Anova 2 - Format des donn\xE9" "es",
+    "Comment sont organis\xE9" "es vos donn\xE9" "es ?",
+    "Vos donn\xE9" "es ne sont pas encore d\xE9nombr\xE9" "es",
+    "Vos donn\xE9" "es sont d\xE9j\xE0 d\xE9nombr\xE9" "es et ordonn\xE9" "es selon les modalit\xE9s des 2 facteurs",
+    "Annuler",
+    "S\xE9lectionnez l'une des 2 options",
+};
+static const char* const kChoixModRegFormEntries[] = {
+    "Mod\xE8le de r\xE9gression",
+    "Le test de significativit\xE9 pratiqu\xE9 sur l'ordonn\xE9" "e \xE0 l'origine (b) d'un mod\xE8le lin\xE9" "aire en Y = aX + b montre que celle-ci n'est pas diff\xE9rente de 0.",
+    "Vous pouvez choisir d'\xE9tudier :",
+    " Y = aX + b (mod\xE8le \xE0 2 param\xE8tres)",
+    " Y = aX (mod\xE8le \xE0 1 seul param\xE8tre)",
+    "Annuler",
+    "Veuillez faire un choix entre les 2 propositions",
+};
+static const char* const kConcordFormEntries[] = {
+    "Mesure de concordance",
+    "Vous souhaitez \xE9valuer la concordance entre 2 estimateurs pour la mesure d'un param\xE8tre :",
+    "Qualitatif (A, B, C,...)",
+    "Quantitatif (23, 24, 20,...)",
+    "Ordinal (1er, 2nd, 3\xE8, ...)",
+    "Annuler",
+    "Veuillez faire un choix entre les 3 propositions",
+};
+static const char* const kChoixSeSpFormEntries[] = {
+    "Test de Sensibilit\xE9/Sp\xE9" "cificit\xE9",
+    "Format des donn\xE9" "es :",
+    "vous n'avez pas encore proc\xE9" "d\xE9 au d\xE9nombrement de vos donn\xE9" "es (vous avez 2 listes, l'une correspondant \xE0 la variable ''Maladie'', l'autre correspondant \xE0 la variable ''R\xE9ponse au Test'')",
+    "vous avez d\xE9j\xE0 proc\xE9" "d\xE9 au d\xE9nombrement de vos effectifs et vous disposez d'un tableau de contingence (nombre d'individus dans chaque cas)",
+    "Annuler",
+    "Veuillez choisir l'une des 2 options",
+};
+static const char* const kChangeObsAbsEntries[] = {
+    "Observations dans l'espace des Variables (Inertie : ",
+    "Facteur ",
+    " (Inertie : ",
+    "Variables dans l'espace des observations (Inertie : ",
+};
+static const char* const kOptionFormEntries[] = {
+    "Options Zentrik",
+    "Valeur du p critique :",
+    "Vous pouvez d\xE9" "finir ici la valeur limite du p \xE0 d\xE9passer pour rejeter l'hypoth\xE8se H0.",
+    "Il s'agit du risque d'erreur de 1\xE8re esp\xE8" "ce (risque de rejeter \xE0 tort H0).",
+    "pour cent",
+    "pour mille",
+    "Cette valeur influencera les conclusions pr\xE9sent\xE9" "es dans chacun des tests statistiques calculant le p exact.",
+    "Nota bene : la valeur par d\xE9" "faut (p<0.05) sera  utilis\xE9" "e pour les tests ayant recours \xE0 des tables pr\xE9-\xE9tablies.",
+    "Coefficient pour le calcul des valeurs atypiques et extr\xEAmes :",
+    "Valeurs par d\xE9" "faut",
+    "Enregistrer",
+};
+
+/* One whole set of each family, entry by entry. */
+static const WholeSet kWholeSets[] = {
+    {"AideA22", kAideA22Entries, (int)(sizeof kAideA22Entries / sizeof kAideA22Entries[0])}, /* Main menu and test-choice wizard */
+    {"StatDescForm", kStatDescFormEntries, (int)(sizeof kStatDescFormEntries / sizeof kStatDescFormEntries[0])}, /* Descriptive statistics, normality and outliers */
+    {"Fisher", kFisherEntries, (int)(sizeof kFisherEntries / sizeof kFisherEntries[0])}, /* Counting and qualitative variables */
+    {"Anova2RepChoixForm", kAnova2RepChoixFormEntries, (int)(sizeof kAnova2RepChoixFormEntries / sizeof kAnova2RepChoixFormEntries[0])}, /* Parametric tests */
+    {"ChoixModRegForm", kChoixModRegFormEntries, (int)(sizeof kChoixModRegFormEntries / sizeof kChoixModRegFormEntries[0])}, /* Regression, correlation and ANCOVA */
+    {"ConcordForm", kConcordFormEntries, (int)(sizeof kConcordFormEntries / sizeof kConcordFormEntries[0])}, /* Rank tests and agreement */
+    {"ChoixSeSpForm", kChoixSeSpFormEntries, (int)(sizeof kChoixSeSpFormEntries / sizeof kChoixSeSpFormEntries[0])}, /* Biomedical */
+    {"ChangeObsAbs", kChangeObsAbsEntries, (int)(sizeof kChangeObsAbsEntries / sizeof kChangeObsAbsEntries[0])}, /* Multivariate data analysis */
+    {"OptionForm", kOptionFormEntries, (int)(sizeof kOptionFormEntries / sizeof kOptionFormEntries[0])}, /* Charts, repeated tests and options */
+};
+
+static void checkWholeSets(const Library* lib, NextTextFn next) {
+    for (size_t i = 0; i < sizeof kWholeSets / sizeof kWholeSets[0]; ++i) {
+        const WholeSet* w = &kWholeSets[i];
+        AnyFn fn = lookup(lib, w->set);
+        if (fn == NULL) continue; /* already reported by bindAll */
+        const int32_t count = ((TextSetFn)fn)();
+        report(count == w->count, "%s: %s() = %d (expected %d)", lib->name, w->set, (int)count, w->count);
+        if (count != w->count) continue;
+        int differing = 0;
+        for (int k = 0; k < w->count; ++k) {
+            const char* got = next();
+            if (got == NULL || strcmp(got, w->entries[k]) != 0) {
+                char what[64];
+                snprintf(what, sizeof what, "%s entry %d", w->set, k + 1);
+                compareText(lib, what, got, w->entries[k]);
+                ++differing;
+            }
+        }
+        if (differing == 0)
+            report(true, "%s: the %d entries of %s match their Windows-1252 bytes", lib->name, w->count, w->set);
+    }
+}
+
 static void checkTexts(Library* lib) {
     if (!loadLibrary(lib)) return;
     bindAll(lib, kZTKFraExports, kZTKFraExportCount);
@@ -838,6 +976,7 @@ static void checkTexts(Library* lib) {
     if (testT != NULL) checkTestT(lib, (TextSetFn)testT, (NextTextFn)next);
     checkEverySet(lib, (NextTextFn)next);
     checkQuotedEntries(lib, (NextTextFn)next);
+    checkWholeSets(lib, (NextTextFn)next);
     const ProbeCase cases[] = {{"TestT", {0}, 0, kResultInt32, 69}};
     probeCalls(lib, cases, 1);
 }
