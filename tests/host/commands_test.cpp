@@ -1,0 +1,190 @@
+// The ztk program end to end: its sheets carry the entries of their text sets, the
+// critical p changes a conclusion and the fence coefficient an outlier list, the options
+// survive a round trip through the settings file, and the repeated test sums up its
+// studies. Each command runs with its own configuration folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "library.h"
+#include "texts.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;  // standard output and standard error
+};
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ztk-commands-XXXXXX").string();
+        config_ = mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(config_); }
+
+    // Runs ztk with the arguments, XDG_CONFIG_HOME set to this test's folder.
+    Outcome ztk(const std::string& args) const {
+        const std::string command = "XDG_CONFIG_HOME='" + config_.string() + "' '" ZTK_PROGRAM "' " + args + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        Outcome run{-1, ""};
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    std::filesystem::path settingsFile() const { return config_ / "ztk" / "options"; }
+
+    std::filesystem::path config_;
+};
+
+std::string example(const char* file) { return std::string("'" ZTK_EXAMPLES "/") + file + "'"; }
+
+// Entry `position` of a set, as the host shows it (UTF-8).
+std::string entry(const char* set, int position) {
+    const host::Library texts("ZTKFra", "");
+    return host::readTextSet(texts, set).at(static_cast<std::size_t>(position - 1));
+}
+
+bool matches(const std::string& output, const char* pattern) { return std::regex_search(output, std::regex(pattern)); }
+
+bool hasLine(const std::string& output, const std::string& line) {
+    std::istringstream in(output);
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t first = l.find_first_not_of(' ');
+        if (first != std::string::npos && l.substr(first) == line) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(Commands, SheetsHeadTheirTablesWithTheirSetEntries) {
+    const struct {
+        const char* args;
+        const char* set;
+        int position;  // a line of the sheet that is the entry alone
+    } cases[] = {
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 5},    // sheet title
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 12},   // observed counts
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 16},   // expected percentages
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 23},   // conclusions
+        {"fisher %s --columns Sexe,Survie", "Fisher", 1},          // title
+        {"fisher %s --columns Sexe,Survie", "Fisher", 23},         // contingency table
+        {"fisher %s --columns Sexe,Survie", "Fisher", 19},         // association measures
+    };
+    for (const auto& c : cases) {
+        char args[256];
+        std::snprintf(args, sizeof args, c.args, example("titanic.csv").c_str());
+        const Outcome run = ztk(args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(hasLine(run.output, entry(c.set, c.position))) << c.set << " entry " << c.position << " in\n"
+                                                                    << run.output;
+    }
+}
+
+TEST_F(Commands, CriticalPChangesTheConclusion) {
+    // R: t.test(drug1, drug2, var.equal = TRUE)$p.value = 0.07918671 on the sleep data.
+    const std::string args = "ttest " + example("sleep.csv") + " --columns drug1,drug2";
+    const std::string kept = entry("TestT", 49), rejected = entry("TestT", 51);
+    const Outcome atFive = ztk(args);
+    EXPECT_TRUE(hasLine(atFive.output, kept + "0.05")) << atFive.output;
+    EXPECT_FALSE(hasLine(atFive.output, rejected));
+    const Outcome atTen = ztk(args + " --alpha 0.1");
+    EXPECT_TRUE(hasLine(atTen.output, rejected)) << atTen.output;
+    EXPECT_TRUE(hasLine(ztk(args + " --alpha 10%").output, rejected));
+    // The exact test concludes on its two-sided p, 0.000536724 (R: fisher.test).
+    EXPECT_TRUE(hasLine(ztk("fisher 10 2 3 15").output, entry("Chi2Conting1", 24)));
+    EXPECT_TRUE(hasLine(ztk("fisher 10 2 3 15 --alpha 0.5\u2030").output, entry("Chi2Conting1", 28) + "0.0005"));
+    // Bartlett's p on PlantGrowth is 0.237 (R: bartlett.test): kept at 5 %, rejected at 30 %.
+    const std::string anova = "anova " + example("plantgrowth.csv") + " --columns ctrl,trt1,trt2";
+    const std::string variances = entry("Anova", 16) + " : " + entry("Anova", 17);
+    EXPECT_FALSE(hasLine(ztk(anova).output, variances));
+    EXPECT_TRUE(hasLine(ztk(anova + " --alpha 0.3").output, variances));
+}
+
+TEST_F(Commands, FenceChangesTheOutlierList) {
+    // drug1 of the sleep data: Q25 = -0.175, Q75 = 1.7 (spread 1.875). With c = 0.5 the
+    // inner fences are -1.1125 and 2.6375 and the outer ones -2.05 and 3.575.
+    const std::string args = "ttest " + example("sleep.csv") + " --columns drug1,drug2";
+    const std::string outliers = entry("TestT", 68), extremes = entry("TestT", 69);
+    const Outcome wide = ztk(args);
+    EXPECT_TRUE(matches(wide.output, (outliers + " +- \\| -\n +" + extremes + " +- \\| -").c_str())) << wide.output;
+    const Outcome narrow = ztk(args + " --fence 0.5");
+    EXPECT_TRUE(matches(narrow.output, (outliers + " +-1\\.6 ; -1\\.2 \\| 3\\.4\n +" + extremes + " +- \\| 3\\.7").c_str()))
+        << narrow.output;
+    EXPECT_NE(ztk(args + " --fence 0").status, 0);
+}
+
+TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
+    const std::string criticalP = entry("OptionForm", 2), fence = entry("OptionForm", 9);
+    const Outcome shown = ztk("options");
+    ASSERT_EQ(shown.status, 0) << shown.output;
+    EXPECT_TRUE(hasLine(shown.output, criticalP + " 0.05 (5 pour cent, 50 pour mille)")) << shown.output;
+    EXPECT_TRUE(hasLine(shown.output, fence + " 1.5")) << shown.output;
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+
+    ASSERT_EQ(ztk("options --alpha 0.01 --fence 3").status, 0);
+    std::stringstream file;
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.01\nfence = 3\n");
+    const Outcome again = ztk("options");
+    EXPECT_TRUE(hasLine(again.output, criticalP + " 0.01 (1 pour cent, 10 pour mille)")) << again.output;
+    EXPECT_TRUE(hasLine(again.output, fence + " 3")) << again.output;
+    // Every analysis now concludes at 1 %, unless told otherwise on its command line.
+    const std::string fisher = "fisher 10 2 3 15";
+    EXPECT_TRUE(hasLine(ztk(fisher + " --alpha 0.0001").output, entry("Chi2Conting1", 28) + "0.0001"));
+    EXPECT_TRUE(hasLine(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2").output,
+                        entry("TestT", 49) + "0.01"));
+
+    // A value out of range is refused and leaves the file as it was; so is one option alone.
+    for (const char* bad : {"--alpha 1", "--alpha 0", "--fence 0", "--fence 101", "--alpha abc", "--alpha"})
+        EXPECT_NE(ztk(std::string("options ") + bad).status, 0) << bad;
+    ASSERT_EQ(ztk("options --fence 2").status, 0);
+    file.str("");
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.01\nfence = 2\n");
+
+    // A damaged file stops the analyses with its line, and --defaults writes it anew.
+    std::ofstream(settingsFile()) << "alpha = maybe\n";
+    const Outcome damaged = ztk(fisher);
+    EXPECT_NE(damaged.status, 0);
+    EXPECT_NE(damaged.output.find("line 1"), std::string::npos) << damaged.output;
+    ASSERT_EQ(ztk("options --defaults").status, 0);
+    file.str("");
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.05\nfence = 1.5\n");
+}
+
+TEST_F(Commands, RepeatSumsUpEveryStudy) {
+    // The four measures of the iris data, the three species side by side for each.
+    // R: summary(aov(Sepal.Length ~ Species, iris)) and the same for the other three.
+    const Outcome run = ztk("repeat anova " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 76))) << run.output;
+    const char* expected[] = {"Sepal.Length .* F = 119\\.264502[0-9]* \\(ddl 2 ; 147\\) +1\\.66966919[0-9]*e-31 +Oui",
+                              "Sepal.Width .* F = 49\\.1600400[0-9]* \\(ddl 2 ; 147\\) +4\\.49201713[0-9]*e-17 +Oui",
+                              "Petal.Length .* F = 1180\\.16118[0-9]* \\(ddl 2 ; 147\\) +2\\.85677661[0-9]*e-91 +Oui",
+                              "Petal.Width .* F = 960\\.007146[0-9]* \\(ddl 2 ; 147\\) +4\\.16944583[0-9]*e-85 +Oui"};
+    for (const char* row : expected) EXPECT_TRUE(matches(run.output, row)) << row;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 96) + "0.05"));
+
+    // R: t.test(extra ~ group, sleep, var.equal = TRUE) with sleep's two drugs as one study.
+    const Outcome t = ztk("repeat ttest " + example("sleep.csv") + " --studies 1 --alpha 0.1");
+    EXPECT_TRUE(matches(t.output, "t = 1\\.8608134[0-9]* \\(ddl 18\\) +0\\.07918671[0-9]* +Oui")) << t.output;
+    // A test that needs two groups refuses three, in the words of the set.
+    const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
+    EXPECT_NE(three.status, 0);
+    EXPECT_NE(three.output.find(entry("TestMul", 57)), std::string::npos) << three.output;
+    EXPECT_NE(ztk("repeat anova " + example("iris_by_species.csv") + " --studies 5").status, 0);
+}
