@@ -92,6 +92,8 @@ void describeColumn(const BaseExports& e, const std::vector<std::string>& label,
 }
 
 int runDescribe(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     if (options.args.empty()) throw std::runtime_error("usage: ztk describe FILE.csv [--column NAME]");
     std::string wanted;
     for (std::size_t a = 1; a + 1 < options.args.size(); ++a)

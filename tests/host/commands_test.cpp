@@ -111,6 +111,12 @@ TEST_F(Commands, CriticalPChangesTheConclusion) {
     const std::string variances = entry("Anova", 16) + " : " + entry("Anova", 17);
     EXPECT_FALSE(hasLine(ztk(anova).output, variances));
     EXPECT_TRUE(hasLine(ztk(anova + " --alpha 0.3").output, variances));
+    // The last comparison of the lines of mpg on wt, automatic against manual cars, has
+    // p = 0.2088 (its normal score z = 1.2569; R: 2 * pnorm(-1.25685256565)): H0 kept at
+    // 5 %, rejected at 25 %.
+    const std::string lines = "lines " + example("mtcars_am.csv") + " --columns mpg_auto,wt_auto,mpg_manual,wt_manual";
+    EXPECT_TRUE(matches(ztk(lines).output, "p = 0\\.208807027523\n.*\n +[^\n]*, au risque p < 0\\.05"));
+    EXPECT_FALSE(matches(ztk(lines + " --alpha 0.25").output, "p = 0\\.208807027523\n.*\n +[^\n]*, au risque p < "));
 }
 
 TEST_F(Commands, FenceChangesTheOutlierList) {
