@@ -5,11 +5,13 @@
 // it, and the sheet shows, per study, the conditions of use, the statistic and whether
 // the difference is significant at the critical p of the host's settings.
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../comparisons.h"
 #include "../csv.h"
+#include "../distributions.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -18,15 +20,15 @@ namespace {
 
 // Positions of the labels in the TestMul set.
 enum Label {
-    kTestTIndependent = 13, kAnovaIndependent = 15, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
+    kTheoreticalMean = 12, kTestTIndependent = 13, kAnovaIndependent = 15, kRegression = 17, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
     kSameWidth = 39, kAccordingTo = 41, kSameCount = 42, kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62,
-    kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66, kSd = 67, kMedian = 68, kTitleTTest = 74, kTitleAnova = 76,
-    kTitleAnovaRepeated = 77, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
+    kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66, kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73,
+    kTitleTTest = 74, kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
     kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93, kThreshold = 96, kNormalityTitle = 101,
     kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106,
 };
 
-enum class Test { kTTest, kAnova, kAnovaRepeated, kNormality };
+enum class Test { kMean, kTTest, kAnova, kAnovaRepeated, kRegression, kNormality };
 
 struct Study {
     std::string name;
@@ -47,14 +49,61 @@ std::string commonPrefix(const std::vector<std::string>& names) {
     return prefix;
 }
 
+// What the summary sheet shows of one test.
+struct Verdict {
+    bool conditionsMet = false;
+    std::string statistic;
+    double p = 1;
+};
+
+// A mean against mu: the normal deviate from 30 values on, Student's t with n - 1
+// degrees of freedom below, where the series must also be normal.
+Verdict theoreticalMean(const Library& base, const std::vector<double>& values, double mu) {
+    const Normality normality = checkNormality(base, values);
+    int32_t flag = 0;
+    const auto n = static_cast<int32_t>(values.size());
+    if (base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData")(values.data(), n, 0,
+                                                                                            &flag) != n)
+        throw std::runtime_error("a series was refused");
+    const double t = base.bind<double(ZTK_CALL*)(double)>("ClTMT")(mu);
+    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t)};
+    return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
+            2 * studentUpperTail(t, n - 1)};
+}
+
+// Pearson's r of Y and X (complete rows) with its t test on n - 2 degrees of freedom;
+// both variables must be normal.
+Verdict pearson(const Library& base, const std::vector<double>& y, const std::vector<double>& x) {
+    bool normal = true;
+    for (const auto* s : {&y, &x}) {
+        const Normality n = checkNormality(base, *s);
+        normal = normal && n.tested && !n.rejected;
+    }
+    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
+    int32_t flag = 0;
+    const auto n = static_cast<int32_t>(y.size());
+    if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
+        throw std::runtime_error("a series was refused");
+    base.bind<void(ZTK_CALL*)()>("ClRCP")();
+    const double r = base.bind<double(ZTK_CALL*)()>("RetR")(), t = base.bind<double(ZTK_CALL*)()>("Rett")();
+    return {normal, "r = " + precise(r) + ", t = " + precise(t) + " (ddl " + std::to_string(n - 2) + ")",
+            2 * studentUpperTail(t, n - 2)};
+}
+
 int runRepeat(const Options& options) {
-    const char* usage = "usage: ztk repeat ttest|anova|normality FILE.csv --studies S [--columns A,B,...] [--repeated]";
+    const char* usage =
+        "usage: ztk repeat mean|ttest|anova|regression|normality FILE.csv --studies S [--columns A,B,...] "
+        "[--mu M] [--repeated]";
     if (options.args.size() < 2) throw std::runtime_error(usage);
     const std::string& testName = options.args[0];
     const bool repeated = hasOption(options, "--repeated");
     Test test;
-    if (testName == "ttest" && !repeated)
+    if (testName == "mean" && !repeated)
+        test = Test::kMean;
+    else if (testName == "ttest" && !repeated)
         test = Test::kTTest;
+    else if (testName == "regression" && !repeated)
+        test = Test::kRegression;
     else if (testName == "anova")
         test = repeated ? Test::kAnovaRepeated : Test::kAnova;
     else if (testName == "normality" && !repeated)
@@ -81,10 +130,12 @@ int runRepeat(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "TestMul");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const int choice = test == Test::kTTest ? kTestTIndependent
+    const int choice = test == Test::kMean ? kTheoreticalMean
+                       : test == Test::kTTest ? kTestTIndependent
                        : test == Test::kAnova ? kAnovaIndependent
                        : test == Test::kAnovaRepeated ? kAnovaRepeated
-                                                      : kNormalityTest;
+                       : test == Test::kRegression ? kRegression
+                                                   : kNormalityTest;
     const auto refuse = [&](int first, int second) {
         throw std::runtime_error(L(first) + (second ? " " + L(second) : std::string()));
     };
@@ -92,7 +143,13 @@ int runRepeat(const Options& options) {
 
     if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(kNotMultiple, kSameWidth);
     const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
-    if (test == Test::kTTest && k != 2) refuseForTest(kAtMostTwo);
+    if ((test == Test::kTTest || test == Test::kRegression) && k != 2) refuseForTest(kAtMostTwo);
+    double mu = 0;
+    if (test == Test::kMean) {
+        const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
+        if (!given) throw std::runtime_error(L(kMu) + " (--mu) : " + L(kValidNumber));
+        mu = *given;
+    }
     if ((test == Test::kAnova || test == Test::kAnovaRepeated) && k < 3) refuseForTest(kAtLeastThree);
 
     std::vector<Study> studies;
@@ -103,7 +160,7 @@ int runRepeat(const Options& options) {
             study.groups.push_back(names[static_cast<std::size_t>(s) * k + g]);
             list += (g ? "," : "") + study.groups.back();
         }
-        study.series = numericColumns(table, list, test == Test::kAnovaRepeated);
+        study.series = numericColumns(table, list, test == Test::kAnovaRepeated || test == Test::kRegression);
         study.name = commonPrefix(study.groups);
         if (study.name.empty() || study.name == study.groups.front())
             study.name = L(kStudy) + " " + std::to_string(s + 1);
@@ -146,39 +203,64 @@ int runRepeat(const Options& options) {
         return 0;
     }
 
-    const int title = test == Test::kTTest ? kTitleTTest : test == Test::kAnova ? kTitleAnova : kTitleAnovaRepeated;
-    Grid sheet{{L(kSummaryStudy), L(kConditions), L(kStatistic), L(kP), L(kSignificant)}};
+    const int title = test == Test::kMean ? kTitleMean
+                      : test == Test::kTTest ? kTitleTTest
+                      : test == Test::kAnova ? kTitleAnova
+                      : test == Test::kAnovaRepeated ? kTitleAnovaRepeated
+                                                     : kTitleRegression;
+    const bool perGroup = test == Test::kMean;
+    Grid sheet{{L(kSummaryStudy)}};
+    if (perGroup) sheet[0].push_back(L(kGroup));
+    for (int head : {kConditions, kStatistic, kP, kSignificant}) sheet[0].push_back(L(head));
+    const auto addRow = [&](const Study& study, std::size_t group, std::optional<Verdict> v) {
+        std::vector<std::string> row{perGroup && group > 0 ? "" : study.name};
+        if (perGroup) row.push_back(study.groups[group]);
+        if (v)
+            row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, precise(v->p),
+                                   L(v->p < settings.alpha ? kYes : kNo)});
+        else
+            row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
+        sheet.push_back(std::move(row));
+    };
     for (const Study& study : studies) {
-        bool possible = true;
-        for (const auto& values : study.series) possible = possible && values.size() >= 2;
-        if (test == Test::kAnovaRepeated && possible && study.series.front().size() < 2) possible = false;
-        if (!possible) {
-            sheet.push_back({study.name, "-", "-", "-", L(kImpossible)});
+        if (perGroup) {
+            for (std::size_t g = 0; g < k; ++g)
+                addRow(study, g,
+                       study.series[g].size() >= 2 ? std::optional(theoreticalMean(base, study.series[g], mu))
+                                                   : std::nullopt);
             continue;
         }
-        bool met = false;
-        std::string statistic;
-        double p = 1;
+        bool possible = true;
+        for (const auto& values : study.series) possible = possible && values.size() >= 2;
+        if (test == Test::kRegression && study.series[0].size() < 4) possible = false;
+        if (!possible) {
+            addRow(study, 0, std::nullopt);
+            continue;
+        }
+        Verdict v;
         if (test == Test::kTTest) {
             const TwoMeans t = compareTwoMeans(base, study.series[0], study.series[1], settings.alpha);
-            met = t.conditionsMet;
-            statistic = t.large ? "Z = " + precise(t.statistic) : "t = " + precise(t.statistic) + " (ddl " + number(t.df) + ")";
-            p = t.p;
+            const std::string df = t.large ? "" : " (ddl " + number(t.df) + ")";
+            v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + precise(t.statistic) + df, t.p};
+        } else if (test == Test::kRegression) {
+            v = pearson(base, study.series[0], study.series[1]);
         } else {
             const OneWay r = oneWayAnova(base, study.series, test == Test::kAnovaRepeated, settings.alpha);
-            met = r.conditionsMet;
-            statistic = "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")";
-            p = r.p;
+            v = {r.conditionsMet, "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
+                 r.p};
         }
-        sheet.push_back({study.name, L(met ? kMet : kNotMet), statistic, precise(p), L(p < settings.alpha ? kYes : kNo)});
+        addRow(study, 0, v);
     }
-    printGrid(L(title), sheet);
+    printGrid(L(title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
     std::printf("%s%s\n", L(kThreshold).c_str(), number(settings.alpha).c_str());
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(repeat, "repeat ttest|anova|normality FILE.csv --studies S [--columns A,B,...] [--repeated]", runRepeat);
+ZTK_ANALYSIS(repeat,
+             "repeat mean|ttest|anova|regression|normality FILE.csv --studies S [--columns A,B,...] [--mu M] "
+             "[--repeated]",
+             runRepeat);
 
 }  // namespace host

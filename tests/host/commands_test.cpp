@@ -188,6 +188,17 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     // R: t.test(extra ~ group, sleep, var.equal = TRUE) with sleep's two drugs as one study.
     const Outcome t = ztk("repeat ttest " + example("sleep.csv") + " --studies 1 --alpha 0.1");
     EXPECT_TRUE(matches(t.output, "t = 1\\.8608134[0-9]* \\(ddl 18\\) +0\\.07918671[0-9]* +Oui")) << t.output;
+    // Each group against a theoretical mean, from 30 values on by the normal deviate. R:
+    // z <- (mean(x) - 3) / (sd(x) / sqrt(50)) for virginica's sepal width, 2 * pnorm(-abs(z)).
+    const Outcome mean = ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4 --mu 3");
+    EXPECT_TRUE(hasLine(mean.output, entry("TestMul", 73) + "3")) << mean.output;
+    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = 0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
+        << mean.output;
+    EXPECT_NE(ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4").status, 0) << "no --mu";
+    // Pearson's r per study, Y then X. R: cor.test(mpg, wt) on the automatic and the manual cars.
+    const Outcome r = ztk("repeat regression " + example("mtcars_am.csv") + " --studies 2");
+    EXPECT_TRUE(matches(r.output, "r = -0\\.7676554189[0-9]*, t = 4\\.938848476[0-9]* \\(ddl 17\\) +0\\.00012455953[0-9]*\\b"))
+        << r.output;
     // A test that needs two groups refuses three, in the words of the set.
     const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
     EXPECT_NE(three.status, 0);
