@@ -93,6 +93,31 @@ TEST_F(Commands, SheetsHeadTheirTablesWithTheirSetEntries) {
     }
 }
 
+TEST_F(Commands, SmallExpectedCountsSwitchToTheExactTestOrStopTheChiSquare) {
+    // 2 x 2: a = 6, b = 1, c = 2, d = 7, expected counts below 5, decided by Fisher's exact
+    // test (R: fisher.test(matrix(c(6, 2, 1, 7), 2))$p.value = 0.04055944). 2 x 3: no decision.
+    const std::filesystem::path twoByTwo = config_ / "two.csv", twoByThree = config_ / "three.csv";
+    {
+        std::ofstream out(twoByTwo);
+        out << "G,R\n";
+        const struct {
+            const char *g, *r;
+            int count;
+        } cells[] = {{"A", "oui", 6}, {"A", "non", 1}, {"B", "oui", 2}, {"B", "non", 7}};
+        for (const auto& c : cells)
+            for (int k = 0; k < c.count; ++k) out << c.g << "," << c.r << "\n";
+        std::ofstream(twoByThree) << "G,R\nA,x\nA,x\nA,y\nA,z\nB,y\nB,y\nB,z\nB,x\n";
+    }
+    const Outcome exact = ztk("chi2 '" + twoByTwo.string() + "' --columns G,R");
+    ASSERT_EQ(exact.status, 0) << exact.output;
+    for (int position : {21, 22, 24, 27}) EXPECT_TRUE(hasLine(exact.output, entry("Chi2Conting1", position))) << position;
+    EXPECT_TRUE(matches(exact.output, "p bilatéral +0\\.0405594405[0-9]*\n")) << exact.output;
+    const Outcome stopped = ztk("chi2 '" + twoByThree.string() + "' --columns G,R");
+    ASSERT_EQ(stopped.status, 0) << stopped.output;
+    for (int position : {8, 9, 10}) EXPECT_TRUE(hasLine(stopped.output, entry("Chi2Conting1", position))) << position;
+    for (int position : {24, 28}) EXPECT_EQ(stopped.output.find(entry("Chi2Conting1", position)), std::string::npos);
+}
+
 TEST_F(Commands, CriticalPChangesTheConclusion) {
     // R: t.test(drug1, drug2, var.equal = TRUE)$p.value = 0.07918671 on the sleep data.
     const std::string args = "ttest " + example("sleep.csv") + " --columns drug1,drug2";
@@ -130,6 +155,15 @@ TEST_F(Commands, FenceChangesTheOutlierList) {
     EXPECT_TRUE(matches(narrow.output, (outliers + " +-1\\.6 ; -1\\.2 \\| 3\\.4\n +" + extremes + " +- \\| 3\\.7").c_str()))
         << narrow.output;
     EXPECT_NE(ztk(args + " --fence 0").status, 0);
+    // The describe sheet's box plot: R's boxplot.stats(iris$Sepal.Width)$out is 4.4 4.1 4.2 2;
+    // with coef = 1 it adds 3.9 4.0 3.9 2.2 2.2 2.2, of which only 4.4 lies past the outer
+    // fence 3.3 + 2 x 0.5.
+    const std::string describe = "describe " + example("iris.csv") + " --column Sepal.Width";
+    EXPECT_TRUE(matches(ztk(describe).output, (outliers + " +2 \\| 4\\.4 ; 4\\.1 ; 4\\.2\n").c_str()));
+    const Outcome tight = ztk(describe + " --fence 1");
+    EXPECT_TRUE(matches(tight.output, (outliers + " +2 ; 2\\.2 ; 2\\.2 ; 2\\.2 \\| 3\\.9 ; 4 ; 3\\.9 ; 4\\.1 ; 4\\.2\n +" +
+                                       extremes + " +- \\| 4\\.4\n").c_str()))
+        << tight.output;
 }
 
 TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
