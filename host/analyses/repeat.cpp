@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "../analysis.h"
 #include "../comparisons.h"
@@ -20,21 +21,23 @@ namespace {
 
 // Positions of the labels in the TestMul set.
 enum Label {
-    kTheoreticalMean = 12, kTestTIndependent = 13, kAnovaIndependent = 15, kRegression = 17, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
+    kTheoreticalMean = 12, kTestTIndependent = 13, kTestTPaired = 14, kAnovaIndependent = 15, kRegression = 17, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
     kSameWidth = 39, kAccordingTo = 41, kSameCount = 42, kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62,
     kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66, kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73,
-    kTitleTTest = 74, kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
+    kTitleTTest = 74, kTitleTPaired = 75, kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
     kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93, kThreshold = 96, kNormalityTitle = 101,
     kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106,
 };
 
-enum class Test { kMean, kTTest, kAnova, kAnovaRepeated, kRegression, kNormality };
+enum class Test { kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality };
 
 struct Study {
     std::string name;
     std::vector<std::string> groups;
     std::vector<std::vector<double>> series;
 };
+
+constexpr const char* kSeparators = " ._-:";
 
 // The study's name is what its column names share before the group's part
 // ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica").
@@ -45,7 +48,8 @@ std::string commonPrefix(const std::vector<std::string>& names) {
         while (k < prefix.size() && k < n.size() && prefix[k] == n[k]) ++k;
         prefix.resize(k);
     }
-    while (!prefix.empty() && std::string(" ._-:").find(prefix.back()) != std::string::npos) prefix.pop_back();
+    while (!prefix.empty() && std::string_view(kSeparators).find(prefix.back()) != std::string_view::npos)
+        prefix.pop_back();
     return prefix;
 }
 
@@ -66,6 +70,24 @@ Verdict theoreticalMean(const Library& base, const std::vector<double>& values, 
                                                                                             &flag) != n)
         throw std::runtime_error("a series was refused");
     const double t = base.bind<double(ZTK_CALL*)(double)>("ClTMT")(mu);
+    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t)};
+    return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
+            2 * studentUpperTail(t, n - 1)};
+}
+
+// Two paired series through their differences: the normal deviate from 30 pairs on,
+// Student's t with n - 1 degrees of freedom below, where the differences must be normal.
+Verdict pairedMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> differences(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) differences[i] = a[i] - b[i];
+    const Normality normality = checkNormality(base, differences);
+    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
+    int32_t flag = 0;
+    const auto n = static_cast<int32_t>(a.size());
+    const std::vector<double>* series[] = {&a, &b, &differences};  // samples 0, 1 and 2
+    for (const auto* s : series)
+        if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+    const double t = base.bind<double(ZTK_CALL*)()>("ClTP")();
     if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t)};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
             2 * studentUpperTail(t, n - 1)};
@@ -92,7 +114,7 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
 
 int runRepeat(const Options& options) {
     const char* usage =
-        "usage: ztk repeat mean|ttest|anova|regression|normality FILE.csv --studies S [--columns A,B,...] "
+        "usage: ztk repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] "
         "[--mu M] [--repeated]";
     if (options.args.size() < 2) throw std::runtime_error(usage);
     const std::string& testName = options.args[0];
@@ -102,6 +124,8 @@ int runRepeat(const Options& options) {
         test = Test::kMean;
     else if (testName == "ttest" && !repeated)
         test = Test::kTTest;
+    else if (testName == "paired" && !repeated)
+        test = Test::kPaired;
     else if (testName == "regression" && !repeated)
         test = Test::kRegression;
     else if (testName == "anova")
@@ -132,6 +156,7 @@ int runRepeat(const Options& options) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const int choice = test == Test::kMean ? kTheoreticalMean
                        : test == Test::kTTest ? kTestTIndependent
+                       : test == Test::kPaired ? kTestTPaired
                        : test == Test::kAnova ? kAnovaIndependent
                        : test == Test::kAnovaRepeated ? kAnovaRepeated
                        : test == Test::kRegression ? kRegression
@@ -143,7 +168,8 @@ int runRepeat(const Options& options) {
 
     if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(kNotMultiple, kSameWidth);
     const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
-    if ((test == Test::kTTest || test == Test::kRegression) && k != 2) refuseForTest(kAtMostTwo);
+    if ((test == Test::kTTest || test == Test::kPaired || test == Test::kRegression) && k != 2)
+        refuseForTest(kAtMostTwo);
     double mu = 0;
     if (test == Test::kMean) {
         const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
@@ -160,12 +186,16 @@ int runRepeat(const Options& options) {
             study.groups.push_back(names[static_cast<std::size_t>(s) * k + g]);
             list += (g ? "," : "") + study.groups.back();
         }
-        study.series = numericColumns(table, list, test == Test::kAnovaRepeated || test == Test::kRegression);
+        study.series = numericColumns(table, list,
+                                      test == Test::kPaired || test == Test::kAnovaRepeated || test == Test::kRegression);
         study.name = commonPrefix(study.groups);
         if (study.name.empty() || study.name == study.groups.front())
             study.name = L(kStudy) + " " + std::to_string(s + 1);
         else
-            for (std::string& g : study.groups) g = g.substr(study.name.size() + 1);
+            for (std::string& g : study.groups) {
+                const std::size_t start = g.find_first_not_of(kSeparators, study.name.size());
+                if (start != std::string::npos) g = g.substr(start);
+            }
         studies.push_back(std::move(study));
     }
 
@@ -205,6 +235,7 @@ int runRepeat(const Options& options) {
 
     const int title = test == Test::kMean ? kTitleMean
                       : test == Test::kTTest ? kTitleTTest
+                      : test == Test::kPaired ? kTitleTPaired
                       : test == Test::kAnova ? kTitleAnova
                       : test == Test::kAnovaRepeated ? kTitleAnovaRepeated
                                                      : kTitleRegression;
@@ -242,6 +273,8 @@ int runRepeat(const Options& options) {
             const TwoMeans t = compareTwoMeans(base, study.series[0], study.series[1], settings.alpha);
             const std::string df = t.large ? "" : " (ddl " + number(t.df) + ")";
             v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + precise(t.statistic) + df, t.p};
+        } else if (test == Test::kPaired) {
+            v = pairedMeans(base, study.series[0], study.series[1]);
         } else if (test == Test::kRegression) {
             v = pearson(base, study.series[0], study.series[1]);
         } else {
@@ -259,7 +292,7 @@ int runRepeat(const Options& options) {
 }  // namespace
 
 ZTK_ANALYSIS(repeat,
-             "repeat mean|ttest|anova|regression|normality FILE.csv --studies S [--columns A,B,...] [--mu M] "
+             "repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] [--mu M] "
              "[--repeated]",
              runRepeat);
 

@@ -233,6 +233,10 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     const Outcome r = ztk("repeat regression " + example("mtcars_am.csv") + " --studies 2");
     EXPECT_TRUE(matches(r.output, "r = -0\\.7676554189[0-9]*, t = 4\\.938848476[0-9]* \\(ddl 17\\) +0\\.00012455953[0-9]*\\b"))
         << r.output;
+    // The paired series of the sleep data. R: t.test(drug1, drug2, paired = TRUE).
+    const Outcome paired = ztk("repeat paired " + example("sleep.csv") + " --studies 1");
+    EXPECT_TRUE(hasLine(paired.output, entry("TestMul", 75))) << paired.output;
+    EXPECT_TRUE(matches(paired.output, "t = 4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
     // A test that needs two groups refuses three, in the words of the set.
     const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
     EXPECT_NE(three.status, 0);
