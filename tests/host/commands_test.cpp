@@ -136,6 +136,11 @@ TEST_F(Commands, CriticalPChangesTheConclusion) {
     const std::string variances = entry("Anova", 16) + " : " + entry("Anova", 17);
     EXPECT_FALSE(hasLine(ztk(anova).output, variances));
     EXPECT_TRUE(hasLine(ztk(anova + " --alpha 0.3").output, variances));
+    // Kruskal-Wallis on PlantGrowth by its chi-square approximation, p = 0.01842 (R:
+    // kruskal.test(weight ~ group, PlantGrowth)): rejected at 5 %, kept at 1 %.
+    const std::string kruskal = "kruskal " + example("plantgrowth.csv") + " --columns ctrl,trt1,trt2";
+    EXPECT_TRUE(hasLine(ztk(kruskal).output, entry("KruskalWallis", 41))) << entry("KruskalWallis", 41);
+    EXPECT_FALSE(hasLine(ztk(kruskal + " --alpha 0.01").output, entry("KruskalWallis", 41)));
     // The last comparison of the lines of mpg on wt, automatic against manual cars, has
     // p = 0.2088 (its normal score z = 1.2569; R: 2 * pnorm(-1.25685256565)): H0 kept at
     // 5 %, rejected at 25 %.
