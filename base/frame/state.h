@@ -8,6 +8,7 @@
 #include "linear/regression_results.h"
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
+#include "parametric/two_way_results.h"
 #include "qualitative/fisher_result.h"
 
 namespace base {
@@ -22,6 +23,7 @@ struct BaseState {
     Chain<QualTable> modalityLists;
     SpareArrays spare;
     AnovaResults anova;
+    TwoWayAnovaResults twoWay;
     FisherResult fisher;
     RegressionResults regression;
     MultipleRegression multiple;
