@@ -8,8 +8,9 @@ namespace base {
 double normalUpperQuantile(double q);
 
 // t with P[T > t] = q on df degrees of freedom, by the Cornish-Fisher expansion of t
-// around z to the fourth order in 1 / df: within 1e-9 of the exact quantile for
-// df >= 100 and the tail areas of Rosner's test.
+// around z to the fourth order in 1 / df: within 1e-9 of the exact quantile at the
+// df (490 and more) and tail areas of Rosner's test above 500 values, within 1e-7
+// from df = 100.
 double studentUpperQuantile(double q, double df);
 
 }  // namespace base
