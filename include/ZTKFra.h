@@ -56,6 +56,14 @@ ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph1(void); /* 21 entries: Kolmogorov-Sm
 ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph2(void); /* 1 entries: Kolmogorov-Smirnov chart caption (followed by the limit) */
 ZTK_EXPORT int32_t ZTK_CALL ValAber(void); /* 48 entries: outlier search (Dixon, Rosner): prompts, result sheet */
 
+/* Sample size */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujIntroForm(void); /* 8 entries: dialog: which sample-size question */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj1Form(void); /* 10 entries: dialog: estimate a mean or a proportion */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj2AForm(void); /* 42 entries: dialog and results: sample size for a mean */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj2BForm(void); /* 37 entries: dialog and results: sample size for a proportion */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujAnovaForm(void); /* 56 entries: dialog: sample size after a random-factor one-way ANOVA */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujAnovaForm2(void); /* 50 entries: results and messages of the ANOVA sample-size computation */
+
 /* Parametric tests */
 ZTK_EXPORT int32_t ZTK_CALL TestMoyenneTheorique(void); /* 64 entries: mean against a theoretical mean: prompts, result sheet, charts */
 ZTK_EXPORT int32_t ZTK_CALL TestT(void); /* 69 entries: independent-samples t test: prompts, result sheet, charts */
