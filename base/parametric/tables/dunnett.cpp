@@ -79,9 +79,7 @@ int32_t columnOf(int32_t p) {
 double dunnettCritical(int32_t p, int32_t df, bool onePercent) {
     if (p < 1 || df < 5) return 0.0;
     const std::span<const Row> rows = onePercent ? std::span<const Row>(kOnePercent) : std::span<const Row>(kFivePercent);
-    const int32_t wanted = tabulatedDf(df);
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.df == wanted; });
-    return row->d[columnOf(p)];
+    return tabulatedRow(rows, df).d[columnOf(p)];
 }
 
 }  // namespace base

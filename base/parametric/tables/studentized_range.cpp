@@ -83,9 +83,7 @@ constexpr Row kOnePercent[] = {
 double studentizedRangeCritical(int32_t k, int32_t df, bool onePercent) {
     if (k < 2 || df < 1) return 0.0;
     const std::span<const Row> rows = onePercent ? std::span<const Row>(kOnePercent) : std::span<const Row>(kFivePercent);
-    const int32_t wanted = tabulatedDf(df);
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.df == wanted; });
-    return row->q[std::min(k,     10) - 2];
+    return tabulatedRow(rows, df).q[std::min(k, 10) - 2];
 }
 
 }  // namespace base
