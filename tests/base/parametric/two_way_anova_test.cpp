@@ -197,6 +197,27 @@ TEST_F(TwoWay, PerfectFitGivesTheMarkers) {
     EXPECT_DOUBLE_EQ(RetA2FI(), 0);
 }
 
+TEST_F(TwoWay, ServesAFullSheet) {
+    // 2 x 4 cells of 131,072 values, 1,048,576 in all; cell c holds c + (k mod 7).
+    constexpr int32_t a = 2, b = 4, r = base::kSheetRows / 8;
+    std::vector<double> cell(static_cast<std::size_t>(r));
+    for (int32_t c = 0; c < a * b; ++c) {
+        for (int32_t k = 0; k < r; ++k) cell[static_cast<std::size_t>(k)] = c + k % 7;
+        load(cell, c == 0 ? 0 : 1);
+    }
+    for (int32_t g = 0; g < a; ++g) IDF1(r, b, g);
+    for (int32_t h = 0; h < b; ++h) IDF2(r, a, b, h);
+    EXPECT_EQ(RetF1N(1), b * r);
+    ClA2(a, b, r, 2, 1);
+    // Every subject k shifts all cells alike, so the cell effects are purely additive:
+    // factor 1 moves by 4 and factor 2 by 1 per level, no interaction, no residual.
+    EXPECT_EQ(RetA2ddlR(), (r - 1) * (a - 1) * (b - 1));
+    // SS1: 2 levels of b r values, each 2 from the grand mean, on 1 df.
+    EXPECT_NEAR(RetA2VF1(), 8.0 * b * r, 1e-9 * 8.0 * b * r);
+    EXPECT_NEAR(RetA2VI(), 0, 1e-6);
+    EXPECT_NEAR(RetA2VR(), 0, 1e-6);
+}
+
 TEST_F(TwoWay, RefusedCallsChangeNothing) {
     loadCells({1, 3, 5, 7, 2, 4, 6, 8}, 2, 2, 2);
     ClA2(2, 2, 2, 1, 1);
