@@ -2,16 +2,12 @@
 // cov(m) and var(m[, j] - m[, i]) on a 6 x 4 repeated-measures table, and the small
 // cases worked by hand.
 #include "../fixture.h"
+#include "repeated_table.h"
 
 namespace {
 
 // Six subjects (positions) under four measures.
-const std::vector<std::vector<double>> kMeasures = {
-    {45, 50, 55, 42, 61, 56},
-    {50, 42, 59, 53, 64, 61},
-    {55, 53, 66, 58, 72, 68},
-    {52, 49, 60, 61, 70, 65},
-};
+const std::vector<std::vector<double>>& kMeasures = kRepeatedTable;
 
 class Sphericity : public BaseTest {
 protected:
