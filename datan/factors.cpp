@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cells.h"
 #include "eigen.h"
@@ -16,28 +17,6 @@ namespace {
 const Matrix& coordinatesOf(int32_t set) {
     const SharedSlots& s = state().slots;
     return set == 1 ? s.primaryCoords : s.secondaryCoords;
-}
-
-// The classical scores: with unit variable weights, the standardised data times the
-// eigenvectors, that is sqrt(n - 1) primaryCoords. They are read through primaryCoords
-// until it is replaced.
-void rebuildScaledCoordinates(SharedSlots& s) {
-    const double n = static_cast<double>(column(0)->n);
-    state().spare.give(std::move(s.scaledPrimaryCoords.detached.data));
-    s.scaledPrimaryCoords.detached = Matrix();
-    s.scaledPrimaryCoords.factor = std::sqrt(std::max(n - 1, 0.0));
-    s.scaledPrimaryCoords.shared = true;
-}
-
-bool scaledCoordinatesStale(const SharedSlots& s) {
-    const Matrix& base = s.scaledBase();
-    return base.rows != s.primaryCoords.rows || base.cols != s.primaryCoords.cols;
-}
-
-double scaledCell(const SharedSlots& s, int32_t col, int32_t row) {
-    const Matrix& base = s.scaledBase();
-    if (col < 0 || row < 0 || col >= base.cols || row >= base.rows) return 0.0;
-    return base(row, col) * s.scaledPrimaryCoords.factor;
 }
 
 }  // namespace
@@ -72,13 +51,12 @@ double eigenValue(int32_t k) { return entry(state().slots.eigenValues, k); }
 
 double eigenVectorComponent(int32_t k, int32_t j) { return cell(state().slots.axisMatrix, k, j); }
 
-double coordinate(int32_t k, int32_t i, int32_t set) {
-    SharedSlots& s = state().slots;
-    if (set == 0) {
-        if ((k == 0 && i == 0) || scaledCoordinatesStale(s)) rebuildScaledCoordinates(s);
-        return scaledCell(s, k, i);
-    }
-    return cell(set == 1 ? s.primaryCoords : s.secondaryCoords, k, i);
+void rebuildScaledCoordinates(SharedSlots& s) {
+    const double n = static_cast<double>(column(0)->n);
+    state().spare.give(std::move(s.scaledPrimaryCoords.detached.data));
+    s.scaledPrimaryCoords.detached = Matrix();
+    s.scaledPrimaryCoords.factor = std::sqrt(std::max(n - 1, 0.0));
+    s.scaledPrimaryCoords.shared = true;
 }
 
 double contribution(const double* weights, int32_t k, int32_t i, int32_t set) {
