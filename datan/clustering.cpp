@@ -105,22 +105,26 @@ std::optional<ClusteringResults> agglomerate(const Matrix& x, std::span<const do
     ClusteringResults out;
     out.merges.reserve(n - 1);
     out.heights.reserve(n - 1);
-    // Rows of x, contiguous, for the first dissimilarities.
-    const auto d = static_cast<std::size_t>(x.cols);
-    std::vector<double> rows(n * d);
-    for (std::size_t c = 0; c < d; ++c)
-        for (std::size_t i = 0; i < n; ++i) rows[i * d + c] = x(static_cast<int32_t>(i), static_cast<int32_t>(c));
-    for (std::size_t j = 1; j < n; ++j)
-        for (std::size_t i = 0; i < j; ++i) {
-            double s = 0;
-            for (std::size_t c = 0; c < d; ++c) {
-                const double e = rows[i * d + c] - rows[j * d + c];
-                s += e * e;
+    // The first dissimilarities, column j of the triangle at a time: the squared
+    // differences are added coordinate after coordinate, as a sum over c for each pair,
+    // while the loop runs down the contiguous column of the triangle and of x.
+    const int32_t d = x.cols;
+    for (std::size_t j = 1; j < n; ++j) {
+        double* col = &tri->at(0, j);
+        std::fill(col, col + j, 0.0);
+        for (int32_t c = 0; c < d; ++c) {
+            const double* xc = x.column(c).data();
+            const double xj = xc[j];
+            for (std::size_t i = 0; i < j; ++i) {
+                const double e = xc[i] - xj;
+                col[i] += e * e;
             }
-            const double sum = m[i] + m[j];
-            tri->at(i, j) = sum == 0 ? 0.0 : m[i] * m[j] / sum * s;
         }
-    rows = {};
+        for (std::size_t i = 0; i < j; ++i) {
+            const double sum = m[i] + m[j];
+            col[i] = sum == 0 ? 0.0 : m[i] * m[j] / sum * col[i];
+        }
+    }
 
     // Slots 0 ... n - 1 hold the clusters; the merged cluster takes a slot of one of its
     // members. The active slots are kept twice, densely: in node order (the order of the
