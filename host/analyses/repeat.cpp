@@ -3,17 +3,20 @@
 // --studies blocks of equal width, one block per study and one column per group, the
 // groups in the same order in every block. Each study is run as its own analysis runs
 // it, and the sheet shows, per study, the conditions of use, the statistic and whether
-// the difference is significant at the critical p of the host's settings.
+// the difference is significant at the critical p of the host's settings (at 5 % where a
+// rank test decides from its printed table).
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "../analysis.h"
 #include "../comparisons.h"
 #include "../csv.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../rank_tests.h"
 #include "../texts.h"
 
 namespace host {
@@ -21,15 +24,51 @@ namespace {
 
 // Positions of the labels in the TestMul set.
 enum Label {
-    kTheoreticalMean = 12, kTestTIndependent = 13, kTestTPaired = 14, kAnovaIndependent = 15, kRegression = 17, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
-    kSameWidth = 39, kAccordingTo = 41, kSameCount = 42, kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62,
-    kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66, kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73,
-    kTitleTTest = 74, kTitleTPaired = 75, kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
-    kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93, kThreshold = 96, kNormalityTitle = 101,
-    kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106,
+    kTheoreticalMean = 12, kTestTIndependent = 13, kTestTPaired = 14, kAnovaIndependent = 15, kAnovaRepeated = 16,
+    kRegression = 17, kMannWhitneyTest = 19, kWilcoxonTest = 20, kKruskalTest = 21, kFriedmanTest = 22,
+    kSpearmanTest = 23, kNormalityTest = 25, kNotMultiple = 38, kSameWidth = 39, kAccordingTo = 41, kSameCount = 42,
+    kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62, kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66,
+    kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73, kTitleTTest = 74, kTitleTPaired = 75,
+    kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kTitleMannWhitney = 79, kTitleWilcoxon = 80,
+    kTitleKruskal = 81, kTitleFriedman = 82, kTitleSpearman = 83, kSummaryStudy = 84, kConditions = 85, kMet = 86,
+    kNotMet = 87, kStatistic = 88, kP = 89, kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93,
+    kThreshold = 96, kNormalityTitle = 101, kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105,
+    kNormalityNote = 106,
 };
 
-enum class Test { kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality };
+// Position in the OptionForm set: the printed tables keep the 5 % level.
+constexpr int kTablesKeepDefault = 8;
+
+enum class Test {
+    kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality, kMannWhitney, kWilcoxon, kKruskal,
+    kFriedman, kSpearman,
+};
+
+// What each test is called on the command line and in the set, how many groups a study
+// holds (2, or 0 for at least 3, or -1 for any number) and whether its series are
+// paired by row.
+struct TestKind {
+    const char* name;
+    bool repeated;  // the name with --repeated
+    Test test;
+    int choice, title;
+    int groups;
+    bool byRow;
+};
+constexpr TestKind kTests[] = {
+    {"mean", false, Test::kMean, kTheoreticalMean, kTitleMean, -1, false},
+    {"ttest", false, Test::kTTest, kTestTIndependent, kTitleTTest, 2, false},
+    {"paired", false, Test::kPaired, kTestTPaired, kTitleTPaired, 2, true},
+    {"anova", false, Test::kAnova, kAnovaIndependent, kTitleAnova, 0, false},
+    {"anova", true, Test::kAnovaRepeated, kAnovaRepeated, kTitleAnovaRepeated, 0, true},
+    {"regression", false, Test::kRegression, kRegression, kTitleRegression, 2, true},
+    {"mannwhitney", false, Test::kMannWhitney, kMannWhitneyTest, kTitleMannWhitney, 2, false},
+    {"wilcoxon", false, Test::kWilcoxon, kWilcoxonTest, kTitleWilcoxon, 2, true},
+    {"kruskal", false, Test::kKruskal, kKruskalTest, kTitleKruskal, 0, false},
+    {"friedman", false, Test::kFriedman, kFriedmanTest, kTitleFriedman, 0, true},
+    {"spearman", false, Test::kSpearman, kSpearmanTest, kTitleSpearman, 2, true},
+    {"normality", false, Test::kNormality, kNormalityTest, kNormalityTitle, -1, false},
+};
 
 struct Study {
     std::string name;
@@ -40,14 +79,24 @@ struct Study {
 constexpr const char* kSeparators = " ._-:";
 
 // The study's name is what its column names share before the group's part
-// ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica").
+// ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica"), ending where
+// a separator ends a word in every name ("CBT", not "CBT.P", for "CBT.Prewt" and
+// "CBT.Postwt").
 std::string commonPrefix(const std::vector<std::string>& names) {
+    const std::string_view separators(kSeparators);
     std::string prefix = names.front();
     for (const std::string& n : names) {
         std::size_t k = 0;
         while (k < prefix.size() && k < n.size() && prefix[k] == n[k]) ++k;
         prefix.resize(k);
     }
+    for (const std::string& n : names)
+        if (prefix.size() < n.size() && separators.find(n[prefix.size()]) == std::string_view::npos &&
+            (prefix.empty() || separators.find(prefix.back()) == std::string_view::npos)) {
+            const std::size_t cut = prefix.find_last_of(kSeparators);
+            prefix.resize(cut == std::string::npos ? 0 : cut);
+            break;
+        }
     while (!prefix.empty() && std::string_view(kSeparators).find(prefix.back()) != std::string_view::npos)
         prefix.pop_back();
     return prefix;
@@ -55,9 +104,13 @@ std::string commonPrefix(const std::vector<std::string>& names) {
 
 // What the summary sheet shows of one test.
 struct Verdict {
+    Verdict() = default;
+    Verdict(bool met, std::string text, double pValue, std::optional<bool> table = std::nullopt)
+        : conditionsMet(met), statistic(std::move(text)), p(pValue), tableRejects(table) {}
     bool conditionsMet = false;
     std::string statistic;
     double p = 1;
+    std::optional<bool> tableRejects;  // set where a printed table decided, at 5 %, instead of p
 };
 
 // A mean against mu: the normal deviate from 30 values on, Student's t with n - 1
@@ -112,28 +165,79 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
             2 * studentUpperTail(t, n - 2)};
 }
 
+// The statistic of a rank test, with the 5 % critical value where the printed table decided.
+std::string withLimit(const std::string& statistic, bool fromTable, double limit) {
+    return fromTable ? statistic + " ; limite 5 % : " + number(limit) : statistic;
+}
+
+template <typename RankTest>
+std::optional<bool> tableRejects(const RankTest& r) {
+    return r.fromTable ? std::optional(r.rejected) : std::nullopt;
+}
+
+// One study through a rank test of rank_tests.h, as its own sheet runs it; nothing where
+// the test cannot be run. The conditions of use are those of the way the test decides:
+// the printed table, or an approximation on enough values.
+std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::vector<std::vector<double>>& series,
+                                   double alpha) {
+    const std::string df = " (ddl " + std::to_string(series.size() - 1) + ")";
+    switch (test) {
+        case Test::kMannWhitney: {
+            // The normal score takes over where the exact table stops, at 20 values a group.
+            const MannWhitneyTest r = mannWhitney(base, series[0], series[1], alpha);
+            return Verdict{true, withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kWilcoxon: {
+            const WilcoxonTest r = wilcoxon(base, series[0], series[1], alpha);
+            if (r.nonZero == 0) return std::nullopt;  // identical series
+            // The table starts at 6 non-zero differences; below, the normal score is no test.
+            return Verdict{r.nonZero >= 6,
+                           withLimit("T = " + precise(r.t) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kKruskal: {
+            const KruskalTest r = kruskalWallis(base, series, alpha);
+            // Beyond the table the chi-square wants more than 5 values in every group.
+            bool met = true;
+            for (const auto& s : series) met = met && s.size() > 5;
+            return Verdict{r.fromTable || met, withLimit("H = " + precise(r.h) + df, r.fromTable, r.critical), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kFriedman: {
+            const FriedmanTest r = friedman(base, series, alpha);
+            // The table covers 3 to 5 series up to 14, 9 and 6 blocks; fewer blocks than it
+            // starts at leave the chi-square on too few.
+            const bool met = r.fromTable || r.k > 5 || r.blocks > (r.k == 3 ? 14 : r.k == 4 ? 9 : 6);
+            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), r.p, tableRejects(r)};
+        }
+        case Test::kSpearman: {
+            const SpearmanTest r = spearman(base, series[0], series[1], alpha);
+            // The table starts at 5 pairs.
+            return Verdict{r.n >= 5, withLimit("rho = " + precise(r.rho) + ", Z = " + precise(r.z), r.fromTable, r.lim5),
+                           r.p, tableRejects(r)};
+        }
+        default:
+            throw std::logic_error("not a rank test");
+    }
+}
+
+bool isRankTest(Test test) {
+    return test == Test::kMannWhitney || test == Test::kWilcoxon || test == Test::kKruskal || test == Test::kFriedman ||
+           test == Test::kSpearman;
+}
+
 int runRepeat(const Options& options) {
     const char* usage =
-        "usage: ztk repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] "
-        "[--mu M] [--repeated]";
+        "usage: ztk repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality "
+        "FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
     if (options.args.size() < 2) throw std::runtime_error(usage);
-    const std::string& testName = options.args[0];
     const bool repeated = hasOption(options, "--repeated");
-    Test test;
-    if (testName == "mean" && !repeated)
-        test = Test::kMean;
-    else if (testName == "ttest" && !repeated)
-        test = Test::kTTest;
-    else if (testName == "paired" && !repeated)
-        test = Test::kPaired;
-    else if (testName == "regression" && !repeated)
-        test = Test::kRegression;
-    else if (testName == "anova")
-        test = repeated ? Test::kAnovaRepeated : Test::kAnova;
-    else if (testName == "normality" && !repeated)
-        test = Test::kNormality;
-    else
-        throw std::runtime_error(usage);
+    const TestKind* kind = nullptr;
+    for (const TestKind& t : kTests)
+        if (options.args[0] == t.name && repeated == t.repeated) kind = &t;
+    if (kind == nullptr) throw std::runtime_error(usage);
+    const Test test = kind->test;
     const Settings settings = analysisSettings(options);
     const std::string studiesText = optionValue(options, "--studies");
     int studyCount = 0;
@@ -154,13 +258,7 @@ int runRepeat(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "TestMul");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const int choice = test == Test::kMean ? kTheoreticalMean
-                       : test == Test::kTTest ? kTestTIndependent
-                       : test == Test::kPaired ? kTestTPaired
-                       : test == Test::kAnova ? kAnovaIndependent
-                       : test == Test::kAnovaRepeated ? kAnovaRepeated
-                       : test == Test::kRegression ? kRegression
-                                                   : kNormalityTest;
+    const int choice = kind->choice;
     const auto refuse = [&](int first, int second) {
         throw std::runtime_error(L(first) + (second ? " " + L(second) : std::string()));
     };
@@ -168,15 +266,14 @@ int runRepeat(const Options& options) {
 
     if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(kNotMultiple, kSameWidth);
     const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
-    if ((test == Test::kTTest || test == Test::kPaired || test == Test::kRegression) && k != 2)
-        refuseForTest(kAtMostTwo);
+    if (kind->groups == 2 && k != 2) refuseForTest(kAtMostTwo);
     double mu = 0;
     if (test == Test::kMean) {
         const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
         if (!given) throw std::runtime_error(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
-    if ((test == Test::kAnova || test == Test::kAnovaRepeated) && k < 3) refuseForTest(kAtLeastThree);
+    if (kind->groups == 0 && k < 3) refuseForTest(kAtLeastThree);
 
     std::vector<Study> studies;
     for (int s = 0; s < studyCount; ++s) {
@@ -186,8 +283,7 @@ int runRepeat(const Options& options) {
             study.groups.push_back(names[static_cast<std::size_t>(s) * k + g]);
             list += (g ? "," : "") + study.groups.back();
         }
-        study.series = numericColumns(table, list,
-                                      test == Test::kPaired || test == Test::kAnovaRepeated || test == Test::kRegression);
+        study.series = numericColumns(table, list, kind->byRow);
         study.name = commonPrefix(study.groups);
         if (study.name.empty() || study.name == study.groups.front())
             study.name = L(kStudy) + " " + std::to_string(s + 1);
@@ -233,24 +329,21 @@ int runRepeat(const Options& options) {
         return 0;
     }
 
-    const int title = test == Test::kMean ? kTitleMean
-                      : test == Test::kTTest ? kTitleTTest
-                      : test == Test::kPaired ? kTitleTPaired
-                      : test == Test::kAnova ? kTitleAnova
-                      : test == Test::kAnovaRepeated ? kTitleAnovaRepeated
-                                                     : kTitleRegression;
     const bool perGroup = test == Test::kMean;
     Grid sheet{{L(kSummaryStudy)}};
     if (perGroup) sheet[0].push_back(L(kGroup));
     for (int head : {kConditions, kStatistic, kP, kSignificant}) sheet[0].push_back(L(head));
+    bool tableDecided = false;
     const auto addRow = [&](const Study& study, std::size_t group, std::optional<Verdict> v) {
         std::vector<std::string> row{perGroup && group > 0 ? "" : study.name};
         if (perGroup) row.push_back(study.groups[group]);
-        if (v)
+        if (v) {
+            tableDecided = tableDecided || v->tableRejects.has_value();
             row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, precise(v->p),
-                                   L(v->p < settings.alpha ? kYes : kNo)});
-        else
+                                   L(v->tableRejects.value_or(v->p < settings.alpha) ? kYes : kNo)});
+        } else {
             row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
+        }
         sheet.push_back(std::move(row));
     };
     for (const Study& study : studies) {
@@ -263,9 +356,13 @@ int runRepeat(const Options& options) {
         }
         bool possible = true;
         for (const auto& values : study.series) possible = possible && values.size() >= 2;
-        if (test == Test::kRegression && study.series[0].size() < 4) possible = false;
+        if ((test == Test::kRegression || test == Test::kSpearman) && study.series[0].size() < 4) possible = false;
         if (!possible) {
             addRow(study, 0, std::nullopt);
+            continue;
+        }
+        if (isRankTest(test)) {
+            addRow(study, 0, rankVerdict(base, test, study.series, settings.alpha));
             continue;
         }
         Verdict v;
@@ -284,16 +381,18 @@ int runRepeat(const Options& options) {
         }
         addRow(study, 0, v);
     }
-    printGrid(L(title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
+    printGrid(L(kind->title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
     std::printf("%s%s\n", L(kThreshold).c_str(), number(settings.alpha).c_str());
+    if (tableDecided && settings.alpha != kTableAlpha)
+        std::printf("%s\n", readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1).c_str());
     return 0;
 }
 
 }  // namespace
 
 ZTK_ANALYSIS(repeat,
-             "repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] [--mu M] "
-             "[--repeated]",
+             "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality "
+             "FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]",
              runRepeat);
 
 }  // namespace host
