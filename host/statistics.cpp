@@ -4,6 +4,14 @@
 
 namespace host {
 
+Histogram histogramOf(const Library& base, int32_t i) {
+    const int32_t k = base.bind<int32_t(ZTK_CALL*)(int32_t)>("RetK")(i);
+    Histogram h{std::vector<double>(static_cast<std::size_t>(k > 0 ? k : 0)),
+                std::vector<int32_t>(static_cast<std::size_t>(k > 0 ? k : 0))};
+    base.bind<void(ZTK_CALL*)(double*, int32_t*, int32_t)>("CalculSDBOEO")(h.bounds.data(), h.counts.data(), i);
+    return h;
+}
+
 SeriesStatistics seriesStatistics(const Library& base, int32_t i, int32_t n) {
     const auto stat = [&](const char* name) { return base.bind<double(ZTK_CALL*)(int32_t)>(name)(i); };
     SeriesStatistics s;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "library.h"
 
@@ -14,10 +15,18 @@ struct SeriesStatistics {
     double min = 0, max = 0, mean = 0, sd = 0, variance = 0, cv = 0, sem = 0;
     double ciLow = 0, ciHigh = 0;  // the mean itself for a single value
     double median = 0, q25 = 0, q75 = 0;
-    double skewness = 0, kurtosis = 0;  // Fisher's coefficients
+    double skewness = 0, kurtosis = 0;  // Fisher's coefficients, of the grouped data
 };
 
-// Series i of the chain, which the caller loaded (n values).
+// The histogram classes of series i: upper bounds and counts. It also gives the record
+// the grouped shape that seriesStatistics reads.
+struct Histogram {
+    std::vector<double> bounds;
+    std::vector<int32_t> counts;
+};
+Histogram histogramOf(const Library& base, int32_t i);
+
+// Series i of the chain, which the caller loaded (n values) and whose histogram it ran.
 SeriesStatistics seriesStatistics(const Library& base, int32_t i, int32_t n);
 
 }  // namespace host

@@ -22,30 +22,17 @@ enum Label {
     kInterQuartile = 21, kSkewness = 22, kKurtosis = 23, kBoxPlots = 24, kDistribution = 40,
 };
 
-struct BaseExports {
-    int32_t(ZTK_CALL* initData)(const double*, int32_t, int32_t, int32_t*);
-    int32_t(ZTK_CALL* classCount)(int32_t);
-    void(ZTK_CALL* histogram)(double*, int32_t*, int32_t);
-};
-
-BaseExports bindBase(const Library& lib) {
-    BaseExports e{};
-    e.initData = lib.bind<decltype(e.initData)>("InitData");
-    e.classCount = lib.bind<decltype(e.classCount)>("RetK");
-    e.histogram = lib.bind<decltype(e.histogram)>("CalculSDBOEO");
-    return e;
-}
-
-void describeColumn(const Library& base, const BaseExports& e, const std::vector<std::string>& label,
+void describeColumn(const Library& base, const std::vector<std::string>& label,
                     const std::string& name, const std::vector<double>& values, double fence) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     int32_t flag = 0;
-    const int32_t n = e.initData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
+    const int32_t n = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData")(
+        values.data(), static_cast<int32_t>(values.size()), 0, &flag);
     if (n != static_cast<int32_t>(values.size())) throw std::runtime_error("column " + name + " was refused");
-    const int32_t k = e.classCount(0);
-    std::vector<double> bounds(static_cast<std::size_t>(k));
-    std::vector<int32_t> counts(static_cast<std::size_t>(k));
-    e.histogram(bounds.data(), counts.data(), 0);
+    const Histogram histogram = histogramOf(base, 0);
+    const auto& bounds = histogram.bounds;
+    const auto& counts = histogram.counts;
+    const auto k = static_cast<int32_t>(bounds.size());
     const SeriesStatistics S = seriesStatistics(base, 0, n);
 
     std::printf("%s : %s\n\n%s\n", L(kTitle).c_str(), name.c_str(), L(kResults).c_str());
@@ -97,7 +84,6 @@ int runDescribe(const Options& options) {
     const Table table = readCsv(options.args[0]);
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
-    const BaseExports e = bindBase(base);
     const std::vector<std::string> label = readTextSet(texts, "StatDesc");
     bool found = false;
     for (const Column& column : table.columns) {
@@ -107,7 +93,7 @@ int runDescribe(const Options& options) {
             if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
             continue;
         }
-        describeColumn(base, e, label, column.name, values, settings.fence);
+        describeColumn(base, label, column.name, values, settings.fence);
         found = true;
     }
     if (!found) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);

@@ -5,6 +5,7 @@
 // it, and the sheet shows, per study, the conditions of use, the statistic and whether
 // the difference is significant at the critical p of the host's settings (at 5 % where a
 // rank test decides from its printed table).
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -12,11 +13,13 @@
 #include <utility>
 
 #include "../analysis.h"
+#include "../boxplot.h"
 #include "../comparisons.h"
 #include "../csv.h"
 #include "../distributions.h"
 #include "../format.h"
 #include "../rank_tests.h"
+#include "../statistics.h"
 #include "../texts.h"
 
 namespace host {
@@ -32,8 +35,9 @@ enum Label {
     kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kTitleMannWhitney = 79, kTitleWilcoxon = 80,
     kTitleKruskal = 81, kTitleFriedman = 82, kTitleSpearman = 83, kSummaryStudy = 84, kConditions = 85, kMet = 86,
     kNotMet = 87, kStatistic = 88, kP = 89, kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93,
-    kThreshold = 96, kNormalityTitle = 101, kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105,
-    kNormalityNote = 106,
+    kThreshold = 96, kOutliersTitle = 97, kOutliers = 98, kNone = 99, kFence = 100, kNormalityTitle = 101,
+    kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106, kDescriptiveTitle = 107,
+    kDescriptiveTest = 26, kOutliersTest = 27,
 };
 
 // Position in the OptionForm set: the printed tables keep the 5 % level.
@@ -41,7 +45,7 @@ constexpr int kTablesKeepDefault = 8;
 
 enum class Test {
     kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality, kMannWhitney, kWilcoxon, kKruskal,
-    kFriedman, kSpearman,
+    kFriedman, kSpearman, kDescriptive, kOutliers,
 };
 
 // What each test is called on the command line and in the set, how many groups a study
@@ -68,6 +72,8 @@ constexpr TestKind kTests[] = {
     {"friedman", false, Test::kFriedman, kFriedmanTest, kTitleFriedman, 0, true},
     {"spearman", false, Test::kSpearman, kSpearmanTest, kTitleSpearman, 2, true},
     {"normality", false, Test::kNormality, kNormalityTest, kNormalityTitle, -1, false},
+    {"describe", false, Test::kDescriptive, kDescriptiveTest, kDescriptiveTitle, -1, false},
+    {"outliers", false, Test::kOutliers, kOutliersTest, kOutliersTitle, -1, false},
 };
 
 struct Study {
@@ -229,8 +235,8 @@ bool isRankTest(Test test) {
 
 int runRepeat(const Options& options) {
     const char* usage =
-        "usage: ztk repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality "
-        "FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
+        "usage: ztk repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
+        "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
     if (options.args.size() < 2) throw std::runtime_error(usage);
     const bool repeated = hasOption(options, "--repeated");
     const TestKind* kind = nullptr;
@@ -295,25 +301,62 @@ int runRepeat(const Options& options) {
         studies.push_back(std::move(study));
     }
 
-    // The descriptive table of every group of every study.
+    // The descriptive table of every group of every study: its essentials before a test,
+    // every statistic of the set's summary for the descriptive statistics themselves.
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    const auto mean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
-    const auto sd = base.bind<double(ZTK_CALL*)(int32_t)>("RetSd");
-    const auto median = base.bind<double(ZTK_CALL*)(int32_t)>("RetMed");
-    Grid descriptive{{L(kStudy), L(kGroup), L(kSubjects), L(kMean), L(kSd), L(kMedian)}};
+    const auto load = [&](const std::vector<double>& values) {
+        int32_t flag = 0;
+        const auto n = static_cast<int32_t>(values.size());
+        return n >= 1 && initData(values.data(), n, 0, &flag) == n;
+    };
+    const bool full = test == Test::kDescriptive;
+    Grid descriptive{{L(kStudy), L(kGroup)}};
+    for (int head = full ? kDescriptiveTitle + 1 : kSubjects; head <= (full ? kDescriptiveTitle + 16 : kMedian); ++head)
+        descriptive[0].push_back(L(head));
     for (const Study& study : studies)
         for (std::size_t g = 0; g < k; ++g) {
             const auto& values = study.series[g];
             std::vector<std::string> row{g == 0 ? study.name : "", study.groups[g], std::to_string(values.size())};
-            int32_t flag = 0;
-            const auto n = static_cast<int32_t>(values.size());
-            if (n >= 1 && initData(values.data(), n, 0, &flag) == n)
-                for (auto stat : {mean, sd, median}) row.push_back(number(stat(0)));
-            else
-                row.insert(row.end(), 3, "-");
+            if (load(values)) {
+                if (full) histogramOf(base, 0);  // the grouped shape
+                const SeriesStatistics t = seriesStatistics(base, 0, static_cast<int32_t>(values.size()));
+                if (full)
+                    row.insert(row.end(), {number(t.min), number(t.max), number(t.max - t.min), number(t.mean),
+                                           number(t.sd), number(t.variance), number(t.cv), number(t.sem),
+                                           interval(t.ciLow, t.ciHigh), number(t.median), number(t.q25),
+                                           number(t.q75), number(t.q75 - t.q25), number(t.skewness),
+                                           number(t.kurtosis)});
+                else
+                    row.insert(row.end(), {number(t.mean), number(t.sd), number(t.median)});
+            } else {
+                row.insert(row.end(), descriptive[0].size() - row.size(), "-");
+            }
             descriptive.push_back(std::move(row));
         }
-    printGrid(L(kResults), descriptive);
+    printGrid(L(full ? kDescriptiveTitle : kResults), descriptive);
+    if (full) return 0;
+
+    if (test == Test::kOutliers) {
+        // The values beyond the inner fences of each group, in ascending order, at the fence
+        // coefficient of the settings.
+        Grid sheet{{L(kSummaryStudy), L(kGroup), L(kOutliers)}};
+        for (const Study& study : studies)
+            for (std::size_t g = 0; g < k; ++g) {
+                std::vector<double> beyond;  // finite: the cells are read as finite numbers
+                if (load(study.series[g])) {
+                    const Fences f = fencesOf(base, 0, settings.fence);
+                    for (const auto* side : {&f.extremesLo, &f.outliersLo, &f.outliersUp, &f.extremesUp})
+                        beyond.insert(beyond.end(), side->begin(), side->end());
+                }
+                std::sort(beyond.begin(), beyond.end());
+                std::string list;
+                for (double v : beyond) list += (list.empty() ? "" : " ; ") + number(v);
+                sheet.push_back({g == 0 ? study.name : "", study.groups[g], list.empty() ? L(kNone) : list});
+            }
+        printGrid(L(kOutliersTitle), sheet);
+        std::printf("%s%s\n", L(kFence).c_str(), number(settings.fence).c_str());
+        return 0;
+    }
 
     if (test == Test::kNormality) {
         Grid sheet{{L(kSummaryStudy), L(kGroup), L(kStatistic), L(kNormality)}};
@@ -391,8 +434,8 @@ int runRepeat(const Options& options) {
 }  // namespace
 
 ZTK_ANALYSIS(repeat,
-             "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality "
-             "FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]",
+             "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
+             "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]",
              runRepeat);
 
 }  // namespace host

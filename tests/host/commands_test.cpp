@@ -374,3 +374,39 @@ TEST_F(Commands, RepeatedRankTestsKeepTheirConditionsAndTheirTables) {
         EXPECT_NE(run.output.find(entry("TestMul", r.message)), std::string::npos) << r.args << "\n" << run.output;
     }
 }
+
+TEST_F(Commands, RepeatDescribesAndSearchesOutliersGroupByGroup) {
+    // Every statistic of the set's summary for each iris species and measure. R 4.2, for
+    // virginica's sepal width x: length, min, max, mean, sd, var, sd / mean, sd / sqrt(50),
+    // t.test(x)$conf.int, median and quantile(x, c(.25, .75)).
+    const Outcome run = ztk("repeat describe " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 107))) << run.output;
+    EXPECT_TRUE(matches(run.output, "\n +virginica +50 +2\\.2 +3\\.8 +1\\.6 +2\\.974 +0\\.32249664 +0\\.10400408 +0\\.10843868 "
+                                    "+0\\.045607912 +\\[2\\.8823475 ; 3\\.0656525\\] +3 +2\\.8 +3\\.175 +0\\.375 "))
+        << run.output;
+    // The shape coefficients are those of the grouped data, as the describe sheet gives them.
+    const Outcome one = ztk("describe " + example("iris_by_species.csv") + " --column Sepal.Width.virginica");
+    std::smatch shape;
+    ASSERT_TRUE(std::regex_search(one.output, shape, std::regex("Fisher\\) +(\\S+)\n.*Fisher\\) +(\\S+)\n")));
+    EXPECT_TRUE(matches(run.output, "\n +virginica [^\n]* " + std::regex_replace(shape[1].str(), std::regex("\\."), "\\.") +
+                                        " +" + std::regex_replace(shape[2].str(), std::regex("\\."), "\\.") + "\n"))
+        << run.output;
+
+    // The values beyond the fences Q1 - c IQR and Q3 + c IQR of each group. R 4.2, with
+    // q <- quantile(x, c(.25, .75)): sort(x[x < q[1] - c * diff(q) | x > q[2] + c * diff(q)]).
+    const Outcome outliers = ztk("repeat outliers " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(outliers.status, 0) << outliers.output;
+    EXPECT_TRUE(hasLine(outliers.output, entry("TestMul", 97))) << outliers.output;
+    const char* rows[] = {"\n  Sepal.Length +setosa +Aucune\n", "\n +virginica +4\\.9\n",
+                          "\n  Sepal.Width +setosa +2\\.3 ; 4\\.4\n", "\n +virginica +2\\.2 ; 3\\.8 ; 3\\.8\n",
+                          "\n  Petal.Length +setosa +1 ; 1\\.1 ; 1\\.9 ; 1\\.9\n", "\n +versicolor +3\n",
+                          "\n  Petal.Width +setosa +0\\.5 ; 0\\.6\n"};
+    for (const char* row : rows) EXPECT_TRUE(matches(outliers.output, row)) << row << "\n" << outliers.output;
+    EXPECT_TRUE(hasLine(outliers.output, entry("TestMul", 100) + "1.5"));
+    // At c = 3 only setosa's petal width of 0.6 stays beyond.
+    const Outcome far = ztk("repeat outliers " + example("iris_by_species.csv") + " --studies 4 --fence 3");
+    EXPECT_TRUE(matches(far.output, "\n  Petal.Width +setosa +0\\.6\n")) << far.output;
+    EXPECT_TRUE(matches(far.output, "\n  Sepal.Width +setosa +Aucune\n")) << far.output;
+    EXPECT_TRUE(hasLine(far.output, entry("TestMul", 100) + "3"));
+}
