@@ -35,9 +35,9 @@ enum Label {
     kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kTitleMannWhitney = 79, kTitleWilcoxon = 80,
     kTitleKruskal = 81, kTitleFriedman = 82, kTitleSpearman = 83, kSummaryStudy = 84, kConditions = 85, kMet = 86,
     kNotMet = 87, kStatistic = 88, kP = 89, kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93,
-    kThreshold = 96, kOutliersTitle = 97, kOutliers = 98, kNone = 99, kFence = 100, kNormalityTitle = 101,
+    kPostHoc = 94, kNotApplicable = 95, kThreshold = 96, kOutliersTitle = 97, kOutliers = 98, kNone = 99, kFence = 100, kNormalityTitle = 101,
     kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106, kDescriptiveTitle = 107,
-    kDescriptiveTest = 26, kOutliersTest = 27,
+    kDescriptiveTest = 26, kOutliersTest = 27, kApart = 125,
 };
 
 // Position in the OptionForm set: the printed tables keep the 5 % level.
@@ -117,6 +117,7 @@ struct Verdict {
     std::string statistic;
     double p = 1;
     std::optional<bool> tableRejects;  // set where a printed table decided, at 5 %, instead of p
+    std::string postHoc;               // the pairs of groups that differ, after an ANOVA
 };
 
 // A mean against mu: the normal deviate from 30 values on, Student's t with n - 1
@@ -372,10 +373,13 @@ int runRepeat(const Options& options) {
         return 0;
     }
 
+    const auto groupMean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
     const bool perGroup = test == Test::kMean;
     Grid sheet{{L(kSummaryStudy)}};
     if (perGroup) sheet[0].push_back(L(kGroup));
     for (int head : {kConditions, kStatistic, kP, kSignificant}) sheet[0].push_back(L(head));
+    const bool postHoc = test == Test::kAnova || test == Test::kAnovaRepeated;
+    if (postHoc) sheet[0].push_back(L(kPostHoc));
     bool tableDecided = false;
     const auto addRow = [&](const Study& study, std::size_t group, std::optional<Verdict> v) {
         std::vector<std::string> row{perGroup && group > 0 ? "" : study.name};
@@ -387,6 +391,7 @@ int runRepeat(const Options& options) {
         } else {
             row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
         }
+        if (postHoc) row.push_back(v ? v->postHoc : "-");
         sheet.push_back(std::move(row));
     };
     for (const Study& study : studies) {
@@ -421,6 +426,23 @@ int runRepeat(const Options& options) {
             const OneWay r = oneWayAnova(base, study.series, test == Test::kAnovaRepeated, settings.alpha);
             v = {r.conditionsMet, "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
                  r.p};
+            v.postHoc = L(kNotApplicable);
+            if (r.p < settings.alpha) {
+                // Newman-Keuls on the means of the loaded series, at the 5 % of its table.
+                std::vector<double> means;
+                std::vector<int32_t> sizes;
+                for (std::size_t g = 0; g < k; ++g) {
+                    means.push_back(groupMean(static_cast<int32_t>(g)));
+                    sizes.push_back(static_cast<int32_t>(study.series[g].size()));
+                }
+                const auto pairs = newmanKeuls(base, means, sizes, r.residual, static_cast<int32_t>(r.df2));
+                v.postHoc = pairs ? (pairs->empty() ? L(kNone) : std::string()) : "-";
+                if (pairs)
+                    for (const auto& [a, b] : *pairs)
+                        v.postHoc += (&a == &pairs->front().first ? "" : " ; ") + study.groups[a] + L(kApart) +
+                                     study.groups[b];
+                tableDecided = true;
+            }
         }
         addRow(study, 0, v);
     }

@@ -410,3 +410,26 @@ TEST_F(Commands, RepeatDescribesAndSearchesOutliersGroupByGroup) {
     EXPECT_TRUE(matches(far.output, "\n  Sepal.Width +setosa +Aucune\n")) << far.output;
     EXPECT_TRUE(hasLine(far.output, entry("TestMul", 100) + "3"));
 }
+
+TEST_F(Commands, RepeatedAnovaNamesTheGroupsThatDiffer) {
+    // Newman-Keuls after each significant ANOVA, written out in R 4.2: the groups by
+    // ascending mean, each range of r means tested by |m_a - m_b| / sqrt(MSE (n_a + n_b) /
+    // (2 n_a n_b)) > qtukey(0.95, r, df), widest first, a range that does not differ
+    // leaving those inside it untested; MSE and df from anova(lm(weight ~ group,
+    // PlantGrowth)), and from anova(lm(uptake ~ conc + plant)) for each type of R's CO2.
+    const Outcome plants = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1");
+    EXPECT_TRUE(matches(plants.output, " Oui +trt2" + entry("TestMul", 125) + "trt1\n")) << plants.output;
+    EXPECT_NE(plants.output.find(" " + entry("TestMul", 94) + "\n"), std::string::npos) << plants.output;
+    const Outcome co2 = ztk("repeat anova " + example("co2.csv") + " --studies 2 --repeated");
+    const std::string apart = entry("TestMul", 125);
+    std::string mississippi;
+    for (const char* pair : {"1000|95", "675|95", "1000|175", "500|95", "675|175", "350|95", "500|175", "250|95",
+                             "350|175", "175|95", "250|175"}) {
+        const std::string p = pair;
+        mississippi += (mississippi.empty() ? "" : " ; ") + p.substr(0, p.find('|')) + apart + p.substr(p.find('|') + 1);
+    }
+    EXPECT_TRUE(matches(co2.output, "\n  Mississippi .* Oui +" + mississippi + "\n")) << co2.output;
+    // An ANOVA that does not reject H0 has no comparisons to make.
+    const Outcome strict = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1 --alpha 0.01");
+    EXPECT_TRUE(matches(strict.output, " Non +" + entry("TestMul", 95) + "\n")) << strict.output;
+}
