@@ -190,9 +190,10 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
     const std::string df = " (ddl " + std::to_string(series.size() - 1) + ")";
     switch (test) {
         case Test::kMannWhitney: {
-            // The normal score takes over where the exact table stops, at 20 values a group.
+            // The normal score takes over where the exact table stops, at 20 values a group;
+            // below, a table without a value leaves groups too small for either.
             const MannWhitneyTest r = mannWhitney(base, series[0], series[1], alpha);
-            return Verdict{true, withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+            return Verdict{r.fromTable || std::max(r.n1, r.n2) > 20, withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
                            tableRejects(r)};
         }
         case Test::kWilcoxon: {

@@ -353,6 +353,9 @@ TEST_F(Commands, RepeatedRankTestsKeepTheirConditionsAndTheirTables) {
     EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + "\n")) << s.output;  // 3 pairs
     const Outcome kw = ztk("repeat kruskal " + file + " --studies 1 --columns k.a,k.b,k.c,k.d");
     EXPECT_TRUE(matches(kw.output, "\n  k +Non respectées +H = ")) << kw.output;  // 4 groups of 3
+    // Two groups of 3: below the exact table's first value and far from the normal score.
+    const Outcome mw = ztk("repeat mannwhitney " + file + " --studies 1 --columns k.a,k.b");
+    EXPECT_TRUE(matches(mw.output, "\n  k +Non respectées +U = 3, Z = [^;\n]* Non\n")) << mw.output;
 
     // A test of two groups refuses three, one of at least three refuses two.
     const struct {
