@@ -6,6 +6,7 @@
 // the difference is significant at the critical p of the host's settings (at 5 % where a
 // rank test decides from its printed table).
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -87,7 +88,7 @@ constexpr const char* kSeparators = " ._-:";
 // The study's name is what its column names share before the group's part
 // ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica"), ending where
 // a separator ends a word in every name ("CBT", not "CBT.P", for "CBT.Prewt" and
-// "CBT.Postwt").
+// "CBT.Postwt") or where the groups' numbers start.
 std::string commonPrefix(const std::vector<std::string>& names) {
     const std::string_view separators(kSeparators);
     std::string prefix = names.front();
@@ -96,8 +97,12 @@ std::string commonPrefix(const std::vector<std::string>& names) {
         while (k < prefix.size() && k < n.size() && prefix[k] == n[k]) ++k;
         prefix.resize(k);
     }
+    // Numbered groups ("drug1", "drug2") keep the whole shared part.
+    bool numbered = !prefix.empty();
     for (const std::string& n : names)
-        if (prefix.size() < n.size() && separators.find(n[prefix.size()]) == std::string_view::npos &&
+        numbered = numbered && prefix.size() < n.size() && std::isdigit(static_cast<unsigned char>(n[prefix.size()]));
+    for (const std::string& n : names)
+        if (!numbered && prefix.size() < n.size() && separators.find(n[prefix.size()]) == std::string_view::npos &&
             (prefix.empty() || separators.find(prefix.back()) == std::string_view::npos)) {
             const std::size_t cut = prefix.find_last_of(kSeparators);
             prefix.resize(cut == std::string::npos ? 0 : cut);

@@ -285,6 +285,10 @@ TEST_F(Commands, RepeatRunsTheRankTestsStudyByStudy) {
          {"\n  CBT +Respectées +T = 131\\.5, Z = 1\\.8595953004[0-9]* +0\\.062942804725[0-9]* +Non\n",
           "\n  Cont +Respectées +T = 150, Z = 0\\.33633639699[0-9]* +0\\.73661720613[0-9]* +Non\n",
           "\n  FT +Respectées +T = 11, Z = 3\\.1006459975[0-9]* ; limite 5 % : 35 +0\\.0019309899357[0-9]* +Oui\n"}},
+        // The same on R's sleep (V = 0 over 9 non-zero differences: the table, 6 at 5 %); the
+        // study keeps the name that numbers its two groups, drug1 and drug2.
+        {"wilcoxon", "sleep.csv", 1, "", 80,
+         {"\n  drug +Respectées +T = 0, Z = 2\\.6655699499[0-9]* ; limite 5 % : 6 +0\\.0076857940552[0-9]* +Oui\n"}},
         // kruskal.test(x ~ Species, iris) for each of the four measures.
         {"kruskal", "iris_by_species.csv", 4, "",
          81,
