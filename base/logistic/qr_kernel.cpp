@@ -1,0 +1,207 @@
+// Planar-rotation least squares (Miller, AS 274, 1992). The loops follow the published
+// Fortran, with its packed storage of R by rows.
+#include "qr_kernel.h"
+
+#include <cmath>
+
+namespace base {
+namespace {
+
+// Ten times the double-precision machine epsilon: the relative size under which a
+// column's pivot counts as rounding noise.
+constexpr double kTolerance = 2.220446049250313e-15;
+
+std::size_t at(int32_t i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+bool startup(QrKernel& q, int32_t nvar, bool fitConstant) {
+    if (nvar < (fitConstant ? 0 : 1) || nvar > kKernelMaxVariables) return false;
+    QrKernel fresh;
+    const int32_t ncol = fitConstant ? nvar + 1 : nvar;
+    const std::size_t cols = at(ncol);
+    fresh.ncol = ncol;
+    fresh.d.assign(cols, 0.0);
+    fresh.rbar.assign(cols * (cols - 1) / 2, 0.0);
+    fresh.thetab.assign(cols, 0.0);
+    fresh.tol.assign(cols, 0.0);
+    fresh.rss.assign(cols, 0.0);
+    fresh.vorder.resize(cols);
+    fresh.rowStart.resize(cols);
+    for (int32_t i = 0; i < ncol; ++i) fresh.vorder[at(i)] = fitConstant ? i : i + 1;
+    fresh.rowStart[0] = 0;
+    for (int32_t i = 1; i < ncol - 1; ++i) fresh.rowStart[at(i)] = fresh.rowStart[at(i - 1)] + ncol - i;
+    fresh.rowStart[cols - 1] = -1;
+    fresh.initialized = true;
+    q = std::move(fresh);
+    return true;
+}
+
+void includ(QrKernel& q, double weight, double* xrow, double y) {
+    q.nobs += 1;
+    q.rssSet = false;
+    double w = weight;
+    const int32_t ncol = q.ncol;
+    double* d = q.d.data();
+    double* rbar = q.rbar.data();
+    double* thetab = q.thetab.data();
+    std::size_t next = 0;
+    for (int32_t i = 0; i < ncol; ++i) {
+        if (std::fabs(w) < kVerySmall) return;
+        const double xi = xrow[i];
+        const std::size_t rest = at(ncol - i - 1);
+        if (std::fabs(xi) < kVerySmall) {
+            next += rest;
+            continue;
+        }
+        const double di = d[i];
+        const double dpi = di + w * xi * xi;
+        const double cbar = di / dpi;
+        const double sbar = w * xi / dpi;
+        w = cbar * w;
+        d[i] = dpi;
+        double* row = rbar + next;
+        double* x = xrow + i + 1;
+        for (std::size_t k = 0; k < rest; ++k) {
+            const double xk = x[k];
+            x[k] = xk - xi * row[k];
+            row[k] = cbar * row[k] + sbar * xk;
+        }
+        next += rest;
+        const double yk = y;
+        y = yk - xi * thetab[i];
+        thetab[i] = cbar * thetab[i] + sbar * yk;
+    }
+    q.sserr += w * y * y;
+}
+
+void tolset(QrKernel& q) {
+    const int32_t ncol = q.ncol;
+    std::vector<double> work(at(ncol));
+    for (int32_t c = 0; c < ncol; ++c) work[at(c)] = std::sqrt(std::fabs(q.d[at(c)]));
+    for (int32_t col = 0; col < ncol; ++col) {
+        double total = work[at(col)];
+        for (int32_t row = 0; row < col; ++row) total += std::fabs(q.r(row, col)) * work[at(row)];
+        q.tol[at(col)] = kTolerance * total;
+    }
+    q.tolSet = true;
+}
+
+void sing(QrKernel& q, uint8_t* lindep) {
+    if (!q.tolSet) tolset(q);
+    const int32_t ncol = q.ncol;
+    // The pivots as they stand before any column is taken out, as AS 274 tests them.
+    std::vector<double> work(at(ncol));
+    for (int32_t c = 0; c < ncol; ++c) work[at(c)] = std::sqrt(std::fabs(q.d[at(c)]));
+    std::vector<double> x(at(ncol));
+    for (int32_t col = 0; col < ncol; ++col) {
+        const bool singular = work[at(col)] <= q.tol[at(col)];
+        lindep[col] = singular ? 1 : 0;
+        if (!singular) continue;
+        if (col < ncol - 1) {
+            // The column's row of R carries information on the later columns: it is
+            // rotated back in as a row of its own.
+            const std::size_t start = at(q.rowStart[at(col)]);
+            const std::size_t rest = at(ncol - col - 1);
+            std::fill(x.begin(), x.end(), 0.0);
+            for (std::size_t k = 0; k < rest; ++k) {
+                x[at(col) + 1 + k] = q.rbar[start + k];
+                q.rbar[start + k] = 0;
+            }
+            const double weight = q.d[at(col)];
+            const double y = q.thetab[at(col)];
+            q.d[at(col)] = 0;
+            q.thetab[at(col)] = 0;
+            includ(q, weight, x.data(), y);
+            q.nobs -= 1;
+        } else {
+            q.sserr += q.d[at(col)] * q.thetab[at(col)] * q.thetab[at(col)];
+        }
+    }
+}
+
+bool regcf(QrKernel& q, double* beta, int32_t nreq) {
+    if (nreq < 1 || nreq > q.ncol) return false;
+    if (!q.tolSet) tolset(q);
+    for (int32_t i = nreq - 1; i >= 0; --i) {
+        if (std::sqrt(q.d[at(i)]) < q.tol[at(i)]) {
+            beta[i] = 0;
+            q.d[at(i)] = 0;
+            continue;
+        }
+        double b = q.thetab[at(i)];
+        for (int32_t j = i + 1; j < nreq; ++j) b -= q.r(i, j) * beta[j];
+        beta[i] = b;
+    }
+    return true;
+}
+
+void ss(QrKernel& q) {
+    const int32_t ncol = q.ncol;
+    q.rss[at(ncol - 1)] = q.sserr;
+    for (int32_t i = ncol - 1; i >= 1; --i)
+        q.rss[at(i - 1)] = q.rss[at(i)] + q.d[at(i)] * q.thetab[at(i)] * q.thetab[at(i)];
+    q.rssSet = true;
+}
+
+bool inv(const QrKernel& q, int32_t nreq, double* rinv) {
+    if (nreq < 1 || nreq > q.ncol) return false;
+    // Element (row, col > row) of the inverse, stored by rows of nreq columns.
+    const auto pos = [nreq](int32_t row, int32_t col) {
+        return at(row) * at(2 * nreq - row - 1) / 2 + at(col - row - 1);
+    };
+    for (int32_t row = nreq - 2; row >= 0; --row)
+        for (int32_t col = nreq - 1; col > row; --col) {
+            double total = -q.r(row, col);
+            for (int32_t k = row + 1; k < col; ++k) total -= q.r(row, k) * rinv[pos(k, col)];
+            rinv[pos(row, col)] = total;
+        }
+    return true;
+}
+
+void covariance(const QrKernel& q, int32_t nreq, double scale, double* covmat, double* sterr) {
+    const std::size_t m = at(nreq);
+    std::vector<double> rinv(m * (m - 1) / 2 + 1);
+    inv(q, nreq, rinv.data());
+    const auto pos = [nreq](int32_t row, int32_t col) {
+        return at(row) * at(2 * nreq - row - 1) / 2 + at(col - row - 1);
+    };
+    const auto element = [&](int32_t row, int32_t col) { return row == col ? 1.0 : rinv[pos(row, col)]; };
+    // 1/d of a column taken out of the factorisation counts as 0: it has no variance
+    // of its own and adds nothing to the others'.
+    const auto reciprocal = [&](int32_t k) { return q.d[at(k)] == 0 ? 0.0 : 1.0 / q.d[at(k)]; };
+    std::size_t out = 0;
+    for (int32_t row = 0; row < nreq; ++row)
+        for (int32_t col = row; col < nreq; ++col) {
+            double total = element(row, col) * reciprocal(col);
+            for (int32_t k = col + 1; k < nreq; ++k) total += element(row, k) * element(col, k) * reciprocal(k);
+            covmat[out++] = total * scale;
+            if (row == col) sterr[row] = std::sqrt(total * scale);
+        }
+}
+
+double residualVariance(QrKernel& q, int32_t nreq) {
+    if (!q.rssSet) ss(q);
+    if (q.nobs <= nreq) return 0;
+    return q.rss[at(nreq - 1)] / (q.nobs - nreq);
+}
+
+double hdiag(QrKernel& q, const double* xrow, int32_t nreq) {
+    if (!q.tolSet) tolset(q);
+    // wk[col] = (R'^-1 x)[col], by forward substitution down the columns.
+    std::vector<double> wk(at(nreq));
+    double hii = 0;
+    for (int32_t col = 0; col < nreq; ++col) {
+        if (std::sqrt(q.d[at(col)]) <= q.tol[at(col)]) {
+            wk[at(col)] = 0;
+            continue;
+        }
+        double total = xrow[col];
+        for (int32_t row = 0; row < col; ++row) total -= wk[at(row)] * q.r(row, col);
+        wk[at(col)] = total;
+        hii += total * total / q.d[at(col)];
+    }
+    return hii;
+}
+
+}  // namespace base
