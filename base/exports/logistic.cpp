@@ -131,8 +131,9 @@ ZTK_EXPORT void ZTK_CALL Logistic(int32_t nGroups, const double* const* x, int32
 
 ZTK_EXPORT double ZTK_CALL retLogL(int32_t n, int32_t k, const double* const* x, const double* beta) {
     return core::guarded(0.0, [&] {
+        if (beta == nullptr || n < 1 || static_cast<std::size_t>(n) > fit().response.size()) return 0.0;
         const auto design = gatherRows(x, n, k);
-        if (!design || beta == nullptr || n < 1 || static_cast<std::size_t>(n) > fit().response.size()) return 0.0;
+        if (!design) return 0.0;
         return base::logLikelihood(*design, n, k, std::span(beta, static_cast<std::size_t>(k) + 1), fit().response, {});
     });
 }
