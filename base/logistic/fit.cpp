@@ -148,20 +148,29 @@ bool fitLogistic(const LogisticProblem& pr, LogisticFit& fit, QrKernel& kernel) 
     // c_i and w_i of the rows of the last factorisation, for the leverages.
     std::vector<double> rowC(n), rowW(n);
     std::vector<double> delta(cols), row(cols);
+    // Rows go to the kernel a chunk at a time.
+    constexpr std::size_t kChunk = 256;
+    std::vector<double> chunk(kChunk * cols), response(kChunk);
     std::vector<uint8_t> lindep(cols);
     QrKernel q;
     double oldDeviance = 0;
     int32_t iterations = 0;
     for (int32_t it = 1; it <= kMaxIterations; ++it) {
         startup(q, pr.k, true);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double c = it == 1 ? 0.25 : current.p[i] * (1 - current.p[i]);
-            const double* x = pr.design.data() + i * k;
-            row[0] = c;
-            for (std::size_t j = 0; j < k; ++j) row[j + 1] = c * x[j];
-            rowC[i] = c;
-            rowW[i] = current.w[i];
-            includ(q, current.w[i], row.data(), o[i] - current.p[i]);
+        for (std::size_t first = 0; first < n; first += kChunk) {
+            const std::size_t m = std::min(kChunk, n - first);
+            for (std::size_t r = 0; r < m; ++r) {
+                const std::size_t i = first + r;
+                const double c = it == 1 ? 0.25 : current.p[i] * (1 - current.p[i]);
+                const double* x = pr.design.data() + i * k;
+                double* z = chunk.data() + r * cols;
+                z[0] = c;
+                for (std::size_t j = 0; j < k; ++j) z[j + 1] = c * x[j];
+                rowC[i] = c;
+                rowW[i] = current.w[i];
+                response[r] = o[i] - current.p[i];
+            }
+            includRows(q, m, current.w.data() + first, chunk.data(), response.data());
         }
         sing(q, lindep.data());
         regcf(q, delta.data(), ncol);

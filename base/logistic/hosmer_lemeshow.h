@@ -14,7 +14,7 @@ struct HosmerLemeshow {
 };
 
 // The observations sorted by fitted probability (a stable sort: equal probabilities
-// keep their observation order; a NaN sorts after every number) fall into ten groups
+// keep their observation order; a NaN sorts after every number, -0 counts as +0) fall into ten groups
 // of ceil(n / 10) consecutive places, the last ones possibly short or empty. The
 // statistic adds (O - E)^2 / E over the responses 1 and 0 of every group, a term with
 // E exactly 0 left out; its reference is chi-square with (groups filled - 2) degrees

@@ -2,6 +2,7 @@
 // Fortran, with its packed storage of R by rows.
 #include "qr_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace base {
@@ -37,43 +38,64 @@ bool startup(QrKernel& q, int32_t nvar, bool fitConstant) {
     return true;
 }
 
-void includ(QrKernel& q, double weight, double* xrow, double y) {
-    q.nobs += 1;
-    q.rssSet = false;
-    double w = weight;
+void includRows(QrKernel& q, std::size_t m, const double* weights, double* xrows, const double* ys) {
+    // Rows are rotated in column-major order: row r's step at column i needs only the
+    // row before it to have passed column i, so the steps of different rows overlap
+    // in the processor while every value is computed exactly as row after row.
+    constexpr std::size_t kBlock = 4;
     const int32_t ncol = q.ncol;
     double* d = q.d.data();
     double* rbar = q.rbar.data();
     double* thetab = q.thetab.data();
-    std::size_t next = 0;
-    for (int32_t i = 0; i < ncol; ++i) {
-        if (std::fabs(w) < kVerySmall) return;
-        const double xi = xrow[i];
-        const std::size_t rest = at(ncol - i - 1);
-        if (std::fabs(xi) < kVerySmall) {
+    for (std::size_t first = 0; first < m; first += kBlock) {
+        const std::size_t count = std::min(kBlock, m - first);
+        double w[kBlock], y[kBlock];
+        bool live[kBlock];
+        for (std::size_t r = 0; r < count; ++r) {
+            w[r] = weights[first + r];
+            y[r] = ys[first + r];
+            live[r] = true;
+        }
+        q.nobs += static_cast<int32_t>(count);
+        q.rssSet = false;
+        std::size_t next = 0;
+        for (int32_t i = 0; i < ncol; ++i) {
+            const std::size_t rest = at(ncol - i - 1);
+            double* row = rbar + next;
+            for (std::size_t r = 0; r < count; ++r) {
+                if (!live[r]) continue;
+                // A row whose weight has vanished adds nothing more, not even to sserr.
+                if (std::fabs(w[r]) < kVerySmall) {
+                    live[r] = false;
+                    continue;
+                }
+                double* xrow = xrows + (first + r) * at(ncol);
+                const double xi = xrow[i];
+                if (std::fabs(xi) < kVerySmall) continue;
+                const double di = d[i];
+                const double dpi = di + w[r] * xi * xi;
+                const double cbar = di / dpi;
+                const double sbar = w[r] * xi / dpi;
+                w[r] = cbar * w[r];
+                d[i] = dpi;
+                double* x = xrow + i + 1;
+                for (std::size_t k = 0; k < rest; ++k) {
+                    const double xk = x[k];
+                    x[k] = xk - xi * row[k];
+                    row[k] = cbar * row[k] + sbar * xk;
+                }
+                const double yk = y[r];
+                y[r] = yk - xi * thetab[i];
+                thetab[i] = cbar * thetab[i] + sbar * yk;
+            }
             next += rest;
-            continue;
         }
-        const double di = d[i];
-        const double dpi = di + w * xi * xi;
-        const double cbar = di / dpi;
-        const double sbar = w * xi / dpi;
-        w = cbar * w;
-        d[i] = dpi;
-        double* row = rbar + next;
-        double* x = xrow + i + 1;
-        for (std::size_t k = 0; k < rest; ++k) {
-            const double xk = x[k];
-            x[k] = xk - xi * row[k];
-            row[k] = cbar * row[k] + sbar * xk;
-        }
-        next += rest;
-        const double yk = y;
-        y = yk - xi * thetab[i];
-        thetab[i] = cbar * thetab[i] + sbar * yk;
+        for (std::size_t r = 0; r < count; ++r)
+            if (live[r]) q.sserr += w[r] * y[r] * y[r];
     }
-    q.sserr += w * y * y;
 }
+
+void includ(QrKernel& q, double weight, double* xrow, double y) { includRows(q, 1, &weight, xrow, &y); }
 
 void tolset(QrKernel& q) {
     const int32_t ncol = q.ncol;
@@ -189,16 +211,23 @@ double residualVariance(QrKernel& q, int32_t nreq) {
 double hdiag(QrKernel& q, const double* xrow, int32_t nreq) {
     if (!q.tolSet) tolset(q);
     // wk[col] = (R'^-1 x)[col], by forward substitution down the columns.
-    std::vector<double> wk(at(nreq));
+    constexpr std::size_t kOnStack = 64;
+    double onStack[kOnStack];
+    std::vector<double> onHeap;
+    double* wk = onStack;
+    if (at(nreq) > kOnStack) {
+        onHeap.resize(at(nreq));
+        wk = onHeap.data();
+    }
     double hii = 0;
     for (int32_t col = 0; col < nreq; ++col) {
         if (std::sqrt(q.d[at(col)]) <= q.tol[at(col)]) {
-            wk[at(col)] = 0;
+            wk[col] = 0;
             continue;
         }
         double total = xrow[col];
-        for (int32_t row = 0; row < col; ++row) total -= wk[at(row)] * q.r(row, col);
-        wk[at(col)] = total;
+        for (int32_t row = 0; row < col; ++row) total -= wk[row] * q.r(row, col);
+        wk[col] = total;
         hii += total * total / q.d[at(col)];
     }
     return hii;

@@ -45,6 +45,9 @@ bool startup(QrKernel& q, int32_t nvar, bool fitConstant);
 
 // Rotates one row into the factorisation; xrow (ncol values) is overwritten.
 void includ(QrKernel& q, double weight, double* xrow, double y);
+// The same for m rows in order, row r of xrows at r * ncol: the same results as m
+// calls of includ, in less time.
+void includRows(QrKernel& q, std::size_t m, const double* weights, double* xrows, const double* ys);
 
 // Singularity tolerances from the current factorisation.
 void tolset(QrKernel& q);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "../fixture.h"
@@ -290,6 +291,23 @@ TEST(HosmerLemeshow, GroupsAndDegreesOfFreedom) {
     const base::HosmerLemeshow t = base::hosmerLemeshow(tied, ones);
     // Group 0: O1 = 2, E1 = 1, E0 = 1: 1 + 1; the nine others O1 = 0: 1 + 1 each.
     EXPECT_DOUBLE_EQ(t.statistic, 20.0);
+    // The radix sort against the plain stable sort, on probabilities rounded to two
+    // digits (ties across every group boundary) and on distinct ones.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (const bool rounded : {true, false})
+        for (const std::size_t n : {std::size_t{7}, std::size_t{1003}, std::size_t{4096}}) {
+            std::vector<double> q(n);
+            std::vector<int32_t> r(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                q[i] = rounded ? std::round(uniform(rng) * 100) / 100 : uniform(rng);
+                r[i] = uniform(rng) < q[i] ? 1 : 0;
+            }
+            const HlReference expected = hosmerLemeshowByHand(q, std::vector<int>(r.begin(), r.end()));
+            const base::HosmerLemeshow got = base::hosmerLemeshow(q, r);
+            EXPECT_EQ(got.groupsFilled, expected.filled) << n;
+            EXPECT_NEAR(got.statistic, expected.statistic, 1e-11 * expected.statistic) << n << " " << rounded;
+        }
     // NaN probabilities sort last and never reach undefined behaviour.
     std::vector<double> withNan = {0.3, kNan, 0.1, 0.2};
     std::vector<int32_t> y4 = {1, 0, 0, 1};
