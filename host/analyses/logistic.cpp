@@ -94,7 +94,7 @@ int runLogistic(const Options& options) {
 
     for (double y : rows.response)
         if (y != 0 && y != 1) {
-            std::printf("%s\n%s\n%s\n", D(92).c_str(), D(23).c_str(), D(62).c_str());
+            std::printf("%s\n%s\n%s\n", D(92).c_str(), D(22).c_str(), D(62).c_str());
             return 1;
         }
     if (stepwise && k < 2) {
