@@ -40,8 +40,7 @@ void linearModels(std::vector<double>& values) {
 }
 
 // Every fourth analysis: a logistic fit and a stepwise choice, each replacing the last
-// fit's arrays, and a
-// problem of the least-squares kernel, which replaces the last one's.
+// fit's arrays, and a problem of the least-squares kernel, which replaces the last one's.
 void logisticModels(std::vector<double>& values, int round) {
     int32_t flag;
     constexpr int32_t n = 60;
