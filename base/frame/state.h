@@ -13,6 +13,7 @@
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
+#include "rank/rank_results.h"
 
 namespace base {
 
@@ -27,6 +28,7 @@ struct BaseState {
     SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
+    RankResults rank;
     RegressionResults regression;
     MultipleRegression multiple;
     MatrixSlots matrices;

@@ -5,7 +5,8 @@
 // model, the Pearson, deviance and Hosmer-Lemeshow tests and, with --diagnostics, the
 // per-observation residuals and influence measures. With --stepwise the variables are
 // chosen first (entry threshold --enter, 0.05 by default; removal --remove, 0.10) and
-// the steps are shown. Labels come from RegLog and ChoixVarRegLogForm.
+// the steps are shown. The conclusions compare p with the critical p of --alpha (or the
+// kept options). Labels come from RegLog and ChoixVarRegLogForm.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,9 @@ int runLogistic(const Options& options) {
         throw std::runtime_error(
             "usage: ztk logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
             "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]");
+    const double alpha = analysisSettings(options).alpha;
+    char alphaText[32];
+    std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
     const bool stepwise = hasOption(options, "--stepwise");
     const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
     const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
@@ -195,7 +199,7 @@ int runLogistic(const Options& options) {
     std::printf("\n%s\n  %s\n  %s\n  %s%s%s\n  %s%s%s\n  %s%s\n  %s%d\n  p = %s\n", L(56).c_str(), L(57).c_str(),
                 L(58).c_str(), L(59).c_str(), L(60).c_str(), precise(logLik - g / 2).c_str(), L(61).c_str(), L(60).c_str(),
                 precise(logLik).c_str(), L(62).c_str(), precise(g).c_str(), L(63).c_str(), m, precise(lrP).c_str());
-    std::printf("%s\n  %s\n", L(64).c_str(), (m == 0 ? L(68) : lrP < 0.05 ? L(65) + L(66) + "0.05" : L(67)).c_str());
+    std::printf("%s\n  %s\n", L(64).c_str(), (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)).c_str());
 
     // Ten groups of ceil(n / 10) observations: those that hold one count.
     const int32_t size = (n + 9) / 10, groups = std::min(10, (n + size - 1) / size);
@@ -208,8 +212,8 @@ int runLogistic(const Options& options) {
                 {L(79), precise(base.bind<Plain>("retLogHosmerLemeshow")()), std::to_string(groups - 2), precise(hlP)}};
     std::printf("\n%s\n%s\n  %s\n  %s\n", L(69).c_str(), L(70).c_str(), L(71).c_str(), L(72).c_str());
     printGrid("", fit);
-    const bool rejected = chi2P < 0.05 || devP < 0.05 || hlP < 0.05;
-    std::printf("%s\n  %s\n", L(80).c_str(), (rejected ? L(82) + "0.05" : L(81)).c_str());
+    const bool rejected = chi2P < alpha || devP < alpha || hlP < alpha;
+    std::printf("%s\n  %s\n", L(80).c_str(), (rejected ? L(82) + alphaText : L(81)).c_str());
 
     // The groups of the Hosmer-Lemeshow test: observations by ascending fitted
     // probability, ties in observation order.
