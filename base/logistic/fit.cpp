@@ -116,6 +116,11 @@ void moveResults(LogisticFit& from, LogisticFit& to) {
     to.iterations = from.iterations;
 }
 
+double nullLogLikelihood(int64_t n1, int64_t n0) {
+    const auto xlogx = [](double c) { return c > 0 ? c * std::log(c) : 0.0; };
+    return xlogx(static_cast<double>(n1)) + xlogx(static_cast<double>(n0)) - xlogx(static_cast<double>(n1 + n0));
+}
+
 double logLikelihood(std::span<const double> design, int32_t n, int32_t k, std::span<const double> beta,
                      std::span<const int32_t> response, std::span<const int32_t> trials) {
     double sum = 0;
@@ -253,10 +258,7 @@ bool fitLogistic(const LogisticProblem& pr, LogisticFit& fit, QrKernel& kernel) 
         n1 += pr.successes[i];
         total += pr.trials[i];
     }
-    const auto xlogx = [](double c) { return c > 0 ? c * std::log(c) : 0.0; };
-    const double null = xlogx(static_cast<double>(n1)) + xlogx(static_cast<double>(total - n1)) -
-                        xlogx(static_cast<double>(total));
-    r.lrStat = -2 * (null - r.logLik);
+    r.lrStat = -2 * (nullLogLikelihood(n1, total - n1) - r.logLik);
     r.lrP = chiSquareUpper(pr.k, r.lrStat);
 
     const HosmerLemeshow hl = hosmerLemeshow(current.p, pr.successes.first(n));

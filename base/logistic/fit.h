@@ -49,6 +49,10 @@ bool fitLogistic(const LogisticProblem& problem, LogisticFit& fit, QrKernel& ker
 // Moves the result members of one fit into another (nothing else), without throwing.
 void moveResults(LogisticFit& from, LogisticFit& to);
 
+// The log-likelihood of the constant-only model of n1 successes and n0 failures:
+// n1 ln n1 + n0 ln n0 - n ln n, a term being 0 when its count is 0.
+double nullLogLikelihood(int64_t n1, int64_t n0);
+
 // ln of the likelihood prod p_i^y_i (1 - p_i)^(t_i - y_i) of beta (k + 1 values) for
 // the design (n rows of k), with t_i = 1 when trials is empty. ln(1e-300) when some
 // factor is 0.

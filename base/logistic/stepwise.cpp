@@ -93,8 +93,7 @@ bool stepwiseLogistic(int32_t nQuant, int32_t nQual, double pEnter, double pRemo
     const Candidates cands{*model, std::vector<int32_t>(at(n), 1)};
     int64_t n1 = 0;
     for (int32_t y : model->response) n1 += y;
-    const auto xlogx = [](double c) { return c > 0 ? c * std::log(c) : 0.0; };
-    const double nullLL = xlogx(static_cast<double>(n1)) + xlogx(static_cast<double>(n - n1)) - xlogx(n);
+    const double nullLL = nullLogLikelihood(n1, n - n1);
 
     std::vector<Step> steps(1);
     steps[0].p.assign(at(k), kNotComputed);
