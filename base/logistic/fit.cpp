@@ -121,11 +121,11 @@ double nullLogLikelihood(int64_t n1, int64_t n0) {
     return xlogx(static_cast<double>(n1)) + xlogx(static_cast<double>(n0)) - xlogx(static_cast<double>(n1 + n0));
 }
 
-double logLikelihood(std::span<const double> design, int32_t n, int32_t k, std::span<const double> beta,
-                     std::span<const int32_t> response, std::span<const int32_t> trials) {
+double logLikelihoodAt(std::span<const double> fitted, std::span<const int32_t> response,
+                       std::span<const int32_t> trials) {
     double sum = 0;
-    for (std::size_t i = 0; i < at(n); ++i) {
-        const double p = logistic(linearPredictor(design.data() + i * at(k), k, beta.data()));
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        const double p = fitted[i];
         const int64_t y = response[i];
         const int64_t rest = (trials.empty() ? 1 : int64_t{trials[i]}) - y;
         // Integer powers: a zero exponent is a factor of 1, whatever p.
@@ -136,6 +136,13 @@ double logLikelihood(std::span<const double> design, int32_t n, int32_t k, std::
         sum += term;
     }
     return sum;
+}
+
+double logLikelihood(std::span<const double> design, int32_t n, int32_t k, std::span<const double> beta,
+                     std::span<const int32_t> response, std::span<const int32_t> trials) {
+    std::vector<double> fitted(at(n));
+    for (std::size_t i = 0; i < at(n); ++i) fitted[i] = logistic(linearPredictor(design.data() + i * at(k), k, beta.data()));
+    return logLikelihoodAt(fitted, response, trials);
 }
 
 bool fitLogistic(const LogisticProblem& pr, LogisticFit& fit, QrKernel& kernel) {
@@ -252,7 +259,8 @@ bool fitLogistic(const LogisticProblem& pr, LogisticFit& fit, QrKernel& kernel) 
     r.chi2P = chiSquareUpper(pr.ndf, chi2);
     r.devianceP = chiSquareUpper(pr.ndf, r.deviance);
 
-    r.logLik = logLikelihood(pr.design, pr.nGroups, pr.k, r.beta, pr.successes, pr.trials);
+    // The fitted probabilities are those of beta, computed as retLogL computes them.
+    r.logLik = logLikelihoodAt(current.p, pr.successes.first(n), pr.trials.first(n));
     int64_t n1 = 0, total = 0;
     for (std::size_t i = 0; i < n; ++i) {
         n1 += pr.successes[i];

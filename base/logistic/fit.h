@@ -58,5 +58,8 @@ double nullLogLikelihood(int64_t n1, int64_t n0);
 // factor is 0.
 double logLikelihood(std::span<const double> design, int32_t n, int32_t k, std::span<const double> beta,
                      std::span<const int32_t> response, std::span<const int32_t> trials);
+// The same from the fitted probabilities of the observations.
+double logLikelihoodAt(std::span<const double> fitted, std::span<const int32_t> response,
+                       std::span<const int32_t> trials);
 
 }  // namespace base

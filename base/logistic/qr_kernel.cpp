@@ -225,8 +225,14 @@ double hdiag(QrKernel& q, const double* xrow, int32_t nreq) {
             wk[col] = 0;
             continue;
         }
+        // Down column col of R: element (row, col) sits ncol - row - 2 places after (row - 1, col).
         double total = xrow[col];
-        for (int32_t row = 0; row < col; ++row) total -= wk[row] * q.r(row, col);
+        const double* rbar = q.rbar.data();
+        std::size_t pos = at(col) - 1;
+        for (int32_t row = 0; row < col; ++row) {
+            total -= wk[row] * rbar[pos];
+            pos += at(q.ncol - row - 2);
+        }
         wk[col] = total;
         hii += total * total / q.d[at(col)];
     }
