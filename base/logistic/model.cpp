@@ -42,6 +42,15 @@ std::optional<LoadedModel> readModel(int32_t nQuant, int32_t nQual) {
     model.n = n;
     model.k = nQuant + nQual;
     const std::size_t k = at(model.k);
+    // Every series and table is checked before the design is allocated.
+    for (int32_t j = 0; j < nQuant; ++j) {
+        const SamplePlace place = findBySelector(0, j);
+        if (place.record == nullptr || place.record->entered.size() < at(n)) return std::nullopt;
+    }
+    for (int32_t c = 0; c < nQual; ++c) {
+        const QualTable* table = tableFromCursor(1 + c);
+        if (table == nullptr || table->nObs < n || table->labels.size() < at(n)) return std::nullopt;
+    }
     model.design.resize(at(n) * k);
 
     BaseState& st = state();

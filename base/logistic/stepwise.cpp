@@ -109,7 +109,9 @@ bool stepwiseLogistic(int32_t nQuant, int32_t nQual, double pEnter, double pRemo
     // and the bound keeps a variable that leaves and comes back from cycling for ever.
     const int32_t maxSteps = 2 * k;
     int32_t s = 0;
-    while (steps[at(s)].entered >= 0 && pEnter > steps[at(s)].minP && s < maxSteps) {
+    // A model of n - 1 variables has no degree of freedom left: no candidate enters it.
+    while (steps[at(s)].entered >= 0 && pEnter > steps[at(s)].minP && s < maxSteps &&
+           static_cast<int32_t>(inModel.size()) + 1 <= n - 1) {
         ++s;
         Step step;
         step.p.assign(at(k), kNotComputed);

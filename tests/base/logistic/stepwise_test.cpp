@@ -86,6 +86,16 @@ TEST_F(LogisticStepwise, TiesGoToTheHigherIndex) {
     EXPECT_EQ(retLogNbvarSW(), 1);
 }
 
+// With every threshold passed, the model stops at n - 1 variables, the last that leave
+// the fit a degree of freedom.
+TEST_F(LogisticStepwise, TheModelKeepsADegreeOfFreedom) {
+    base::resetState();
+    loadModel({{1, 4, 2, 8, 5}, {3, 1, 4, 1, 5}, {2, 7, 1, 8, 2}, {9, 2, 6, 5, 3}, {1, 1, 2, 3, 5}}, {0, 1, 0, 1, 1});
+    StepwiseLogistic(5, 0, 1.1, 1.1);
+    EXPECT_LE(retLogNbvarSW(), 4);
+    EXPECT_GE(retLogNbStep(), 1);
+}
+
 TEST_F(LogisticStepwise, RefusedCallsChangeNothing) {
     const base::BaseState before = base::state();
     StepwiseLogistic(0, 0, 0.05, 0.1);
