@@ -192,9 +192,19 @@ TEST_F(Fit, StepHalvingEnds) {
         EXPECT_GE(retLogNonConverge(), d.minIterations) << d.name;
         EXPECT_LE(retLogNonConverge(), 24) << d.name;
         EXPECT_TRUE(std::isfinite(retLogDev())) << d.name;
+        // Guarded divisions: a probability of exactly 0 or 1 gives a Pearson residual
+        // of 0, and a residual variance of 0 leaves the covariance unscaled.
         for (int32_t i = 0; i < static_cast<int32_t>(d.y.size()); ++i) {
             EXPECT_FALSE(std::isnan(retLogYCalc(i))) << d.name;
             EXPECT_FALSE(std::isnan(retLogLev(i))) << d.name;
+            EXPECT_TRUE(std::isfinite(retLogRes(i))) << d.name << " " << i;
+            EXPECT_TRUE(std::isfinite(retLogStdRes(i))) << d.name << " " << i;
+        }
+        // Rows whose rotations overflow leave a non-finite factorisation: its standard
+        // errors may be NaN, as any non-finite value may reach the accessors.
+        if (d.minIterations > 0) {
+            EXPECT_FALSE(std::isnan(retLogSeBeta(1))) << d.name;
+            EXPECT_FALSE(std::isnan(retLogWald(1))) << d.name;
         }
     }
 }
