@@ -61,7 +61,9 @@ void includRows(QrKernel& q, std::size_t m, const double* weights, double* xrows
         std::size_t next = 0;
         for (int32_t i = 0; i < ncol; ++i) {
             const std::size_t rest = at(ncol - i - 1);
-            double* row = rbar + next;
+            double* __restrict row = rbar + next;
+            // The column's multiplier and Q'y element pass from row to row in registers.
+            double di = d[i], theta = thetab[i];
             for (std::size_t r = 0; r < count; ++r) {
                 if (!live[r]) continue;
                 // A row whose weight has vanished adds nothing more, not even to sserr.
@@ -72,22 +74,23 @@ void includRows(QrKernel& q, std::size_t m, const double* weights, double* xrows
                 double* xrow = xrows + (first + r) * at(ncol);
                 const double xi = xrow[i];
                 if (std::fabs(xi) < kVerySmall) continue;
-                const double di = d[i];
                 const double dpi = di + w[r] * xi * xi;
                 const double cbar = di / dpi;
                 const double sbar = w[r] * xi / dpi;
                 w[r] = cbar * w[r];
-                d[i] = dpi;
-                double* x = xrow + i + 1;
+                di = dpi;
+                double* __restrict x = xrow + i + 1;
                 for (std::size_t k = 0; k < rest; ++k) {
                     const double xk = x[k];
                     x[k] = xk - xi * row[k];
                     row[k] = cbar * row[k] + sbar * xk;
                 }
                 const double yk = y[r];
-                y[r] = yk - xi * thetab[i];
-                thetab[i] = cbar * thetab[i] + sbar * yk;
+                y[r] = yk - xi * theta;
+                theta = cbar * theta + sbar * yk;
             }
+            d[i] = di;
+            thetab[i] = theta;
             next += rest;
         }
         for (std::size_t r = 0; r < count; ++r)
