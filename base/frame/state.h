@@ -12,6 +12,7 @@
 #include "logistic/qr_kernel.h"
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
+#include "parametric/two_way_results.h"
 #include "qualitative/fisher_result.h"
 #include "rank/rank_results.h"
 
@@ -27,6 +28,7 @@ struct BaseState {
     Chain<QualTable> modalityLists;
     SpareArrays spare;
     AnovaResults anova;
+    TwoWayAnovaResults twoWay;
     FisherResult fisher;
     RankResults rank;
     RegressionResults regression;
