@@ -466,8 +466,8 @@ ZTK_EXPORT double ZTK_CALL ClDix(double* suspect);
 ZTK_EXPORT double ZTK_CALL RetDixLim(int32_t level);
 ZTK_EXPORT int32_t ZTK_CALL ClRosner(double* outliers, int32_t* positions);
 
-/* Planar-rotation least squares (AS 274): one problem at a time, in the calling order
- * startup, includ once per row, sing (optional), then regcf / cov / hdiag / ss.
+/* ---- Planar-rotation least squares (AS 274) ----
+ * One problem at a time, in the calling order startup, includ once per row, sing (optional), then regcf / cov / hdiag / ss.
  * Columns are numbered from 0, the constant (fitConstant != 0) being column 0. The
  * trailing int32 arguments stand for AS 274's error indicator and are ignored; a call
  * before startup, or with nreq outside 1 ... ncol, does nothing and returns 0.
@@ -485,7 +485,8 @@ ZTK_EXPORT void ZTK_CALL inv(int32_t nreq, double* rinv);
 ZTK_EXPORT double ZTK_CALL cov(int32_t nreq, double* covmat, int32_t dimcov, double* sterr, int32_t ignored);
 ZTK_EXPORT double ZTK_CALL hdiag(const double* xrow, int32_t nreq, int32_t ignored);
 
-/* Distribution functions. incompleteGamma(x, p): the regularised lower integral P(p, x)
+/* ---- Distribution functions ----
+ * incompleteGamma(x, p): the regularised lower integral P(p, x)
  * (0 for x <= 0). chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
  * for z > 0, else 0. alnorm: the normal tail area beyond x, upper or lower. */
 ZTK_EXPORT double ZTK_CALL incompleteGamma(double x, double p);
@@ -493,7 +494,8 @@ ZTK_EXPORT double ZTK_CALL chi_squared(int32_t ndf, double chi2);
 ZTK_EXPORT double ZTK_CALL lngamma(double z);
 ZTK_EXPORT double ZTK_CALL alnorm(double x, uint8_t upper);
 
-/* Logistic regression. Load the quantitative explanatory series with InitData_RegLog,
+/* ---- Logistic regression ----
+ * Load the quantitative explanatory series with InitData_RegLog,
  * then the response table (labels "0" and "1") and the qualitative explanatory tables
  * with InitDataQ_RegLog and InitTabQ (labels are integer codes), then call PreLogistic.
  * Logistic fits nGroups rows x[i] (k values each) with successes out of trials; the
@@ -533,7 +535,8 @@ ZTK_EXPORT double ZTK_CALL retLogDeltaDev(int32_t i);
 ZTK_EXPORT double ZTK_CALL retLogDeltaBeta(int32_t i);
 ZTK_EXPORT int32_t ZTK_CALL retLogNonConverge(void);
 
-/* Goodness of fit over covariate patterns. ClEOLog: counts[m] of modality m of the list
+/* ---- Goodness of fit over covariate patterns ----
+ * ClEOLog: counts[m] of modality m of the list
  * k links after the list cursor in the table k links after the table cursor, also
  * stored as the table's observed counts and added to its total. CalAjustRegLog: the
  * Pearson chi-square and deviance of m patterns into retLogChi2 and retLogDev. */
@@ -544,7 +547,8 @@ ZTK_EXPORT double ZTK_CALL EPSILON(void);
 ZTK_EXPORT double ZTK_CALL MAXRegLog(double a, double b);
 ZTK_EXPORT double ZTK_CALL MINRegLog(double a, double b);
 
-/* Stepwise logistic regression over nQuant + nQual candidates loaded as for
+/* ---- Stepwise logistic regression ----
+ * Over nQuant + nQual candidates loaded as for
  * PreLogistic. Every candidate whose likelihood-ratio p-value is below pEnter may
  * enter; a variable whose removal p-value exceeds pRemove leaves the model, and its
  * entry in retLogIndVarSW becomes -1. Step s (0 ... retLogNbStep() - 1) proposed
