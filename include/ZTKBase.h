@@ -467,7 +467,8 @@ ZTK_EXPORT double ZTK_CALL RetDixLim(int32_t level);
 ZTK_EXPORT int32_t ZTK_CALL ClRosner(double* outliers, int32_t* positions);
 
 /* ---- Planar-rotation least squares (AS 274) ----
- * One problem at a time, in the calling order startup, includ once per row, sing (optional), then regcf / cov / hdiag / ss.
+ * One problem at a time, in the calling order startup, includ once per row, sing
+ * (optional), then regcf / cov / hdiag / ss.
  * Columns are numbered from 0, the constant (fitConstant != 0) being column 0. The
  * trailing int32 arguments stand for AS 274's error indicator and are ignored; a call
  * before startup, or with nreq outside 1 ... ncol, does nothing and returns 0.
