@@ -445,8 +445,7 @@ int runRepeat(const Options& options) {
                 v.postHoc = pairs ? (pairs->empty() ? L(kNone) : std::string()) : "-";
                 if (pairs)
                     for (const auto& [a, b] : *pairs)
-                        v.postHoc += (&a == &pairs->front().first ? "" : " ; ") + study.groups[a] + L(kApart) +
-                                     study.groups[b];
+                        v.postHoc += (v.postHoc.empty() ? "" : " ; ") + study.groups[a] + L(kApart) + study.groups[b];
                 tableDecided = true;
             }
         }
