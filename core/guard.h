@@ -1,8 +1,11 @@
-// The boundary rule of every library: no exception reaches the host. Each export that
-// calls code which may allocate runs it through guarded(), which turns any exception
-// (in practice std::bad_alloc) into the call's refusal: the export's 0 or its marker.
-// Implementations build their results aside and store them last, so that a refused
-// call leaves the module state as it was.
+// The boundary rules of the computing libraries.
+// - No exception reaches the host: every export runs its body through guarded(), which
+//   turns any exception (in practice std::bad_alloc) into the call's refusal.
+// - An internal function that can refuse a call returns std::optional<T>, nullopt
+//   meaning refused, or bool when it has no value to give; the export turns a refusal
+//   into 0 or the call's marker.
+// - A computation builds its results aside and stores them last, so that a refused
+//   call leaves the module state as it was.
 #pragma once
 
 #include <utility>

@@ -951,6 +951,37 @@ static void checkTestT(const Library* lib, TextSetFn testT, NextTextFn next) {
     report(past != NULL && past[0] == '\0', "%s: RetourChaine past the end of TestT gives an empty text", lib->name);
 }
 
+/* One quoted entry of a set of each later family, read through its own export: the
+ * set's count, then its bytes at their position. */
+typedef struct {
+    const char* set;
+    int32_t count;
+    int32_t position;
+    const char* bytes;
+} QuotedEntry;
+
+static const QuotedEntry kQuotedEntries[] = {
+    /* e acute 0xE9 */
+    {"SeSpForm", 122, 30, "Sensibilit\xE9 : Non Calc."},
+    /* e acute 0xE9, superscript two 0xB2 */
+    {"ACP", 106, 18, "Qualit\xE9 de repr\xE9sentation (=cos\xB2)"},
+};
+
+static void checkQuotedEntries(const Library* lib, NextTextFn next) {
+    for (size_t i = 0; i < sizeof kQuotedEntries / sizeof kQuotedEntries[0]; ++i) {
+        const QuotedEntry* q = &kQuotedEntries[i];
+        AnyFn fn = lookup(lib, q->set);
+        if (fn == NULL) continue; /* already reported by bindAll */
+        const int32_t count = ((TextSetFn)fn)();
+        report(count == q->count, "%s: %s() = %d (expected %d)", lib->name, q->set, (int)count, (int)q->count);
+        if (count != q->count) continue;
+        for (int32_t k = 1; k < q->position; ++k) next();
+        char what[64];
+        snprintf(what, sizeof what, "%s entry %d", q->set, (int)q->position);
+        compareText(lib, what, next(), q->bytes);
+    }
+}
+
 /* Every set export makes its set current: RetourChaine then serves exactly as many
  * non-empty entries as the export announced, and an empty text after them. */
 static void checkEverySet(const Library* lib, NextTextFn next) {
@@ -982,6 +1013,7 @@ static void checkTexts(Library* lib) {
     AnyFn testT = require(lib, "TestT");
     if (next == NULL) return;
     if (testT != NULL) checkTestT(lib, (TextSetFn)testT, (NextTextFn)next);
+    checkQuotedEntries(lib, (NextTextFn)next);
     checkEverySet(lib, (NextTextFn)next);
     const ProbeCase cases[] = {{"TestT", {0}, 0, kResultInt32, 69}};
     probeCalls(lib, cases, 1);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace base {
@@ -18,12 +17,6 @@ void place(Chain<Record>& chain, Record&& record, bool append) {
         chain.records.front() = std::move(record);
         chain.records.erase(chain.records.begin() + 1, chain.records.end());
     }
-}
-
-template <typename Record>
-Record* recordAt(Chain<Record>& chain, int32_t index) {
-    const std::size_t k = index <= 0 ? 0 : static_cast<std::size_t>(index);
-    return k < chain.size() ? &chain.records[k] : nullptr;
 }
 
 bool copyLabel(QualTable* table, int32_t count, const char* label, int32_t slot) {
@@ -43,13 +36,22 @@ bool loadSample(std::span<const double> values, bool append) {
     if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
+    // A new head takes over the arrays of the head it replaces: a host that loads
+    // sheet after sheet then reuses the same memory instead of faulting in fresh pages.
     Sample record;
+    Sample& head = state().samples.head();
+    auto lend = [&] {
+        record.entered.swap(head.entered);
+        record.sorted.swap(head.sorted);
+    };
+    if (!append) lend();
     try {
         core::computeStatistics(record, values);
-        place(state().samples, std::move(record), append);
-    } catch (const std::bad_alloc&) {
-        return false;
+    } catch (...) {
+        if (!append) lend();  // the statistics pass changed nothing: give the arrays back
+        throw;
     }
+    place(state().samples, std::move(record), append);
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
@@ -57,21 +59,20 @@ bool loadSample(std::span<const double> values, bool append) {
 bool loadCell(double value, bool append) {
     if (!std::isfinite(value)) return false;
     auto& chain = state().samples;
-    try {
-        if (append) {
-            Sample record;
-            record.n = 1;
-            record.entered = {value};
-            chain.records.push_back(std::move(record));
-        } else {
-            // Only n and entered of such a record mean anything; the rest is left as it was.
-            Sample& head = chain.head();
-            head.entered = {value};
-            head.n = 1;
-            chain.records.erase(chain.records.begin() + 1, chain.records.end());
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
+    if (append) {
+        Sample record;
+        record.content = Sample::Content::cell;
+        record.n = 1;
+        record.entered = {value};
+        chain.records.push_back(std::move(record));
+    } else {
+        // Only n and entered of such a record mean anything; the other fields keep
+        // what they held, and the record says it is a cell.
+        Sample& head = chain.head();
+        head.entered = {value};
+        head.content = Sample::Content::cell;
+        head.n = 1;
+        chain.records.erase(chain.records.begin() + 1, chain.records.end());
     }
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
@@ -80,16 +81,12 @@ bool loadCell(double value, bool append) {
 bool loadTable(int32_t nObs, int32_t m, bool append) {
     if (nObs <= 0 || m <= 0 || nObs > kSheetRows || m > kSheetRows) return false;
     QualTable table;
-    try {
-        table.nObs = nObs;
-        table.m = m;
-        table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
-        table.observed.assign(static_cast<std::size_t>(m), 0);
-        table.expected.assign(static_cast<std::size_t>(m), 0.0);
-        place(state().tables, std::move(table), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    table.nObs = nObs;
+    table.m = m;
+    table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
+    table.observed.assign(static_cast<std::size_t>(m), 0);
+    table.expected.assign(static_cast<std::size_t>(m), 0.0);
+    place(state().tables, std::move(table), append);
     state().tables.cursor = 0;
     return true;
 }
@@ -97,13 +94,9 @@ bool loadTable(int32_t nObs, int32_t m, bool append) {
 bool loadModalityList(int32_t m, bool append) {
     if (m <= 0 || m > kSheetRows) return false;
     QualTable list;
-    try {
-        list.m = m;
-        list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
-        place(state().modalityLists, std::move(list), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    list.m = m;
+    list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
+    place(state().modalityLists, std::move(list), append);
     state().modalityLists.cursor = 0;
     return true;
 }
@@ -120,30 +113,6 @@ bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
     if (list == nullptr || !copyLabel(list, list->m, label, slot)) return false;
     state().modalityLists.cursor = 0;
     return true;
-}
-
-Sample* sampleAt(int32_t i) { return recordAt(state().samples, i); }
-
-SamplePlace findBySelector(int32_t set, int32_t i) {
-    BaseState& st = state();
-    SampleChainId chain = st.sampleCursorChain;
-    std::size_t start = st.sampleChain(chain).cursor;
-    if (set == 1 || set == 2 || set == 3) {
-        chain = set == 1 ? SampleChainId::samples : set == 2 ? SampleChainId::factor1 : SampleChainId::factor2;
-        start = 0;
-    }
-    auto& records = st.sampleChain(chain).records;
-    const std::size_t links = i <= 0 ? 0 : static_cast<std::size_t>(i);
-    // A cursor left past its chain by a rebuild of that chain reaches nothing.
-    const bool inside = start < records.size() && links < records.size() - start;
-    const std::size_t position = inside ? start + links : start;
-    return {chain, position, inside ? &records[position] : nullptr};
-}
-
-Sample* walkTo(int32_t i) {
-    Sample* s = sampleAt(i);
-    if (s != nullptr) state().placeSampleCursor(SampleChainId::samples, i <= 0 ? 0 : static_cast<std::size_t>(i));
-    return s;
 }
 
 }  // namespace base

@@ -1,12 +1,13 @@
-// Loaders of the sample store and the indexed walk of the accessors. Every function
-// refuses a call outside the host's limits: it changes nothing and returns false
-// (or null), and the export answers 0.
+// Loaders of the sample store. Every function refuses a call outside the host's
+// limits: it changes nothing and returns false. Each may throw std::bad_alloc before it
+// changes anything; the export's guard turns that into the same refusal.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "state.h"
+#include "walks.h"
 
 namespace base {
 
@@ -26,24 +27,5 @@ bool loadModalityList(int32_t m, bool append);
 // Copies label (cut to 49 bytes) into a slot of table / list `index` of the chain.
 bool setTableLabel(const char* label, int32_t slot, int32_t index);
 bool setModalityLabel(const char* label, int32_t slot, int32_t index);
-
-// Record i of the sample chain (i <= 0 is the head), moving the sample cursor along
-// the walk; null when the chain has no record i.
-Sample* walkTo(int32_t i);
-// Record i without moving the cursor.
-Sample* sampleAt(int32_t i);
-
-// A record of one of the sample chains, with where it sits.
-struct SamplePlace {
-    SampleChainId chain;
-    std::size_t position;
-    Sample* record;  // null when the walk left its chain
-};
-
-// The walk of a chain selector: set 1, 2 and 3 start at the head of the sample chain,
-// the factor 1 chain and the factor 2 chain, any other set at the record under the
-// sample cursor; then i links are followed (none when i <= 0). Moves nothing: a
-// caller that accepts the call puts the cursor on the place reached.
-SamplePlace findBySelector(int32_t set, int32_t i);
 
 }  // namespace base

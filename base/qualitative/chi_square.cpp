@@ -8,35 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <new>
 #include <span>
 #include <vector>
 
+#include "ZTKBase.h"
 #include "counting.h"
-#include "frame/state.h"
+#include "frame/walks.h"
 
 namespace base {
 namespace {
 
-// An expected count below this switches Yates's correction on.
-constexpr double kSmallExpected = 5.0;
-
-// The modality list under its cursor, or null when it holds no modality.
-const QualTable* currentList() {
-    const auto& lists = state().modalityLists;
-    if (lists.cursor >= lists.size()) return nullptr;
-    const QualTable& list = lists.records[lists.cursor];
-    return list.m > 0 && list.labels.size() >= static_cast<std::size_t>(list.m) ? &list : nullptr;
-}
-
-// Table t of the chain from table A (t <= 0: table A), or null past the end.
-QualTable* tableFromA(int32_t t) {
-    auto& tables = state().tables;
-    if (tables.cursor >= tables.size()) return nullptr;
-    const std::size_t links = t <= 0 ? 0 : static_cast<std::size_t>(t);
-    if (links >= tables.size() - tables.cursor) return nullptr;
-    return &tables.records[tables.cursor + links];
-}
+constexpr double kSmallExpected = ZTK_YATES_EXPECTED_BELOW;
 
 // A table whose observed and expected counts have room for M modalities.
 bool holds(const QualTable* table, std::size_t M) {
@@ -110,9 +92,9 @@ std::optional<int32_t> storeTwoTables(QualTable& a, QualTable& b, std::span<cons
 }  // namespace
 
 std::optional<int32_t> countTwoTables(int32_t* obsA, int32_t* obsB, int32_t* totals) {
-    const QualTable* list = currentList();
-    QualTable* a = tableFromA(0);
-    QualTable* b = tableFromA(1);
+    const QualTable* list = currentModalityList();
+    QualTable* a = tableFromCursor(0);
+    QualTable* b = tableFromCursor(1);
     if (obsA == nullptr || obsB == nullptr || totals == nullptr || list == nullptr) return std::nullopt;
     const auto M = static_cast<std::size_t>(list->m);
     if (!holds(a, M) || !holds(b, M)) return std::nullopt;
@@ -120,38 +102,30 @@ std::optional<int32_t> countTwoTables(int32_t* obsA, int32_t* obsB, int32_t* tot
     const auto labelsB = observationsOf(*b);
     if (!labelsA || !labelsB) return std::nullopt;
     std::vector<int32_t> countA, countB;
-    try {
-        countA.resize(M);
-        countB.resize(M);
-        const ModalityIndex index(modalitiesOf(*list));
-        index.count(*labelsA, countA);
-        index.count(*labelsB, countB);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    countA.resize(M);
+    countB.resize(M);
+    const ModalityIndex index(modalitiesOf(*list));
+    index.count(*labelsA, countA);
+    index.count(*labelsB, countB);
     return storeTwoTables(*a, *b, countA, countB, obsA, obsB, totals);
 }
 
 std::optional<int32_t> enterTwoTables(const int32_t* obsA, const int32_t* obsB, int32_t* totals) {
-    QualTable* a = tableFromA(0);
-    QualTable* b = tableFromA(1);
+    QualTable* a = tableFromCursor(0);
+    QualTable* b = tableFromCursor(1);
     if (obsA == nullptr || obsB == nullptr || totals == nullptr || a == nullptr || a->m <= 0) return std::nullopt;
     const auto m = static_cast<std::size_t>(a->m);
     if (!holds(a, m) || !holds(b, m) || !nonNegative(obsA, m) || !nonNegative(obsB, m)) return std::nullopt;
     std::vector<int32_t> countA, countB;
-    try {
-        countA.assign(obsA, obsA + m);
-        countB.assign(obsB, obsB + m);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    countA.assign(obsA, obsA + m);
+    countB.assign(obsB, obsB + m);
     return storeTwoTables(*a, *b, countA, countB, nullptr, nullptr, totals);
 }
 
 bool expectTwoTables(double* expA, double* expB, const int32_t* totals, int32_t nA, int32_t nB, int32_t n) {
-    const QualTable* list = currentList();
-    QualTable* a = tableFromA(0);
-    QualTable* b = tableFromA(1);
+    const QualTable* list = currentModalityList();
+    QualTable* a = tableFromCursor(0);
+    QualTable* b = tableFromCursor(1);
     if (expA == nullptr || expB == nullptr || totals == nullptr || list == nullptr || n <= 0 || nA < 0 || nB < 0)
         return false;
     const auto M = static_cast<std::size_t>(list->m);
@@ -165,9 +139,9 @@ bool expectTwoTables(double* expA, double* expB, const int32_t* totals, int32_t 
 }
 
 double chiSquareTwoTables(int32_t mode) {
-    const QualTable* list = currentList();
-    const QualTable* a = tableFromA(0);
-    const QualTable* b = tableFromA(1);
+    const QualTable* list = currentModalityList();
+    const QualTable* a = tableFromCursor(0);
+    const QualTable* b = tableFromCursor(1);
     if (list == nullptr) return 0;
     const auto M = static_cast<std::size_t>(list->m);
     if (!holds(a, M) || !holds(b, M)) return 0;
@@ -185,20 +159,16 @@ double chiSquareTwoTables(int32_t mode) {
 }
 
 std::optional<int32_t> countTable(int32_t* obs, int32_t t) {
-    const QualTable* list = currentList();
-    QualTable* table = tableFromA(t);
+    const QualTable* list = currentModalityList();
+    QualTable* table = tableFromCursor(t);
     if (obs == nullptr || list == nullptr) return std::nullopt;
     const auto M = static_cast<std::size_t>(list->m);
     if (!holds(table, M)) return std::nullopt;
     const auto labels = observationsOf(*table);
     if (!labels) return std::nullopt;
     std::vector<int32_t> counts;
-    try {
-        counts.resize(M);
-        ModalityIndex(modalitiesOf(*list)).count(*labels, counts);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    counts.resize(M);
+    ModalityIndex(modalitiesOf(*list)).count(*labels, counts);
     const auto total = grownTotal(table->total, counts);
     if (!total) return std::nullopt;
     std::copy(counts.begin(), counts.end(), obs);
@@ -207,8 +177,8 @@ std::optional<int32_t> countTable(int32_t* obs, int32_t t) {
 }
 
 bool expectTable(double* expected, const int32_t* totals, int32_t nT, int32_t n, int32_t t) {
-    const QualTable* list = currentList();
-    QualTable* table = tableFromA(t);
+    const QualTable* list = currentModalityList();
+    QualTable* table = tableFromCursor(t);
     if (expected == nullptr || totals == nullptr || list == nullptr || n <= 0 || nT < 0) return false;
     const auto M = static_cast<std::size_t>(list->m);
     if (!holds(table, M) || !nonNegative(totals, M)) return false;
@@ -217,7 +187,7 @@ bool expectTable(double* expected, const int32_t* totals, int32_t nT, int32_t n,
 }
 
 double chiSquareTables() {
-    const QualTable* list = currentList();
+    const QualTable* list = currentModalityList();
     const auto& tables = state().tables;
     if (list == nullptr || tables.cursor >= tables.size()) return 0;
     const auto M = static_cast<std::size_t>(list->m);
