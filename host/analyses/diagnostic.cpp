@@ -12,6 +12,7 @@
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
@@ -108,40 +109,48 @@ int runDiagnostic(const Options& options) {
     // The indices that later selectors read are stored first.
     const double se = at(1), sp = at(2), oddsRatio = at(7), relativeRisk = at(8), prevalence = at(9);
 
+    // Headings and index names of the diagnostic sheet: the SeSpForm set.
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "SeSpForm");
+    const auto entry = [&](std::size_t k) { return label.at(k - 1); };
     const auto str = [](int64_t v) { return std::to_string(v); };
-    const Grid grid{{"", "Malades", "Non malades", "Total"},
-                    {"Test positif", str(cells.d), str(cells.c), str(int64_t{cells.d} + cells.c)},
-                    {"Test négatif", str(cells.b), str(cells.a), str(int64_t{cells.b} + cells.a)},
+    const Grid grid{{entry(60), entry(57) + " " + entry(58), entry(57) + " " + entry(59), "Total"},
+                    {entry(61), entry(63) + " " + str(cells.d), entry(64) + " " + str(cells.c), str(int64_t{cells.d} + cells.c)},
+                    {entry(62), entry(65) + " " + str(cells.b), entry(66) + " " + str(cells.a), str(int64_t{cells.b} + cells.a)},
                     {"Total", str(int64_t{cells.d} + cells.b), str(int64_t{cells.c} + cells.a), number(at(0))}};
-    std::printf("Indices diagnostiques d'un tableau 2 x 2\n\n");
-    printGrid("Effectifs", grid);
+    std::printf("%s\n\n", entry(56).c_str());
+    printGrid(entry(67) + " " + number(at(0)), grid);
+    // A value, "infini" for the library's undefined ratio, and the 95 % bounds.
+    const auto shown = [&](double value) { return value == 9999.0 ? entry(99) : number(value); };
     auto bounds = [&](double value, int32_t lower, int32_t upper) {
-        if (value == 9999.0) return std::string("non défini");
-        return number(value) + "  IC 95 % " + interval(at(lower), at(upper));
+        if (value == 9999.0) return entry(99);
+        return number(value) + "  " + entry(100) + " " + interval(at(lower), at(upper));
     };
     const double mcNemar = at(24);
     const struct {
-        const char* label;
+        std::string label;
         std::string value;
     } rows[] = {
-        {"Sensibilité", bounds(se, 15, 16)},
-        {"Spécificité", bounds(sp, 17, 18)},
-        {"Valeur prédictive positive", orUndefined(at(5))},
-        {"Valeur prédictive négative", orUndefined(at(6))},
-        {"Rapport de vraisemblance positif", orUndefined(at(19))},
-        {"Rapport de vraisemblance négatif", orUndefined(at(20))},
-        {"Odds ratio", bounds(oddsRatio, 11, 12)},
-        {"Risque relatif", bounds(relativeRisk, 13, 14)},
-        {"Prévalence", bounds(prevalence, 25, 26)},
-        {"Exactitude", number(at(10))},
-        {"Indice de Youden", number(at(21))},
-        {"Q de Yule", orUndefined(at(22))},
-        {"Kappa de Cohen", number(at(23))},
-        {"Chi² de McNemar", orUndefined(mcNemar)},
-        {"p (McNemar, 1 ddl)", mcNemar == 9999.0 ? "non défini" : number(chiSquareUpperTail(mcNemar, 1))},
+        {entry(68), bounds(prevalence, 25, 26)},
+        {entry(71), number(at(10))},
+        {entry(74), bounds(se, 15, 16)},
+        {entry(77), bounds(sp, 17, 18)},
+        {entry(80), number(at(3))},
+        {entry(84), number(at(4))},
+        {entry(88), shown(at(5))},
+        {entry(91), shown(at(6))},
+        {entry(94), bounds(oddsRatio, 11, 12)},
+        {entry(97), bounds(relativeRisk, 13, 14)},
+        {entry(104), shown(at(19))},
+        {entry(107), shown(at(20))},
+        {entry(112), number(at(21))},
+        {entry(115), shown(at(22))},
+        {entry(118), number(at(23))},
+        {"Chi² de McNemar :", shown(mcNemar)},
+        {"p (McNemar, 1 ddl) :", mcNemar == 9999.0 ? entry(99) : number(chiSquareUpperTail(mcNemar, 1))},
     };
-    std::printf("Résultats\n");
-    for (const auto& row : rows) std::printf("  %s%s\n", padded(row.label, 36).c_str(), row.value.c_str());
+    for (const auto& row : rows) std::printf("  %s%s\n", padded(row.label, 40).c_str(), row.value.c_str());
+    std::printf("\n%s\n", entry(111).c_str());
     return 0;
 }
 

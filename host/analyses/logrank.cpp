@@ -10,6 +10,7 @@
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
@@ -34,12 +35,23 @@ int runLogRank(const Options& options) {
     const auto statHet = med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_ClKapHet");
     const auto ratioHet = med.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("Med_RetRR2Het");
 
-    std::printf("Test du log-rank : %s selon %s, événement %s = %s\n\n", time.c_str(), group.c_str(), status.c_str(),
-                event.c_str());
+    // Headings of the sheet: LogRankKM for two groups, CompSurvieKM for several.
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> text = readTextSet(texts, k == 2 ? "LogRankKM" : "CompSurvieKM");
+    const auto entry = [&](std::size_t n) { return text.at(n - 1); };
+    const std::string kText = std::to_string(k);
+    if (k == 2)
+        std::printf("%s\n%s%s)  %s %s = %s\n\n%s\n  %s\n  %s\n\n", entry(1).c_str(), entry(2).c_str(), time.c_str(),
+                    entry(3).c_str(), status.c_str(), event.c_str(), entry(4).c_str(), entry(5).c_str(), entry(6).c_str());
+    else
+        std::printf("%s\n%s %d\n%s%s)  %s %s = %s\n\n%s\n  %s%s%s\n  %s%s%s\n\n", entry(1).c_str(), entry(2).c_str(), k,
+                    entry(3).c_str(), time.c_str(), entry(4).c_str(), status.c_str(), event.c_str(), entry(5).c_str(),
+                    entry(6).c_str(), kText.c_str(), entry(7).c_str(), entry(8).c_str(), kText.c_str(), entry(9).c_str());
     // Observed and expected events of every group, from the merged table.
     initMatHet(k);
     mergeHet(rows, k, 0);
-    Grid grid{{"Groupe", "Sujets", "Observés", "Attendus", "O / A", "Risque relatif (groupe " + groups.names[0] + ")"}};
+    const std::string subjectsHead = entry(21), deathsHead = entry(22);
+    Grid grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
     for (int32_t g = 0; g < k; ++g) {
         double o = 0, e = 0;
         for (int32_t r = 0; r < rows; ++r) {
@@ -49,30 +61,42 @@ int runLogRank(const Options& options) {
         grid.push_back({groups.names[static_cast<std::size_t>(g)], std::to_string(groups.times[static_cast<std::size_t>(g)].size()),
                         number(o), number(e), number(o / e), number(ratioHet(0, g, rows))});
     }
-    printGrid("Événements", grid);
+    printGrid(group, grid);
 
-    std::printf("Résultats\n");
-    auto line = [](const char* label, double chi2, double df) {
-        std::printf("  %s%s  ddl %s  p %s\n", padded(label, 44).c_str(), precise(chi2).c_str(), number(df).c_str(),
-                    precise(chiSquareUpperTail(chi2, df)).c_str());
-    };
+    constexpr double kLevel = 0.05;
     if (k == 2) {
         const auto merge = med.bind<void(ZTK_CALL*)(const char*, const char*, int32_t, int32_t, int32_t, int32_t)>("Med_ClLgRkKap");
         const auto stat = med.bind<double(ZTK_CALL*)(int32_t)>("Med_RetLgRk");
         const auto rr = med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_RetRR2");
         merge(event.c_str(), event.c_str(), rows, tableRows[0], tableRows[1], 0);
-        const char* names[] = {"Log-rank (Mantel)", "Log-rank (forme de Peto, somme (O - A)² / A)",
-                               "Pondéré par les exposés (Gehan-Breslow)", "Pondéré par la survie (Peto-Prentice)"};
+        Grid tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
         for (int32_t kind = 1; kind <= 4; ++kind) {
-            line(names[kind - 1], stat(kind), 1);
-            std::printf("  %s%s\n", padded("  risque relatif", 44).c_str(), number(rr(rows, kind)).c_str());
+            const double chi2 = stat(kind);
+            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), precise(chi2), precise(chiSquareUpperTail(chi2, 1)),
+                             number(chiSquareQuantileUpper(kLevel, 1)), number(rr(rows, kind))});
         }
+        printGrid(entry(7), tests);
+        const bool rejected = chiSquareUpperTail(stat(1), 1) < kLevel;
+        if (rejected)
+            std::printf("%s\n  %s\n  %s%s\n", entry(16).c_str(), entry(17).c_str(), entry(18).c_str(), number(kLevel).c_str());
+        else
+            std::printf("%s\n  %s%s\n  %s\n", entry(16).c_str(), entry(19).c_str(), number(kLevel).c_str(), entry(20).c_str());
     } else {
         const double chi2 = statHet(k, rows);
-        if (chi2 == 9999.0)
-            std::printf("  matrice de covariance singulière : statistique non définie\n");
+        if (chi2 == 9999.0) {
+            std::printf("%s\n  matrice de covariance singulière : statistique non définie\n", entry(10).c_str());
+            return 0;
+        }
+        const double df = k - 1, p = chiSquareUpperTail(chi2, df);
+        std::printf("%s\n  %s%s  ddl %s  p %s\n  %s%s\n\n", entry(10).c_str(), padded(entry(11), 16).c_str(),
+                    precise(chi2).c_str(), number(df).c_str(), precise(p).c_str(), padded(entry(12), 16).c_str(),
+                    number(chiSquareQuantileUpper(kLevel, df)).c_str());
+        if (p < kLevel)
+            std::printf("%s\n  %s\n  %s%s%s%s\n", entry(14).c_str(), entry(15).c_str(), entry(16).c_str(), kText.c_str(),
+                        entry(17).c_str(), number(kLevel).c_str());
         else
-            line("Log-rank, hétérogénéité entre les groupes", chi2, k - 1);
+            std::printf("%s\n  %s\n  %s%s%s\n", entry(14).c_str(), entry(18).c_str(), entry(19).c_str(), kText.c_str(),
+                        entry(20).c_str());
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
@@ -91,14 +92,19 @@ int runRoc(const Options& options) {
     loadMedValues(med, subjects.score, 0);
     if (tests == 2) loadMedValues(med, subjects.score2, 1);
 
-    std::printf("Courbe ROC : %s selon %s (malades : %s)\n\n", score.c_str(), status.c_str(), diseased.c_str());
+    // Headings of the sheet: the ROC set, and ROCComp for the comparison.
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> rocText = readTextSet(texts, "ROC");
+    const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
+    std::printf("%s : %s / %s (%s)\n%s\n\n", roc(1).c_str(), score.c_str(), status.c_str(), diseased.c_str(),
+                roc(2).c_str());
     // Subjects per class of the first test, and the curve at each class limit.
     const auto k = static_cast<std::size_t>(retK(0));
     std::vector<double> bounds(k);
     std::vector<int32_t> first(k), second(k);
     clEffROC(bounds.data(), first.data(), second.data());
     const double nd = std::accumulate(first.begin(), first.end(), 0.0), nh = std::accumulate(second.begin(), second.end(), 0.0);
-    Grid grid{{"Seuil (test positif si >=)", "Malades", "Non malades", "Sensibilité", "1 - Spécificité"}};
+    Grid grid{{roc(9), roc(44), roc(45), roc(12), roc(11)}};
     double above1 = nd, above2 = nh;  // subjects at or above the class's lower limit
     for (std::size_t i = 0; i < k; ++i) {
         grid.push_back({number(bounds[i]), std::to_string(first[i]), std::to_string(second[i]), number(above1 / nd),
@@ -106,29 +112,40 @@ int runRoc(const Options& options) {
         above1 -= first[i];
         above2 -= second[i];
     }
-    printGrid("Points de la courbe par classe de " + score, grid);
+    printGrid(roc(8) + " " + score, grid);
 
     std::vector<double> se, sp;
     const std::vector<std::string> names{score, score2};
-    std::printf("Aire sous la courbe\n");
+    std::vector<double> area(2), error(2);
     for (int32_t t = 0; t < tests; ++t) {
+        const auto u = static_cast<std::size_t>(t);
         curvePoints(t == 0 ? subjects.score : subjects.score2, subjects.states, diseased, se, sp);
         aucNum(se.data(), sp.data(), static_cast<int32_t>(se.size()), t);
-        const double a = retAUC(t, 0), e = retAUC(t, 1);
-        std::printf("  %s%s  ET %s  IC 95 %% %s\n", padded(names[static_cast<std::size_t>(t)], 24).c_str(),
-                    precise(a).c_str(), number(e).c_str(), interval(a - 1.96 * e, a + 1.96 * e).c_str());
+        area[u] = retAUC(t, 0);
+        error[u] = retAUC(t, 1);
+        std::printf("%s%s\n  %s%s\n  %s%s\n  %s%s\n  %s%s\n", names[u].c_str(), "", padded(roc(4), 36).c_str(),
+                    std::to_string(se.size()).c_str(), padded(roc(5), 36).c_str(), precise(area[u]).c_str(),
+                    padded(roc(6), 36).c_str(), number(error[u]).c_str(), padded(roc(7), 36).c_str(),
+                    interval(area[u] - 1.96 * error[u], area[u] + 1.96 * error[u]).c_str());
     }
     if (tests == 2) {
+        const std::vector<std::string> compText = readTextSet(texts, "ROCComp");
+        const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
         const double z = compAUC(paired ? 2 : 1, 1);
-        std::printf("\nComparaison des aires (%s)\n", paired ? "séries appariées" : "groupes indépendants");
+        std::printf("\n%s\n%s%s\n", comp(11).c_str(), comp(12).c_str(), comp(paired ? 15 : 14).c_str());
+        std::printf("%s\n  %s\n  %s\n", comp(24).c_str(), comp(25).c_str(), comp(26).c_str());
         if (z == 9999.0) {
-            std::printf("  aire moyenne inférieure à 0,7 : pas de corrélation tabulée entre les aires\n");
+            std::printf("%s\n%s\n", comp(6).c_str(), comp(7).c_str());
         } else if (z == 8888.0) {
-            std::printf("  erreur type de la différence nulle\n");
+            std::printf("%s\n%s\n", comp(8).c_str(), comp(7).c_str());
         } else {
-            std::printf("  %s%s\n  %s%s\n  %s%s\n", padded("Erreur type de la différence", 30).c_str(),
-                        number(retSE()).c_str(), padded("z", 30).c_str(), precise(z).c_str(), padded("p", 30).c_str(),
-                        precise(2 * (1 - normalCdf(z))).c_str());
+            const double p = 2 * (1 - normalCdf(z));
+            std::printf("%s\n  %s%s\n  %s%s\n  %s%s\n  %s%s\n", comp(31).c_str(), padded(comp(32), 30).c_str(),
+                        number(area[0] - area[1]).c_str(), padded(comp(33), 30).c_str(), number(retSE()).c_str(),
+                        padded(comp(34), 30).c_str(), precise(z).c_str(), padded("p :", 30).c_str(), precise(p).c_str());
+            const bool rejected = p < 0.05;
+            std::printf("%s\n  %s\n  %s0.05\n", comp(35).c_str(), comp(rejected ? 36 : 40).c_str(),
+                        comp(rejected ? 37 : 41).c_str());
         }
     }
     return 0;
