@@ -43,7 +43,9 @@ double ratio(double o1, double e1, double o0, double e0) { return (o1 / e1) / (o
 
 double actuarialStep(int32_t step, int32_t j, int32_t rows0, int32_t rows1) {
     LogRankState& lr = state().logRank;
-    if (j < 0 || static_cast<std::size_t>(j) >= lr.weightN.size()) return 0;
+    // The four per-interval arrays, which a Kaplan-Meier merge may have resized apart.
+    const std::size_t arrays = std::min({lr.weightN.size(), lr.weightS.size(), lr.expected0.size(), lr.expected1.size()});
+    if (j < 0 || static_cast<std::size_t>(j) >= arrays) return 0;
     const auto r = static_cast<std::size_t>(j);
     const LifeTable* t0 = lifeTableAt(0);
     const LifeTable* t1 = lifeTableAt(1);
@@ -86,10 +88,19 @@ bool mergeTwoTables(const char* eventLabel0, const char* eventLabel1, int32_t ro
         const LabelSlot labels[2] = {toSlot(eventLabel0), toSlot(eventLabel1)};
         std::optional<MergedTable> merged = mergeKaplanMeier(2, rows, labels);
         if (!merged) return false;
-        LogRankState lr = state().logRank;
+        // The sums are formed aside and stored with the merged table.
+        LogRankState sums;
+        LogRankState& current = state().logRank;
+        sums.o0 = current.o0, sums.o1 = current.o1, sums.e0 = current.e0, sums.e1 = current.e1, sums.v = current.v;
+        sums.sumNDiff = current.sumNDiff, sums.sumN2V = current.sumN2V, sums.runFactor = current.runFactor;
+        sums.sumSDiff = current.sumSDiff, sums.sumS2V = current.sumS2V;
+        sums.distinctTimes = current.distinctTimes;
         const auto count = static_cast<std::size_t>(rows);
-        lr.weightN.assign(count, 0.0);
-        lr.weightS.assign(count, 0.0);
+        sums.weightN.assign(count, 0.0);
+        sums.weightS.assign(count, 0.0);
+        sums.expected0 = std::move(current.expected0);  // the actuarial arrays stay as they were
+        sums.expected1 = std::move(current.expected1);
+        LogRankState& lr = sums;
         for (int32_t l = 0; l < rows; ++l) {
             const double n0 = merged->n(l, 0), n1 = merged->n(l, 1);
             const double d0 = merged->d(l, 0), d1 = merged->d(l, 1);
@@ -106,8 +117,8 @@ bool mergeTwoTables(const char* eventLabel0, const char* eventLabel1, int32_t ro
             accumulateWeights(lr, static_cast<std::size_t>(l), n, d, delta, v);
         }
         (void)rows1;
-        lr.merged = std::move(*merged);
-        state().logRank = std::move(lr);
+        sums.merged = std::move(*merged);
+        state().logRank = std::move(sums);
         return true;
     });
 }
@@ -153,11 +164,11 @@ double actuarialRelativeRisk(int32_t rows0, int32_t rows1, int32_t kind) {
     const LifeTable* t0 = lifeTableAt(0);
     const LifeTable* t1 = lifeTableAt(1);
     double o0 = 0, e0 = 0, o1 = 0, e1 = 0;
-    for (std::size_t j = 0; j < w.size() && static_cast<int64_t>(j) < rows0; ++j) {
+    for (std::size_t j = 0; j < w.size() && j < lr.expected0.size() && static_cast<int64_t>(j) < rows0; ++j) {
         o0 += w[j] * column(t0, &LifeTable::deaths, j);
         e0 += w[j] * lr.expected0[j];
     }
-    for (std::size_t j = 0; j < w.size() && static_cast<int64_t>(j) < rows1; ++j) {
+    for (std::size_t j = 0; j < w.size() && j < lr.expected1.size() && static_cast<int64_t>(j) < rows1; ++j) {
         o1 += w[j] * column(t1, &LifeTable::deaths, j);
         e1 += w[j] * lr.expected1[j];
     }

@@ -35,11 +35,14 @@ struct GroupSizes {
     double second = 0;
 };
 
-GroupSizes groupSizes(const std::vector<int8_t>& status) {
+GroupSizes groupSizes(const QualTable& table, const ModalityList& list) {
     GroupSizes g;
-    for (int8_t s : status) {
-        if (s == 0) g.first += 1;
-        if (s == 1) g.second += 1;
+    const bool hasSecond = list.labels.size() >= 2;
+    for (const LabelSlot& label : table.labels) {
+        if (sameLabel(label, list.labels[0]))
+            g.first += 1;
+        else if (hasSecond && sameLabel(label, list.labels[1]))
+            g.second += 1;
     }
     return g;
 }
@@ -200,10 +203,15 @@ std::optional<int32_t> classFrequencies(double* bounds, int32_t* countsFirst, in
             const double v = sample->entered[o];
             // The class whose lower limit is the last one not above v; values at or past
             // the top limit join the last class. With a zero width every value is there.
-            auto cls = static_cast<std::size_t>(std::upper_bound(lower.begin(), lower.end(), v) - lower.begin());
-            if (cls == 0) continue;  // below the minimum: never for the values of sample 0
-            --cls;
-            if (w == 0 || v >= min + static_cast<double>(k) * w) cls = k - 1;
+            // The quotient gives the class up to rounding, which the limits then settle.
+            if (v < min) continue;  // never for the values of sample 0
+            std::size_t cls = k - 1;
+            if (w > 0 && v < min + static_cast<double>(k) * w) {
+                const double q = std::floor((v - min) / w);
+                cls = q < 0 ? 0 : q >= static_cast<double>(k) ? k - 1 : static_cast<std::size_t>(q);
+                while (cls > 0 && v < lower[cls]) --cls;
+                while (cls + 1 < k && v >= lower[cls + 1]) ++cls;
+            }
             (status[o] == 0 ? first : second)[cls] += 1;
         }
         std::copy(lower.begin(), lower.end(), bounds);
@@ -226,7 +234,7 @@ bool areaFromPoints(const double* se, const double* sp, int32_t count, int32_t t
         double a = roc.auc[t];
         for (int32_t i = 1; i < count; ++i) a += ((1 - sp[i]) - (1 - sp[i - 1])) * (se[i] + se[i - 1]) / 2;
         if (a > 1) a = 1;
-        const GroupSizes g = groupSizes(statusOf(*table, *list, table->labels.size()));
+        const GroupSizes g = groupSizes(*table, *list);
         roc.auc[t] = a;
         roc.q1[t] = a / (2 - a);
         roc.q2[t] = 2 * a * a / (1 + a);

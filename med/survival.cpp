@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numeric>
 
 #include "core/guard.h"
+#include "core/order.h"
 #include "loaders.h"
 
 namespace med {
@@ -41,17 +41,18 @@ std::optional<ObservationList> observationsOf(const LabelSlot& eventLabel, int32
     const std::size_t n = sample->entered.size();
     std::vector<uint8_t> event(n);
     for (std::size_t i = 0; i < n; ++i) event[i] = sameLabel(table->labels[i], eventLabel) ? 1 : 0;
-    std::vector<int32_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
+    // Events first in entry order, then the others in entry order; the stable sort by
+    // time keeps that order among equal times.
+    std::vector<uint32_t> order;
+    order.reserve(n);
+    for (uint8_t wanted : {uint8_t{1}, uint8_t{0}})
+        for (std::size_t i = 0; i < n; ++i)
+            if (event[i] == wanted) order.push_back(static_cast<uint32_t>(i));
     const auto& t = sample->entered;
-    std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) {
-        const auto ux = static_cast<std::size_t>(x), uy = static_cast<std::size_t>(y);
-        if (t[ux] != t[uy]) return t[ux] < t[uy];
-        return event[ux] > event[uy];
-    });
+    core::stableOrderBy(t, order);
     ObservationList list;
     list.count = static_cast<int32_t>(n);
-    list.labels = order;
+    list.labels.assign(order.begin(), order.end());
     list.times.resize(n);
     list.isEvent.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -197,14 +198,13 @@ bool buildActuarialTable(const char* eventLabel, double maxTime, int32_t width, 
         for (std::size_t k = 0; k < static_cast<std::size_t>(g) && k < state().lifeTables.records.size(); ++k)
             longest = std::max(longest, static_cast<std::size_t>(state().lifeTables.records[k].rows));
         std::vector<double> zeros(longest, 0.0);
-        LogRankState fresh = lr;
-        resetLogRank(fresh);
-        fresh.weightN = zeros;
-        fresh.weightS = zeros;
-        fresh.expected0 = zeros;
-        fresh.expected1 = zeros;
+        std::vector<double> weightN = zeros, weightS = zeros, expected0 = zeros, expected1 = std::move(zeros);
         store(std::move(*list), std::move(table), g);
-        lr = std::move(fresh);
+        resetLogRank(lr);
+        lr.weightN = std::move(weightN);
+        lr.weightS = std::move(weightS);
+        lr.expected0 = std::move(expected0);
+        lr.expected1 = std::move(expected1);
         return true;
     });
 }

@@ -192,6 +192,23 @@ TEST_F(MedTest, ActuarialArraysServeTheLongerTable) {
     EXPECT_GT(Med_RetLgRk(1), 0.0);
 }
 
+// Calls out of the host's order stay inside the arrays: a merge of more rows than
+// distinct event times, then the actuarial drive on those rows.
+TEST_F(MedTest, CallsOutOfOrderStayInsideTheArrays) {
+    loadGroup({1, 2}, {"D", "D"}, 0);
+    loadGroup({1, 3}, {"D", "C"}, 1);
+    Med_ClSurKap("D", 2, 0);
+    Med_ClSurKap("D", 1, 1);
+    ASSERT_EQ(Med_ClNDTLR(2), 2);
+    Med_ClLgRkKap("D", "D", 6, 2, 1, 0);
+    EXPECT_EQ(Med_RetLgRkKap(0, 5), 0.0);
+    for (int32_t j = 0; j < 6; ++j)
+        for (int32_t step = 1; step <= 6; ++step) Med_ClLgRkAct(step, j, 2, 1);
+    EXPECT_EQ(Med_ClLgRkAct(4, 3, 2, 1), 0.0);
+    EXPECT_TRUE(std::isfinite(Med_RetRR1(6, 6, 3)) || std::isnan(Med_RetRR1(6, 6, 3)));
+    EXPECT_EQ(Med_RetPdsLR(99, 1), 0.0);
+}
+
 TEST_F(MedTest, SingularCovarianceGivesTheMarker) {
     // Group 1 has nobody at risk at any event time of the merge.
     loadGroup({1, 2}, {"D", "D"}, 0);
