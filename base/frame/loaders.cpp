@@ -36,22 +36,40 @@ bool loadSample(std::span<const double> values, bool append) {
     if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
-    // A new head takes over the arrays of the head it replaces: a host that loads
-    // sheet after sheet then reuses the same memory instead of faulting in fresh pages.
+    // A new head takes over the arrays of the head it replaces, and a later series two
+    // arrays that the last reset set aside: a host that runs analysis after analysis
+    // then reuses the same memory instead of faulting in fresh pages.
+    auto& chain = state().samples;
+    auto& spare = state().spare.arrays;
     Sample record;
-    Sample& head = state().samples.head();
+    std::vector<std::vector<double>> dropped;
+    if (!append) dropped.reserve(2 * (chain.size() - 1));
+    const bool borrowed = !append || spare.size() >= 2;
     auto lend = [&] {
-        record.entered.swap(head.entered);
-        record.sorted.swap(head.sorted);
+        if (!append) {
+            record.entered.swap(chain.head().entered);
+            record.sorted.swap(chain.head().sorted);
+        } else {
+            record.entered.swap(spare[spare.size() - 1]);
+            record.sorted.swap(spare[spare.size() - 2]);
+        }
     };
-    if (!append) lend();
+    if (borrowed) lend();
     try {
         core::computeStatistics(record, values);
     } catch (...) {
-        if (!append) lend();  // the statistics pass changed nothing: give the arrays back
+        if (borrowed) lend();  // the statistics pass changed nothing: give the arrays back
         throw;
     }
-    place(state().samples, std::move(record), append);
+    if (append && borrowed) spare.resize(spare.size() - 2);
+    if (!append) {
+        for (std::size_t k = 1; k < chain.size(); ++k) {
+            dropped.push_back(std::move(chain.records[k].entered));
+            dropped.push_back(std::move(chain.records[k].sorted));
+        }
+        spare.swap(dropped);
+    }
+    place(chain, std::move(record), append);
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }

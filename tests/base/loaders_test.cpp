@@ -191,8 +191,9 @@ TEST_F(Loaders, TheOutFlagIsZeroAfterEveryLoaderCallEvenARefusedOne) {
     }
 }
 
-// A new head reuses the arrays of the head it replaces; the record must be the one a
-// fresh load makes, whatever the old head held (longer, shorter, tied, signed zeros).
+// A new head reuses the arrays of the head it replaces, and a later series the arrays of
+// the records a reset dropped; each record must be the one a fresh load makes, whatever
+// the arrays held before (longer, shorter, tied, signed zeros).
 TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
     std::mt19937_64 rng(11);
     std::normal_distribution<double> normal(0, 1);
@@ -215,5 +216,14 @@ TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
         EXPECT_EQ(std::memcmp(reused.sorted.data(), fresh.sorted.data(), fresh.sorted.size() * sizeof(double)), 0);
         EXPECT_TRUE(reused == fresh) << k;
         EXPECT_EQ(chainLength(), 1u);
+
+        load(series[(k + 2) % series.size()], 1);
+        load(series[(k + 3) % series.size()], 1);
+        load({5, 6, 7});
+        load(series[k], 1);
+        load(series[k], 1);
+        ASSERT_EQ(chainLength(), 3u);
+        EXPECT_TRUE(base::state().samples.records[1] == fresh) << k;
+        EXPECT_TRUE(base::state().samples.records[2] == fresh) << k;
     }
 }
