@@ -208,7 +208,7 @@ std::optional<int32_t> classFrequencies(double* bounds, int32_t* countsFirst, in
             std::size_t cls = k - 1;
             if (w > 0 && v < min + static_cast<double>(k) * w) {
                 const double q = std::floor((v - min) / w);
-                cls = q < 0 ? 0 : q >= static_cast<double>(k) ? k - 1 : static_cast<std::size_t>(q);
+                cls = !(q > 0) ? 0 : q >= static_cast<double>(k) ? k - 1 : static_cast<std::size_t>(q);
                 while (cls > 0 && v < lower[cls]) --cls;
                 while (cls + 1 < k && v >= lower[cls + 1]) ++cls;
             }

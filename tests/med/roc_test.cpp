@@ -250,3 +250,20 @@ TEST_F(MedTest, ClassFrequenciesPerStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A range wider than the largest double: the class width is infinite and no quotient
+// may reach a conversion; every subject still lands in one class.
+TEST_F(MedTest, ClassFrequenciesOfARangeBeyondTheLargestDouble) {
+    loadValues({-1.5e308, 1.5e308, 0, 1e308, -1e308}, 0);
+    loadLabels({"M", "S", "M", "S", "M"}, 0);
+    loadList({"M", "S"}, 0);
+    double bounds[4];
+    int32_t first[4], second[4];
+    ASSERT_EQ(Med_ClEffROC(bounds, first, second), 4);
+    EXPECT_EQ(first[0] + first[1] + first[2] + first[3], 3);
+    EXPECT_EQ(second[0] + second[1] + second[2] + second[3], 2);
+}
+
+}  // namespace
