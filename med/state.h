@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/chain.h"
 #include "core/matrix.h"
 #include "core/sample.h"
 #include "log_rank_results.h"
@@ -17,11 +18,9 @@ namespace med {
 
 using core::Sample;
 
-// Rows of a sheet: no series the host loads is longer.
-inline constexpr int32_t kSheetRows = 1048576;
-
-inline constexpr std::size_t kLabelSlot = 50;  // 49 bytes of label and the NUL
-using LabelSlot = std::array<char, kLabelSlot>;
+using core::kLabelSlot;
+using core::kSheetRows;
+using core::LabelSlot;
 
 // A qualitative series: nObs observation labels; m is kept as the loader got it.
 struct QualTable {
@@ -38,14 +37,7 @@ struct ModalityList {
     bool operator==(const ModalityList&) const = default;
 };
 
-// A chain: record 0 is the head, record k is reached by following k links. The
-// records live in a vector; the cursor is the position of the record last reached.
-template <typename Record>
-struct Chain {
-    std::vector<Record> records = std::vector<Record>(1);
-    std::size_t cursor = 0;
-    bool operator==(const Chain&) const = default;
-};
+using core::Chain;
 
 // Se, Sp, odds ratio, relative risk and prevalence of the last calls that computed
 // them; the later indices of a two-by-two table read them.
