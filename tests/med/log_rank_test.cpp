@@ -175,6 +175,19 @@ TEST_F(MedTest, ActuarialLogRankOfOneInterval) {
     EXPECT_DOUBLE_EQ(Med_RetLgRkActHet(2, 0, 1), 75.0 / 76);
     EXPECT_NEAR(Med_RetRR1Het(0, 1), 0.25, 1e-12);
     EXPECT_EQ(Med_RetRR1Het(1, 1), 1.0);
+    EXPECT_EQ(Med_RetRR1Het(2, 2), 1.0);
+}
+
+// An interval with a single subject at risk has no variance.
+TEST_F(MedTest, ActuarialIntervalWithOneSubjectAtRisk) {
+    loadGroup({1}, {"D"}, 0);
+    loadGroup({15}, {"C"}, 1);
+    Med_ClSurAct("D", 20, 10, 2, 0);
+    Med_ClSurAct("D", 20, 10, 2, 1);
+    for (int32_t j = 0; j < 2; ++j)
+        for (int32_t step = 1; step <= 5; ++step) Med_ClLgRkAct(step, j, 1, 2);
+    EXPECT_EQ(Med_ClLgRkAct(6, 1, 1, 2), 0.0);  // interval 2: group 1 alone, rowN = 1
+    EXPECT_EQ(Med_ClLgRkAct(1, 1, 1, 2), 1.0);
 }
 
 // Mend: the per-interval arrays are sized for the longer table; group 0 has 6

@@ -26,6 +26,14 @@ TEST_F(MedTest, EventsComeFirstAtTiedTimesAndOtherwiseEntryOrderIsKept) {
     }
 }
 
+TEST_F(MedTest, EventBeforeCensoringInARunOfTiedTimes) {
+    loadGroup({3, 5, 5, 8}, {"event", "censored", "event", "event"}, 0);
+    Med_ClSurKap("event", 3, 0);
+    const char* labels[] = {"event", "event", "censored", "event"};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(labelOf(i, 0), labels[i]) << i;
+    EXPECT_EQ(Med_RetObsTps(2, 0), 5.0);
+}
+
 TEST_F(MedTest, KaplanMeierTableOfFiveSubjects) {
     loadGroup({2, 3, 4, 6, 6}, {"D", "C", "D", "C", "C"}, 0);
     ASSERT_EQ(Med_RetND("D", 0), 2);
