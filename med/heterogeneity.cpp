@@ -172,7 +172,7 @@ bool mergeSeveralTables(int32_t rows, int32_t k) {
         if (!merged) return false;
         HeterogeneityState& h = state().heterogeneity;
         core::Matrix v = h.v;
-        for (int32_t l = 0; l < rows; ++l) {
+        for (int32_t l = 0; l < merged->rows; ++l) {
             double n = 0, d = 0;
             for (int32_t g = 0; g < k; ++g) {
                 n += merged->n(l, g);

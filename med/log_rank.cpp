@@ -95,6 +95,7 @@ bool mergeTwoTables(const char* eventLabel0, const char* eventLabel1, int32_t ro
         sums.sumNDiff = current.sumNDiff, sums.sumN2V = current.sumN2V, sums.runFactor = current.runFactor;
         sums.sumSDiff = current.sumSDiff, sums.sumS2V = current.sumS2V;
         sums.distinctTimes = current.distinctTimes;
+        rows = merged->rows;
         const auto count = static_cast<std::size_t>(rows);
         sums.weightN.assign(count, 0.0);
         sums.weightS.assign(count, 0.0);

@@ -46,7 +46,11 @@ std::optional<MergedTable> mergeKaplanMeier(int32_t groups, int32_t rows, const 
     if (groups < 1 || rows < 0 || static_cast<std::size_t>(groups) > st.lifeTables.records.size() ||
         static_cast<std::size_t>(groups) > st.observations.records.size())
         return std::nullopt;
-    // Rows past the distinct event times hold nothing; the host never asks for more.
+    // Rows past the distinct event times hold nothing, and there are no more distinct
+    // times than rows in the tables: the merged table stops there.
+    int64_t tableRows = 0;
+    for (std::size_t g = 0; g < static_cast<std::size_t>(groups); ++g) tableRows += st.lifeTables.records[g].rows;
+    rows = static_cast<int32_t>(std::min<int64_t>(rows, tableRows));
     const int64_t cells = static_cast<int64_t>(rows) * groups;
     if (cells > int64_t{1} << 23) return std::nullopt;
     const auto k = static_cast<std::size_t>(groups);
