@@ -20,6 +20,7 @@ namespace {
 // Status of each subject: 0 for the first label of the list, 1 for the second, -1 else.
 std::vector<int8_t> statusOf(const QualTable& table, const ModalityList& list, std::size_t n) {
     std::vector<int8_t> status(n, -1);
+    if (list.labels.empty()) return status;  // a list never loaded has no status label
     const bool hasSecond = list.labels.size() >= 2;
     for (std::size_t i = 0; i < n; ++i) {
         if (sameLabel(table.labels[i], list.labels[0]))
@@ -37,6 +38,7 @@ struct GroupSizes {
 
 GroupSizes groupSizes(const QualTable& table, const ModalityList& list) {
     GroupSizes g;
+    if (list.labels.empty()) return g;
     const bool hasSecond = list.labels.size() >= 2;
     for (const LabelSlot& label : table.labels) {
         if (sameLabel(label, list.labels[0]))

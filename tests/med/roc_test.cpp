@@ -253,6 +253,21 @@ TEST_F(MedTest, ClassFrequenciesPerStatus) {
 
 namespace {
 
+// Found by the fuzzer: class frequencies and a paired comparison before any modality
+// list was loaded count no subject and read no label.
+TEST_F(MedTest, RocCountsWithoutAStatusList) {
+    loadValues({1, 2, 3, 4, 5}, 0);
+    loadValues({1, 2, 3, 4, 5}, 1);
+    loadLabels({"M", "S", "M", "S", "M"}, 0);
+    double bounds[4] = {};
+    int32_t first[4] = {}, second[4] = {};
+    EXPECT_EQ(Med_ClEffROC(bounds, first, second), 4);
+    EXPECT_EQ(first[0] + first[1] + first[2] + first[3] + second[0] + second[1] + second[2] + second[3], 0);
+    med::state().roc.auc = {0.8, 0.8};
+    EXPECT_EQ(Med_CompAUCROC(2, 1), 9999.0);  // no correlation can be formed
+    EXPECT_EQ(Med_CompAUCROC(2, 2), 0.0);     // no table 1, 3 or list 1: refused
+}
+
 // A range wider than the largest double: the class width is infinite and no quotient
 // may reach a conversion; every subject still lands in one class.
 TEST_F(MedTest, ClassFrequenciesOfARangeBeyondTheLargestDouble) {
