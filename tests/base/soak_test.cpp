@@ -18,8 +18,30 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The linear models that grow the chain or keep per-group records: the covariance
+// (which appends the pooled series), the per-group fits, two lines compared and the
+// repeated-measures rewrite; the next analysis's reset drops all of it.
+void linearModels(std::vector<double>& values) {
+    int32_t flag;
+    for (int32_t g = 0; g < 4; ++g) InitData(values.data() + 100 * g, 100, g == 0 ? 0 : 1, &flag);
+    AncoPente(2);
+    AncoConstante(2);
+    InitParal(2);
+    ClParal(2.0, 0);
+    ClParal(2.0, 1);
+    std::vector<double> upper(100), lower(100);
+    ClRCPComp(upper.data(), lower.data(), 2.0, 1);
+    std::vector<double> x(values.begin(), values.begin() + 100), y(values.begin() + 100, values.begin() + 200);
+    InitData(y.data(), 100, 0, &flag);
+    InitData(x.data(), 100, 1, &flag);
+    const std::vector<int32_t> counts(25, 4);
+    RCPMesRep(x.data(), y.data(), counts.data(), 25);
+    InitDataQMesRep(100, 0, &flag);
+}
+
 void oneAnalysis(std::vector<double>& values, int round) {
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>((k * 7919 + round) % 1000);
+    linearModels(values);
     int32_t flag;
     InitData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
     InitData(values.data(), 500, 1, &flag);
