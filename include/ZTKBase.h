@@ -158,6 +158,112 @@ ZTK_EXPORT double ZTK_CALL ClChi2(void);
  * p-value and keeps it as the last one. */
 ZTK_EXPORT double ZTK_CALL CalFisher(int32_t a, int32_t b, int32_t c, int32_t d, int32_t mode);
 
+/* ==== Rank tests and agreement ==== */
+
+/* Mann-Whitney test of samples 0 (group 1) and 1 (group 2), N = n1 + n2 <= INT32_MAX.
+ * ClNMW: min(n1, n2), keeping it with |n1 - n2| (RetNDMW) for the tables.
+ * CCtMW: pooled values ascending, their mid-ranks and group numbers 1.0 / 2.0 (N each).
+ * ClUMW: Ua = R1 - n1(n1 + 1)/2 and Ub = R2 - n2(n2 + 1)/2 from those arrays.
+ * RetUlim, RetUlim1: exact critical U at 5 % and 1 % (H0 rejected when U is at most
+ * the value), -1 outside the table or where none exists.
+ * ClERU: |U - n1 n2 / 2| / sqrt(n1 n2 (N + 1) / 12), U = min(Ua, Ub). */
+ZTK_EXPORT int32_t ZTK_CALL ClNMW(void);
+ZTK_EXPORT int32_t ZTK_CALL RetNDMW(void);
+ZTK_EXPORT void ZTK_CALL CCtMW(double* values, double* ranks, double* groups);
+ZTK_EXPORT void ZTK_CALL ClUMW(const double* ranks, const double* groups);
+ZTK_EXPORT double ZTK_CALL RetUa(void);
+ZTK_EXPORT double ZTK_CALL RetUb(void);
+ZTK_EXPORT int32_t ZTK_CALL RetUlim(void);
+ZTK_EXPORT int32_t ZTK_CALL RetUlim1(void);
+ZTK_EXPORT double ZTK_CALL ClERU(void);
+
+/* Wilcoxon signed-rank test on the paired differences loaded as sample 2.
+ * CCtW: the m non-zero differences by absolute value (absDiffs ascending, ranks,
+ * signs +1 / -1); sample 2 then holds those m differences. Returns m.
+ * ClWW: W+, W-, min (RetWRgP, RetWRgN, RetWRgD), critical T for m = 6 ... 20
+ * (RetWDlim5, RetWDlim1; -1 where there is none) and the normal score (RetERW, absolute).
+ * RetExaeq: 1 when the last signed-rank or Kruskal-Wallis ranking met equal values. */
+ZTK_EXPORT int32_t ZTK_CALL CCtW(double* absDiffs, double* ranks, double* signs);
+ZTK_EXPORT void ZTK_CALL ClWW(const double* ranks, const double* signs);
+ZTK_EXPORT double ZTK_CALL RetWRgP(void);
+ZTK_EXPORT double ZTK_CALL RetWRgN(void);
+ZTK_EXPORT double ZTK_CALL RetWRgD(void);
+ZTK_EXPORT int32_t ZTK_CALL RetWDlim5(void);
+ZTK_EXPORT int32_t ZTK_CALL RetWDlim1(void);
+ZTK_EXPORT double ZTK_CALL RetERW(void);
+ZTK_EXPORT int32_t ZTK_CALL RetExaeq(void);
+
+/* Kruskal-Wallis test of the first k samples (group g = sample g - 1), N values.
+ * CCtKW: pooled values ascending, mid-ranks and group numbers (N each).
+ * ClTKW: rank sum R_g; ClRKW: R / n_g; RetRKW: R / N; ClSEKW: (a - b)^2 n_g.
+ * RetKW: H = 12 S / (N (N + 1)), corrected for ties when the ranking met some.
+ * RetKWH: 5 % critical H for three groups whose largest is 3 to 5 (100 where no H
+ * reaches 5 %; 0 for other sizes). RetKWp: tabulated P(H >= h), 1 outside the table.
+ * Friedman test of k treatments (samples 0 ... k - 1) on n blocks (n = count of sample 0).
+ * CCtF: the k values of a block (1-based) ranked within it; ClRF: the rank of the first
+ * of them equal to x (0 when none is); ClR2F: x^2; ClFN: 12 S / (k n (k + 1)) - 3 n (k + 1).
+ * RetFlim5, RetFlim1: critical values for k = 3 to 5 (0 outside the table). */
+ZTK_EXPORT void ZTK_CALL CCtKW(double* values, double* ranks, double* groups, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClTKW(const double* ranks, const double* groups, int32_t k, int32_t g);
+ZTK_EXPORT double ZTK_CALL ClRKW(double r, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetRKW(double r, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClSEKW(double a, double b, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetKW(const double* values, double s, int32_t k);
+ZTK_EXPORT double ZTK_CALL RetKWH(int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT double ZTK_CALL RetKWp(double h, int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT void ZTK_CALL CCtF(double* values, double* ranks, double* groups, int32_t k, int32_t block);
+ZTK_EXPORT double ZTK_CALL ClRF(const double* values, const double* ranks, double x, int32_t unused);
+ZTK_EXPORT double ZTK_CALL ClR2F(double x);
+ZTK_EXPORT double ZTK_CALL ClFN(double s, int32_t k);
+ZTK_EXPORT double ZTK_CALL RetFlim5(int32_t k, int32_t n);
+ZTK_EXPORT double ZTK_CALL RetFlim1(int32_t k, int32_t n);
+
+/* Spearman's rho. CCtRCS: mid-ranks of sample sampleIndex in entry order (one per
+ * value). The host loads the two rank series as samples 0 (Y) and 1 (X); ClRCS then
+ * writes r, t = r sqrt(n - 1), Fisher's z and the 95 % bounds of r into the simple-
+ * regression record (RetR, Rett, RetRmax, RetRmin); for |r| = 1, t = 0 and both bounds
+ * equal r. RetRlim: critical rho, row 1 ... 6 for n = 5 ... 10, column 1 = n, 2 = 5 %,
+ * 3 = 1 % (0 outside the table). */
+ZTK_EXPORT void ZTK_CALL CCtRCS(double* ranksOut, int32_t sampleIndex);
+ZTK_EXPORT void ZTK_CALL ClRCS(void);
+ZTK_EXPORT double ZTK_CALL RetRlim(int32_t row, int32_t column);
+
+/* Kendall's tau-b of samples 0 (X) and 1 (Y), paired by position, n = count of sample 0,
+ * at most 65,536 (larger n is refused: S and the pair counts are 32-bit).
+ * ClKen: the sample's values ascending, their mid-ranks and 1-based entry positions;
+ * on sample 0 the ranks are kept, so that ClSKen counts the pairs tied in X as 0.
+ * Cl2Ken: a, b and keys put in the order of keyOrder (both permutations of 1 ... n);
+ * returns n. ClSKen: Kendall's score S; ClExKen: tied pairs of ascending ranks;
+ * ClTKen: tau-b; RetpK: exact P(S' >= S) for n = 4 ... 10 (0 outside the table);
+ * RetZK: tau / sqrt(2 (2n + 5) / (9 n (n - 1))). */
+ZTK_EXPORT void ZTK_CALL ClKen(double* values, double* ranks, double* positions, int32_t sampleIndex);
+ZTK_EXPORT int32_t ZTK_CALL Cl2Ken(double* a, double* b, const double* keyOrder, double* keys);
+ZTK_EXPORT int32_t ZTK_CALL ClSKen(const double* ranks);
+ZTK_EXPORT int32_t ZTK_CALL ClExKen(const double* sortedRanks);
+ZTK_EXPORT double ZTK_CALL ClTKen(int32_t s, int32_t tx, int32_t ty);
+ZTK_EXPORT double ZTK_CALL RetpK(int32_t s);
+ZTK_EXPORT double ZTK_CALL RetZK(double tau);
+
+/* Kappa building blocks. ClKCcd: subjects rated j by rater A (table 0) and i by rater B
+ * (table 1), 1-based categories of the modality list at the head of its chain.
+ * ClKNt, ClKSC, ClKSL: a + b. ClKEC: a b / c. ClKPo: x + k. ClKP: p / n (mode 1) or
+ * 1 - q. ClKK: mode 1 (o - e) / (1 - e), o - e when e = 1; otherwise 1 - o / e, 1 - o
+ * when e = 0. ClKm: (i - j)^2. ClKq: s + k c (mode 1) or s + w c. ClKPa, ClKd: a + b.
+ * ClQK: a / b. */
+ZTK_EXPORT int32_t ZTK_CALL ClKCcd(int32_t i, int32_t j);
+ZTK_EXPORT int32_t ZTK_CALL ClKNt(int32_t a, int32_t b);
+ZTK_EXPORT int32_t ZTK_CALL ClKSC(int32_t a, int32_t b);
+ZTK_EXPORT int32_t ZTK_CALL ClKSL(int32_t a, int32_t b);
+ZTK_EXPORT double ZTK_CALL ClKEC(int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT double ZTK_CALL ClKPo(double x, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClKP(double p, double q, int32_t n, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKK(double e, double o, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKm(int32_t i, int32_t j);
+ZTK_EXPORT double ZTK_CALL ClKq(double s, double w, double c, int32_t k, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKPa(double a, double b);
+ZTK_EXPORT double ZTK_CALL ClKd(double a, double b);
+ZTK_EXPORT double ZTK_CALL ClQK(double a, double b);
+/* ==== end of rank tests and agreement ==== */
 /* ---- Simple linear regression and correlation ----
  * Y is sample 0 and X sample 1, paired by entry position; a is the slope, b the
  * intercept. ClRCP fits the line and Pearson's r with its 95 % bounds (refused below

@@ -465,6 +465,7 @@ static void checkFisher(const Library* lib) {
 }
 
 static void checkParametric(const Library* lib);
+static void checkRank(const Library* lib);
 static void checkRegression(const Library* lib);
 static void checkLinearModels(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
@@ -688,6 +689,7 @@ static void checkBase(Library* lib) {
     checkOutliers(lib, (LoadSeriesFn)initData);
     checkNormality(lib, (LoadSeriesFn)initData);
     checkParametric(lib);
+    checkRank(lib);
     checkRegression(lib);
     checkLinearModels(lib);
 }
@@ -731,6 +733,150 @@ static void checkParametric(const Library* lib) {
     probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
 }
 
+/* ---- Rank tests and agreement ------------------------------------------------- */
+
+#define D(x) lowWord(x), highWord(x)
+
+/* Mann-Whitney on 1 2 3 | 2 4 (ranks 1 2.5 2.5 4 5, Ua 1.5, Ub 4.5); Wilcoxon on the
+ * differences 0 0 3 -1 2 -2 (m = 4, W+ 6.5, W- 3.5); Kruskal-Wallis on 1 2 | 2 3 | 4
+ * (S = 7.25, C = 0.95); Friedman on the block 7 3 7; Spearman and Kendall on
+ * 1 2 3 4 5 | 2 1 4 3 5 and 1 2 3 4 | 1 3 2 4; kappa on raters a b a | a a b. */
+static void checkRank(const Library* lib) {
+    static const double kA[] = {1, 2, 3}, kB[] = {2, 4}, kDiff[] = {0, 0, 3, -1, 2, -2};
+    static const double kG1[] = {1, 2}, kG2[] = {2, 3}, kG3[] = {4};
+    static const double kT1[] = {7, 1}, kT2[] = {3, 2}, kT3[] = {7, 3};
+    static const double kX[] = {1, 2, 3, 4, 5}, kY[] = {2, 1, 4, 3, 5};
+    static const double kKx[] = {1, 2, 3, 4}, kKy[] = {1, 3, 2, 4};
+    static double v[8], r[8], g[8], wv[8], wr[8], wg[8], rx[8], ry[8], vx[8], px[8], vy[8], py[8];
+    int32_t flag = -1;
+    const ProbeCase twoSample[] = {
+        {"InitData", {word(kA), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kB), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"ClNMW", {0}, 0, kResultInt32, 2},
+        {"RetNDMW", {0}, 0, kResultInt32, 1},
+        {"CCtMW", {word(v), word(r), word(g)}, 3, kResultNone, 0},
+        {"ClUMW", {word(r), word(g)}, 2, kResultNone, 0},
+        {"RetUa", {0}, 0, kResultDouble, 1.5},
+        {"RetUb", {0}, 0, kResultDouble, 4.5},
+        {"RetUlim", {0}, 0, kResultInt32, -1},
+        {"RetUlim1", {0}, 0, kResultInt32, -1},
+        {"ClERU", {0}, 0, kResultDouble, 1.5 / sqrt(6.0 * 6.0 / 12)},
+        {"InitData", {word(kDiff), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"CCtW", {word(wv), word(wr), word(wg)}, 3, kResultInt32, 4},
+        {"ClWW", {word(wr), word(wg)}, 2, kResultNone, 0},
+        {"RetWRgP", {0}, 0, kResultDouble, 6.5},
+        {"RetWRgN", {0}, 0, kResultDouble, 3.5},
+        {"RetWRgD", {0}, 0, kResultDouble, 3.5},
+        {"RetWDlim5", {0}, 0, kResultInt32, -1},
+        {"RetWDlim1", {0}, 0, kResultInt32, -1},
+        {"RetERW", {0}, 0, kResultDouble, -((3.5 - 4.0 * 5 / 4) / sqrt(4.0 * 5 * 9 / 24))},
+        {"RetExaeq", {0}, 0, kResultInt32, 1},
+    };
+    probeCalls(lib, twoSample, (int)(sizeof twoSample / sizeof twoSample[0]));
+    static const double kRanks[] = {1, 2.5, 2.5, 4, 5};
+    static const double kPooled[] = {1, 2, 2, 3, 4}, kGroups[] = {1, 1, 2, 1, 2}, kAbs[] = {1, 2, 2, 3};
+    report(sameDoubles(v, kPooled, 5) && sameDoubles(r, kRanks, 5) && sameDoubles(g, kGroups, 5),
+           "%s: CCtMW pools 1 2 3 | 2 4 into ranks 1 2.5 2.5 4 5", lib->name);
+    report(sameDoubles(wv, kAbs, 4) && sameDoubles(wr, kRanks, 3) && wr[3] == 4,
+           "%s: CCtW ranks the absolute differences 1 2 2 3", lib->name);
+
+    const ProbeCase kSample[] = {
+        {"InitData", {word(kG1), 2, 0, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kG2), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kG3), 1, 1, word(&flag)}, 4, kResultInt32, 1},
+        {"CCtKW", {word(v), word(r), word(g), 3}, 4, kResultNone, 0},
+        {"ClTKW", {word(r), word(g), 3, 1}, 4, kResultDouble, 3.5},
+        {"ClRKW", {D(3.5), 1}, 3, kResultDouble, 1.75},
+        {"RetRKW", {D(15.0), 3}, 3, kResultDouble, 3},
+        {"ClSEKW", {D(1.75), D(3.0), 1}, 5, kResultDouble, 1.25 * 1.25 * 2},
+        {"RetKW", {word(v), D(7.25), 3}, 4, kResultDouble, (12 * 7.25 / (5.0 * 6.0)) / (1 - 6.0 / (4.0 * 6.0 * 5.0))},
+        {"RetKWH", {3, 2, 1}, 3, kResultDouble, 100},
+        {"RetKWp", {D(5.251), 2, 5, 3}, 5, kResultDouble, 0.049},
+        {"InitData", {word(kT1), 2, 0, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kT2), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kT3), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"CCtF", {word(v), word(r), word(g), 3, 1}, 5, kResultNone, 0},
+        {"ClRF", {word(v), word(r), D(7.0), 0}, 5, kResultDouble, 2.5},
+        {"ClR2F", {D(2.5)}, 2, kResultDouble, 6.25},
+        {"ClFN", {D(30.0), 3}, 3, kResultDouble, 12 * 30.0 / (3 * 2.0 * 4) - 3 * 2.0 * 4},
+        {"RetFlim5", {3, 3}, 2, kResultDouble, 6},
+        {"RetFlim1", {4, 9}, 2, kResultDouble, 10.34},
+    };
+    probeCalls(lib, kSample, (int)(sizeof kSample / sizeof kSample[0]));
+
+    const ProbeCase spearmanRanks[] = {
+        {"InitData", {word(kX), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"CCtRCS", {word(rx), 0}, 2, kResultNone, 0},
+        {"CCtRCS", {word(ry), 1}, 2, kResultNone, 0},
+        {"RetRlim", {6, 3}, 2, kResultDouble, 0.79},
+    };
+    probeCalls(lib, spearmanRanks, (int)(sizeof spearmanRanks / sizeof spearmanRanks[0]));
+    report(sameDoubles(rx, kX, 5) && sameDoubles(ry, kY, 5), "%s: CCtRCS ranks 1 ... 5 in entry order", lib->name);
+    const ProbeCase spearman[] = {
+        {"InitData", {word(rx), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(ry), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"ClRCS", {0}, 0, kResultNone, 0},
+        {"RetR", {0}, 0, kResultDouble, 0.8},
+        {"Rett", {0}, 0, kResultDouble, 0.8 * 2},
+    };
+    probeCalls(lib, spearman, (int)(sizeof spearman / sizeof spearman[0]));
+    AnyFn rMax = require(lib, "RetRmax");
+    if (rMax != NULL) {
+        /* tanh(atanh(0.8) + 1.96 / sqrt(2)) */
+        const double got = ((TableChiSquareFn)rMax)();
+        report(approxEqual(got, tanh(atanh(0.8) + 1.96 / sqrt(2.0)), 1e-13), "%s: RetRmax() = %.17g after ClRCS",
+               lib->name, got);
+    }
+
+    const ProbeCase kendall[] = {
+        {"InitData", {word(kKx), 4, 0, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kKy), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"ClKen", {word(vx), word(rx), word(px), 0}, 4, kResultNone, 0},
+        {"ClKen", {word(vy), word(ry), word(py), 1}, 4, kResultNone, 0},
+        {"ClExKen", {word(ry)}, 1, kResultInt32, 0},
+        {"Cl2Ken", {word(vy), word(ry), word(px), word(py)}, 4, kResultInt32, 4},
+        {"ClSKen", {word(ry)}, 1, kResultInt32, 4},
+        {"ClExKen", {word(rx)}, 1, kResultInt32, 0},
+        {"ClTKen", {4, 0, 0}, 3, kResultDouble, 4 / (sqrt(6.0) * sqrt(6.0))},
+        {"RetpK", {4}, 1, kResultDouble, 0.167},
+        {"RetZK", {D(0.5)}, 2, kResultDouble, 0.5 / sqrt(2 * (2 * 4.0 + 5) / (9 * 4.0 * 3))},
+    };
+    probeCalls(lib, kendall, (int)(sizeof kendall / sizeof kendall[0]));
+
+    const ProbeCase kappa[] = {
+        {"InitDataQ", {3, 2, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitTabQ", {word("a"), 0, 0}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("b"), 1, 0}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("a"), 2, 0}, 3, kResultInt8, 0},
+        {"InitDataQ", {3, 2, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitTabQ", {word("a"), 0, 1}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("a"), 1, 1}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("b"), 2, 1}, 3, kResultInt8, 0},
+        {"InitMod", {2, 0}, 2, kResultNone, 0},
+        {"InitTabMod", {word("a"), 0, 0}, 3, kResultInt8, 0},
+        {"InitTabMod", {word("b"), 1, 0}, 3, kResultInt8, 0},
+        {"ClKCcd", {1, 1}, 2, kResultInt32, 1},
+        {"ClKCcd", {1, 2}, 2, kResultInt32, 1},
+        {"ClKCcd", {2, 1}, 2, kResultInt32, 1},
+        {"ClKCcd", {2, 2}, 2, kResultInt32, 0},
+        {"ClKNt", {2, 3}, 2, kResultInt32, 5},
+        {"ClKSC", {2, 3}, 2, kResultInt32, 5},
+        {"ClKSL", {2, 3}, 2, kResultInt32, 5},
+        {"ClKEC", {3, 4, 2}, 3, kResultDouble, 6},
+        {"ClKPo", {D(0.25), 2}, 3, kResultDouble, 2.25},
+        {"ClKP", {D(3.0), D(0.25), 4, 1}, 6, kResultDouble, 0.75},
+        {"ClKK", {D(0.5), D(0.8), 1}, 5, kResultDouble, (0.8 - 0.5) / (1 - 0.5)},
+        {"ClKm", {1, 3}, 2, kResultDouble, 4},
+        {"ClKq", {D(1.0), D(2.0), D(3.0), 4, 1}, 8, kResultDouble, 13},
+        {"ClKPa", {D(1.5), D(2.0)}, 4, kResultDouble, 3.5},
+        {"ClKd", {D(1.5), D(2.0)}, 4, kResultDouble, 3.5},
+        {"ClQK", {D(3.0), D(4.0)}, 4, kResultDouble, 0.75},
+    };
+    probeCalls(lib, kappa, (int)(sizeof kappa / sizeof kappa[0]));
+}
+
+#undef D
 /* ---- Simple and multiple linear regression ----------------------------------- */
 
 typedef double(__stdcall* RegressionAccessorFn)(void);

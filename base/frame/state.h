@@ -11,6 +11,7 @@
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
+#include "rank/rank_results.h"
 
 namespace base {
 
@@ -25,6 +26,7 @@ struct BaseState {
     SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
+    RankResults rank;
     RegressionResults regression;
     MultipleRegression multiple;
     MatrixSlots matrices;

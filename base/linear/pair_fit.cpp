@@ -1,18 +1,12 @@
-// Least-squares line of one pair of series. The cross products are centred on the
-// series means, which equals the raw form sum xy - sum x sum y / n but keeps its
-// precision when the values share a large common part; the bounds of r come from
-// Fisher's z with the normal 1.96.
+// Least-squares line of one pair of series, on the shared cross products and Fisher's
+// z interval of the correlation.
 #include "pair_fit.h"
 
 #include <cmath>
 
+#include "correlation.h"
+
 namespace base {
-namespace {
-
-double fisherInverse(double z) { return (std::exp(2 * z) - 1) / (std::exp(2 * z) + 1); }
-
-}  // namespace
-
 std::optional<PairFit> fitPair(RegressionResults fit, const core::Sample& x, const core::Sample& y, double tQuantile) {
     const int32_t n = y.n;
     if (n < 4 || !x.holdsSeries() || !y.holdsSeries() || x.n != n || x.entered.size() != static_cast<std::size_t>(n) ||
@@ -21,16 +15,10 @@ std::optional<PairFit> fitPair(RegressionResults fit, const core::Sample& x, con
     const double q = intervalQuantile(n, tQuantile);
     if (!std::isfinite(q)) return std::nullopt;
 
-    double sxx = 0, sxy0 = 0, centred = 0;
-    for (std::size_t i = 0; i < x.entered.size(); ++i) {
-        const double dx = x.entered[i] - x.mean;
-        sxx += dx * dx;
-        sxy0 += x.entered[i] * y.entered[i];
-        centred += dx * (y.entered[i] - y.mean);
-    }
-    fit.Sxy = fit.Sxy0 + centred;  // the earlier Sxy0, then this pair's sum xy - sum x sum y / n
-    fit.Sxx += sxx;
-    fit.Sxy0 += sxy0;
+    const CrossProducts c = crossProducts(x, y, x.entered.size());
+    fit.Sxy = fit.Sxy0 + c.Sxy;  // the earlier Sxy0, then this pair's sum xy - sum x sum y / n
+    fit.Sxx += c.Sxx;
+    fit.Sxy0 += c.Sxy0;
 
     const double dn = n;
     double r = fit.Sxy / std::sqrt(y.ssd * x.ssd);
@@ -57,12 +45,7 @@ std::optional<PairFit> fitPair(RegressionResults fit, const core::Sample& x, con
     }
     fit.r = r;
     fit.tR = r * std::sqrt((dn - 2) / (1 - r * r));
-    fit.z = 0.5 * std::log((1 + r) / (1 - r));
-    const double h = 1.96 / std::sqrt(dn - 3);
-    fit.zHigh = fit.z + h;
-    fit.zLow = fit.z - h;
-    fit.rHigh = fisherInverse(fit.zHigh);
-    fit.rLow = fisherInverse(fit.zLow);
+    setFisherInterval(fit, r, dn);
     fit.tB = std::fabs(fit.b / std::sqrt(fit.varB));
     fit.tA = std::fabs(fit.a / std::sqrt(fit.varA));
     fit.bHigh = fit.b + q * std::sqrt(fit.varB);

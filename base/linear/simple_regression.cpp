@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "correlation.h"
 #include "frame/walks.h"
 #include "tables/durbin_watson.h"
 
@@ -32,8 +33,6 @@ std::optional<Pair> pairs() {
 // then 1 - r^2 is not positive and the statistics built on it are infinite.
 bool perfect(double r) { return std::fabs(r) >= 1.0; }
 
-double tanhOf(double z) { return (std::exp(2 * z) - 1) / (std::exp(2 * z) + 1); }
-
 }  // namespace
 
 bool fitLine() {
@@ -45,13 +44,10 @@ bool fitLine() {
     RegressionResults f{};
     f.dInf = state().regression.dInf;
     f.dSup = state().regression.dSup;
-    for (int32_t i = 0; i < n; ++i) {
-        const double dx = x.entered[static_cast<std::size_t>(i)] - x.mean;
-        const double yi = y.entered[static_cast<std::size_t>(i)];
-        f.Sxx += dx * dx;
-        f.Sxy0 += x.entered[static_cast<std::size_t>(i)] * yi;
-        f.Sxy += dx * (yi - y.mean);
-    }
+    const CrossProducts c = crossProducts(x, y, static_cast<std::size_t>(n));
+    f.Sxx = c.Sxx;
+    f.Sxy0 = c.Sxy0;
+    f.Sxy = c.Sxy;
     const double dn = n;
     f.r = f.Sxy / std::sqrt(x.ssd * y.ssd);
     f.rAdj = (f.r * f.r * (dn - 1) - 1) / (dn - 2);
@@ -62,12 +58,7 @@ bool fitLine() {
         f.rHigh = f.rLow = sign;
     } else {
         f.tR = f.r * std::sqrt((dn - 2) / (1 - f.r * f.r));
-        f.z = 0.5 * std::log((1 + f.r) / (1 - f.r));
-        const double h = 1.96 / std::sqrt(dn - 3);
-        f.zHigh = f.z + h;
-        f.zLow = f.z - h;
-        f.rHigh = tanhOf(f.zHigh);
-        f.rLow = tanhOf(f.zLow);
+        setFisherInterval(f, f.r, dn);
     }
     f.a = f.Sxy / x.ssd;
     f.b = y.mean - f.a * x.mean;
