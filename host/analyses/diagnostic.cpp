@@ -3,6 +3,7 @@
 // negatives, b false negatives, c false positives, d true positives) or counted from a
 // CSV file: the status column with the label of the diseased subjects, and the test
 // column, positive at or above a threshold (numeric test) or for one label.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -40,6 +41,8 @@ Cells countCells(const Library& med, const Options& options) {
     const std::string thresholdText = optionValue(options, "--threshold");
     // Subjects with both cells filled; the other status label is the first that is not
     // the diseased one.
+    if (std::find(status.cells.begin(), status.cells.end(), diseased) == status.cells.end())
+        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
     std::vector<std::string> states, results;
     std::vector<double> values;
     std::string healthy;

@@ -30,6 +30,8 @@ Subjects subjectsOf(const Table& table, const std::string& status, const std::st
     const Column& s = columnNamed(table, status);
     const Column& x = columnNamed(table, score);
     const Column* y = score2.empty() ? nullptr : &columnNamed(table, score2);
+    if (std::find(s.cells.begin(), s.cells.end(), diseased) == s.cells.end())
+        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
     Subjects out;
     for (std::size_t r = 0; r < s.cells.size() && r < x.cells.size(); ++r) {
         const auto v = numberIn(x.cells[r], table.separator);
