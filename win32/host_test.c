@@ -2,7 +2,8 @@
  * add-in does (LoadLibraryA, then GetProcAddress by undecorated name), calls the
  * exports through stdcall pointers of the host's own declarations, and checks from
  * assembly that the callee removed its arguments and returned a double in ST0.
- * Usage: host_test <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll>; exits non-zero on any failure. */
+ * Usage: host_test <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll> <ZTKDatAn.dll>; exits non-zero on any
+ * failure. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -733,6 +734,130 @@ static void checkParametric(const Library* lib) {
     probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
 }
 
+/* ---- ZTKDatAn ----------------------------------------------------------------- */
+
+/* One call of the calling sequence of an analysis, from assembly, with its result
+ * checked to a relative tolerance (0: exactly). */
+typedef struct {
+    ProbeCase call;
+    double relTol;
+} DatAnStep;
+
+static void runSteps(const Library* lib, const DatAnStep* steps, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ProbeCase* c = &steps[i].call;
+        AnyFn fn = require(lib, c->name);
+        if (fn == NULL) continue;
+        Probe p = {fn, c->args, c->argCount, c->result == kResultDouble, 0, 0, 0.0};
+        runProbe(&p);
+        bool ok = p.bytesLeft == 0;
+        if (c->result == kResultDouble)
+            ok = ok && (steps[i].relTol == 0 ? p.st0 == c->expected
+                                             : fabs(p.st0 - c->expected) <= steps[i].relTol * fabs(c->expected) + 1e-300);
+        else
+            ok = ok && resultMatches(c, &p);
+        report(ok, "%s: step %d, %s removes its %u argument bytes (moved %d) and returns %.17g / 0x%08lx (expected %.17g)",
+               lib->name, i, c->name, (unsigned)(4 * c->argCount), (int)p.bytesLeft, p.st0, (unsigned long)p.eax,
+               c->expected);
+    }
+}
+
+/* The worked examples of the four analyses, every export called once at least:
+ * PCA of (1, 2, 3) and (1, 3, 2), whose correlation matrix [[1, .5], [.5, 1]] has the
+ * eigenvalues 1.5 and 0.5; the correspondence analysis of rows (10, 30) and (20, 40),
+ * inertia 1/126; Ward's clustering of 0, 1, 3, 7 (heights 0.5, 25/6, 289/12); the
+ * discriminant analysis of groups A = (1, 2), (2, 1), (3, 3) and B = (4, 5), (6, 4),
+ * (5, 7), discriminating power 47/55. */
+static void checkDatAn(Library* lib) {
+    if (!loadLibrary(lib)) return;
+    bindAll(lib, kZTKDatAnExports, kZTKDatAnExportCount);
+    static const double v0[] = {1, 2, 3}, v1[] = {1, 3, 2}, ones[] = {1, 1, 1, 1, 1, 1};
+    static const double supObs0[] = {2}, supObs1[] = {3};
+    static const double col0[] = {10, 20}, col1[] = {30, 40}, supRow[] = {10, 30};
+    static const double items[] = {0, 1, 3, 7};
+    static const double x0[] = {1, 2, 3, 4, 6, 5}, x1[] = {2, 1, 3, 5, 4, 7};
+    static double out[6];
+    static int32_t flag;
+    const double r2 = sqrt(2.0);
+    const double p00 = exp(-0.75) / (exp(-0.75) + exp(-17.0));
+    const DatAnStep steps[] = {
+        {{"AD_InitData", {word(v0), 3, 0, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_InitData", {word(v1), 3, 1, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_ClMCM", {word(ones), word(ones), 2}, 3, kResultNone, 0}, 0},
+        {{"AD_RetMCM", {0, 1}, 2, kResultDouble, 0.5}, 1e-15},
+        {{"AD_ClVPVP", {2, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_RetVP1", {0}, 1, kResultDouble, 1.5}, 1e-14},
+        {{"AD_RetVP3", {1}, 1, kResultDouble, 0.5}, 1e-14},
+        {{"AD_RetVP2", {1, 1}, 2, kResultDouble, 1 / r2}, 1e-14},
+        {{"AD_ClFI", {2, 2, 3}, 3, kResultNone, 0}, 0},
+        {{"AD_RetF", {0, 0, 0}, 3, kResultDouble, -r2}, 1e-14},
+        {{"AD_CTR", {word(ones), 0, 0, 1}, 4, kResultDouble, 2.0 / 3}, 1e-14},
+        {{"AD_QLT", {2, 0, 1, 1}, 4, kResultDouble, 0.5}, 1e-14},
+        {{"AD_DIS", {2, 0, 2, 0}, 4, kResultDouble, 1.0}, 1e-14},
+        {{"AD_ITI", {lowWord(0.5), highWord(0.5)}, 2, kResultDouble, 0.5}, 1e-14},
+        {{"AD_InitDataIS", {word(supObs0), 1, 0, 0}, 4, kResultInt32, 1}, 0},
+        {{"AD_InitDataIS", {word(supObs1), 1, 0, 0}, 4, kResultInt32, 1}, 0},
+        {{"AD_ClISC", {2}, 1, kResultNone, 0}, 0},
+        {{"AD_RetIS", {0, 0}, 2, kResultDouble, 1 / r2}, 1e-14}, /* lands on observation 1 */
+        {{"AD_InitData", {word(v1), 3, 1, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_ClVSC", {4, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_RetVS", {0, 0}, 2, kResultDouble, sqrt(0.75)}, 1e-14}, /* lands on variable 1 */
+        {{"AD_Liber", {0}, 0, kResultNone, 0}, 0},
+        {{"AD_InitDataAFC", {word(col0), 2, 0, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_InitDataAFC", {word(col1), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_ClAFC", {0}, 0, kResultInt32, 1}, 0},
+        {{"AD_RetMAFC", {0}, 1, kResultDouble, 0.4}, 1e-15},
+        {{"AD_RetPAFC", {1}, 1, kResultDouble, 0.7}, 1e-15},
+        {{"AD_RetVPAFC", {0}, 1, kResultDouble, 1.0 / 126}, 1e-13},
+        /* Two rows: every criterion merges them at their weighted distance, the inertia. */
+        {{"AD_ClCAH2", {0, 1, 1}, 3, kResultDouble, 1.0 / 126}, 1e-13},
+        {{"AD_InitDataAFC", {word(col1), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_InitDataAFC", {word(supRow), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_ClVCS", {2, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_ClVLS", {2, 1, 1}, 3, kResultNone, 0}, 0},
+        {{"AD_RetAFCS", {0, 0, 1}, 3, kResultDouble, 0.0583211843519804}, 1e-9},
+        {{"AD_RetCorFV", {0, 0}, 2, kResultDouble, 0.0583211843519804}, 1e-9},
+        {{"AD_RetAFCS", {0, 0, 2}, 3, kResultDouble, 0.1091089451179962}, 1e-9},
+        {{"AD_InitData", {word(items), 4, 0, word(&flag)}, 4, kResultInt32, 4}, 0},
+        {{"AD_ClCAH", {word(ones), word(ones), 1, 1, 4, 0}, 6, kResultDouble, 28.75}, 1e-14},
+        {{"AD_RetDis", {1}, 1, kResultDouble, 25.0 / 6}, 1e-14},
+        {{"AD_RetKnot", {0, 1}, 2, kResultInt32, 4}, 0},
+        {{"AD_RetKnot", {2, 3}, 2, kResultInt32, 3}, 0},
+        {{"AD_RetXDen", {0}, 1, kResultInt32, 2}, 0},
+        {{"AD_RetDisDen", {0}, 1, kResultDouble, 25.0 / 6}, 1e-14},
+        {{"AD_ClCoo", {3}, 1, kResultNone, 0}, 0},
+        {{"AD_RetCoo", {1, 2}, 2, kResultDouble, 2.875}, 0},
+        {{"AD_RetCoo2", {1, 1, 1}, 3, kResultDouble, 1.0}, 0},
+        {{"AD_RetCoo3", {0}, 1, kResultDouble, 1.75}, 0},
+        {{"AD_InitDataAFD", {word(x0), 6, 0, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitDataAFD", {word(x1), 6, 1, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitDataQAFD", {6, 2, 0, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitTabQ", {word("A"), 0, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("A"), 1, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("A"), 2, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 3, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 4, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 5, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitMod", {2, 0}, 2, kResultNone, 0}, 0},
+        {{"AD_InitTabMod", {word("A"), 0, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabMod", {word("B"), 1, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_ClAFD", {2}, 1, kResultInt32, 1}, 0},
+        {{"AD_RetVP1", {0}, 1, kResultDouble, 47.0 / 55}, 1e-13},
+        {{"AD_RetVP4", {0, 0}, 2, kResultDouble, 0.9}, 1e-13},
+        {{"AD_RetBary", {0, 1}, 2, kResultDouble, 0.51273}, 1e-5},
+        {{"AD_RetCoV", {1, 0, 2}, 3, kResultDouble, 2.5}, 1e-14},
+        {{"AD_StatDescAFD", {word(out), 0, 0}, 3, kResultInt32, 3}, 0},
+        {{"AD_StatDescAFD", {word(out), 1, 0}, 3, kResultInt32, 3}, 0},
+        {{"AD_CalDisBary", {2, 0, 0, 0}, 4, kResultDouble, 1.5}, 1e-12},
+        {{"AD_CalDisBary", {2, 1, 0, 0}, 4, kResultDouble, 34}, 1e-12},
+        {{"AD_CalProBa", {0, 0}, 2, kResultDouble, p00}, 1e-14},
+        {{"AD_InitDataQ", {2, 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+    };
+    runSteps(lib, steps, (int)(sizeof steps / sizeof steps[0]));
+    report(out[0] == 2 && out[2] == 1, "%s: AD_StatDescAFD wrote mean %g (expected 2) and variance %g (expected 1) of variable 1 in group A",
+           lib->name, out[0], out[2]);
+}
+
 /* ---- Rank tests and agreement ------------------------------------------------- */
 
 #define D(x) lowWord(x), highWord(x)
@@ -877,6 +1002,7 @@ static void checkRank(const Library* lib) {
 }
 
 #undef D
+
 /* ---- Simple and multiple linear regression ----------------------------------- */
 
 typedef double(__stdcall* RegressionAccessorFn)(void);
@@ -1425,20 +1551,23 @@ static void checkTexts(Library* lib) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll>\n", argv[0]);
+    if (argc != 5) {
+        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll> <ZTKDatAn.dll>\n", argv[0]);
         return 2;
     }
     Library base = {"ZTKBase", argv[1], NULL};
     Library texts = {"ZTKFra", argv[2], NULL};
     Library biomedical = {"ZTKMed", argv[3], NULL};
+    Library datan = {"ZTKDatAn", argv[4], NULL};
     checkProbe();
     checkBase(&base);
     checkTexts(&texts);
     checkMed(&biomedical);
+    checkDatAn(&datan);
     if (biomedical.module != NULL) FreeLibrary(biomedical.module);
     if (base.module != NULL) FreeLibrary(base.module);
     if (texts.module != NULL) FreeLibrary(texts.module);
+    if (datan.module != NULL) FreeLibrary(datan.module);
     printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 // loaded series and the two factor chains), qualitative tables and modality lists.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,23 +12,11 @@ namespace base {
 
 using core::Sample;
 
+using core::Chain;
 using core::kLabelSlot;
 using core::kSheetRows;
 using core::LabelSlot;
-
-// One qualitative series; a modality list uses the same record with nObs unused,
-// its m labels being the modalities in the host's order.
-struct QualTable {
-    int32_t nObs = 0;
-    int32_t m = 0;
-    int32_t total = 0;
-    std::vector<LabelSlot> labels;
-    std::vector<int32_t> observed;
-    std::vector<double> expected;
-    bool operator==(const QualTable&) const = default;
-};
-
-using core::Chain;
+using core::QualTable;
 
 // The value arrays of the records that the last reset of the sample chain dropped, lent
 // to the series loaded after it: analysis after analysis then reuses its memory instead
