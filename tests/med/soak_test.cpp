@@ -1,22 +1,10 @@
 // A host runs thousands of biomedical analyses in one session: every analysis reloads
 // its chains from position 0 and rebuilds its tables, and what that made unreachable
 // must be released.
-#include <unistd.h>
-
-#include <cstdio>
-
+#include "../resident_size.h"
 #include "fixture.h"
 
 namespace {
-
-long residentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // One diagnostic table, one ROC area, the Kaplan-Meier and actuarial tables of three
 // groups with the two-group and several-group log-rank tests.
