@@ -22,6 +22,8 @@ bool listed(const std::vector<std::string>& list, const std::string& name) {
 }
 
 int runCa(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     if (options.args.empty())
         throw std::runtime_error("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...]");
     const Table table = readCsv(options.args[0]);

@@ -25,6 +25,8 @@ int criterionCode(const std::string& method) {
 }
 
 int runCluster(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk cluster FILE.csv --columns A,B,... --method single|complete|average|ward "

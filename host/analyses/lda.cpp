@@ -20,6 +20,8 @@ using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
 
 int runLda(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())

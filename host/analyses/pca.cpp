@@ -19,6 +19,8 @@ using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
 using Cell3Fn = double(ZTK_CALL*)(int32_t, int32_t, int32_t);
 
 int runPca(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W]");
