@@ -63,7 +63,8 @@ int runLogRank(const Options& options) {
     }
     printGrid(group, grid);
 
-    constexpr double kLevel = 0.05;
+    // The critical p of the conclusions and of the limit chi-squares: --alpha or the settings.
+    const double level = analysisSettings(options).alpha;
     if (k == 2) {
         const auto merge = med.bind<void(ZTK_CALL*)(const char*, const char*, int32_t, int32_t, int32_t, int32_t)>("Med_ClLgRkKap");
         const auto stat = med.bind<double(ZTK_CALL*)(int32_t)>("Med_RetLgRk");
@@ -73,14 +74,14 @@ int runLogRank(const Options& options) {
         for (int32_t kind = 1; kind <= 4; ++kind) {
             const double chi2 = stat(kind);
             tests.push_back({entry(static_cast<std::size_t>(8 + kind)), precise(chi2), precise(chiSquareUpperTail(chi2, 1)),
-                             number(chiSquareQuantileUpper(kLevel, 1)), number(rr(rows, kind))});
+                             number(chiSquareQuantileUpper(level, 1)), number(rr(rows, kind))});
         }
         printGrid(entry(7), tests);
-        const bool rejected = chiSquareUpperTail(stat(1), 1) < kLevel;
+        const bool rejected = chiSquareUpperTail(stat(1), 1) < level;
         if (rejected)
-            std::printf("%s\n  %s\n  %s%s\n", entry(16).c_str(), entry(17).c_str(), entry(18).c_str(), number(kLevel).c_str());
+            std::printf("%s\n  %s\n  %s%s\n", entry(16).c_str(), entry(17).c_str(), entry(18).c_str(), number(level).c_str());
         else
-            std::printf("%s\n  %s%s\n  %s\n", entry(16).c_str(), entry(19).c_str(), number(kLevel).c_str(), entry(20).c_str());
+            std::printf("%s\n  %s%s\n  %s\n", entry(16).c_str(), entry(19).c_str(), number(level).c_str(), entry(20).c_str());
     } else {
         const double chi2 = statHet(k, rows);
         if (chi2 == 9999.0) {
@@ -90,10 +91,10 @@ int runLogRank(const Options& options) {
         const double df = k - 1, p = chiSquareUpperTail(chi2, df);
         std::printf("%s\n  %s%s  ddl %s  p %s\n  %s%s\n\n", entry(10).c_str(), padded(entry(11), 16).c_str(),
                     precise(chi2).c_str(), number(df).c_str(), precise(p).c_str(), padded(entry(12), 16).c_str(),
-                    number(chiSquareQuantileUpper(kLevel, df)).c_str());
-        if (p < kLevel)
+                    number(chiSquareQuantileUpper(level, df)).c_str());
+        if (p < level)
             std::printf("%s\n  %s\n  %s%s%s%s\n", entry(14).c_str(), entry(15).c_str(), entry(16).c_str(), kText.c_str(),
-                        entry(17).c_str(), number(kLevel).c_str());
+                        entry(17).c_str(), number(level).c_str());
         else
             std::printf("%s\n  %s\n  %s%s%s\n", entry(14).c_str(), entry(18).c_str(), entry(19).c_str(), kText.c_str(),
                         entry(20).c_str());

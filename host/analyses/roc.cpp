@@ -145,9 +145,10 @@ int runRoc(const Options& options) {
             std::printf("%s\n  %s%s\n  %s%s\n  %s%s\n  %s%s\n", comp(31).c_str(), padded(comp(32), 30).c_str(),
                         number(area[0] - area[1]).c_str(), padded(comp(33), 30).c_str(), number(retSE()).c_str(),
                         padded(comp(34), 30).c_str(), precise(z).c_str(), padded("p :", 30).c_str(), precise(p).c_str());
-            const bool rejected = p < 0.05;
-            std::printf("%s\n  %s\n  %s0.05\n", comp(35).c_str(), comp(rejected ? 36 : 40).c_str(),
-                        comp(rejected ? 37 : 41).c_str());
+            const double alpha = analysisSettings(options).alpha;  // --alpha or the settings
+            const bool rejected = p < alpha;
+            std::printf("%s\n  %s\n  %s%s\n", comp(35).c_str(), comp(rejected ? 36 : 40).c_str(),
+                        comp(rejected ? 37 : 41).c_str(), number(alpha).c_str());
         }
     }
     return 0;
