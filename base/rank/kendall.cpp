@@ -174,22 +174,32 @@ std::optional<int32_t> kendallAlign(double* a, double* b, const double* keyOrder
     Scratch& w = scratch();
     w.where.assign(*n, UINT32_MAX);
     w.wanted.assign(*n, 0);
-    for (std::size_t i = 0; i < *n; ++i) {
-        const double key = keys[i], wanted = keyOrder[i];
-        if (!(key >= 1 && key <= static_cast<double>(*n)) || key != std::floor(key)) return std::nullopt;
-        if (!(wanted >= 1 && wanted <= static_cast<double>(*n)) || wanted != std::floor(wanted)) return std::nullopt;
-        const auto p = static_cast<std::size_t>(key) - 1, q = static_cast<std::size_t>(wanted) - 1;
-        if (w.where[p] != UINT32_MAX || w.wanted[q] != 0) return std::nullopt;
-        w.where[p] = static_cast<uint32_t>(i);
-        w.wanted[q] = 1;
-    }
     w.a.assign(a, a + *n);
     w.b.assign(b, b + *n);
+    // Plain pointers: a store through the byte array could otherwise alias the vectors.
+    uint32_t* where = w.where.data();
+    uint8_t* wanted = w.wanted.data();
+    const auto size = static_cast<double>(*n);
+    // A whole number 1 ... n as a double, converted to its 0-based place, or none.
+    const auto placeOf = [size](double v) -> std::optional<std::size_t> {
+        if (!(v >= 1 && v <= size)) return std::nullopt;
+        const auto p = static_cast<uint32_t>(v);
+        if (static_cast<double>(p) != v) return std::nullopt;
+        return p - 1;
+    };
+    for (std::size_t i = 0; i < *n; ++i) {
+        const std::optional<std::size_t> p = placeOf(keys[i]), q = placeOf(keyOrder[i]);
+        if (!p || !q || where[*p] != UINT32_MAX || wanted[*q] != 0) return std::nullopt;
+        where[*p] = static_cast<uint32_t>(i);
+        wanted[*q] = 1;
+    }
+    const double* fromA = w.a.data();
+    const double* fromB = w.b.data();
     for (std::size_t i = 0; i < *n; ++i) {
         const double key = keyOrder[i];
-        const std::size_t from = w.where[static_cast<std::size_t>(key) - 1];
-        a[i] = w.a[from];
-        b[i] = w.b[from];
+        const std::size_t from = where[static_cast<std::size_t>(key) - 1];
+        a[i] = fromA[from];
+        b[i] = fromB[from];
         keys[i] = key;
     }
     return static_cast<int32_t>(*n);
@@ -231,20 +241,22 @@ int64_t scoreByCounting(std::span<const uint32_t> dense, std::size_t yValues, st
                         Scratch& w) {
     w.below.assign(yValues + 1, 0);
     w.counts.assign(yValues, 0);
+    uint32_t* below = w.below.data();
+    uint32_t* counts = w.counts.data();
     int64_t s = 0, earlier = 0;
     for (std::size_t g = 0, i = 0; g < groupEnds.size(); i = groupEnds[g++]) {
         const std::size_t end = groupEnds[g];
         for (std::size_t k = i; k < end; ++k) {
             const uint32_t d = dense[k];
-            s += int64_t{w.below[d]} - (earlier - int64_t{w.below[d + 1]});
+            s += int64_t{below[d]} + int64_t{below[d + 1]} - earlier;
         }
         if (end == dense.size()) break;
-        for (std::size_t k = i; k < end; ++k) ++w.counts[dense[k]];
+        for (std::size_t k = i; k < end; ++k) ++counts[dense[k]];
         earlier += static_cast<int64_t>(end - i);
         uint32_t running = 0;
         for (std::size_t d = 0; d < yValues; ++d) {
-            running += w.counts[d];
-            w.below[d + 1] = running;
+            running += counts[d];
+            below[d + 1] = running;
         }
     }
     return s;
@@ -261,12 +273,16 @@ int64_t scoreOfWholeRanks(std::span<int32_t> y, const std::vector<double>& x, Sc
     const bool grouped = x.size() == n;
     if (grouped) groupEndsOf(x, w.groupEnds);
     const std::size_t groups = grouped ? w.groupEnds.size() : n;
-    const auto [yLow, yHigh] = std::minmax_element(y.begin(), y.end());
-    const auto span = static_cast<std::size_t>(int64_t{*yHigh} - *yLow) + 1;
+    int32_t low = y[0], high = y[0];
+    for (int32_t v : y) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    const auto span = static_cast<std::size_t>(int64_t{high} - low) + 1;
     if (span <= 4 * n + 4) {
         // Y's distinct values by direct address: w.counts[v - low] becomes the place of v.
         w.counts.assign(span, 0);
-        for (int32_t v : y) w.counts[static_cast<std::size_t>(v - *yLow)] = 1;
+        for (int32_t v : y) w.counts[static_cast<std::size_t>(v - low)] = 1;
         uint32_t values = 0;
         for (uint32_t& c : w.counts) {
             const uint32_t present = c;
@@ -276,7 +292,7 @@ int64_t scoreOfWholeRanks(std::span<int32_t> y, const std::vector<double>& x, Sc
         const double merging = kMergeStepCost * static_cast<double>(n) * std::log2(static_cast<double>(groups) + 1);
         if (static_cast<double>(groups) * (values + 1.0) <= merging) {
             w.dense.resize(n);
-            for (std::size_t i = 0; i < n; ++i) w.dense[i] = w.counts[static_cast<std::size_t>(y[i] - *yLow)];
+            for (std::size_t i = 0; i < n; ++i) w.dense[i] = w.counts[static_cast<std::size_t>(y[i] - low)];
             if (!grouped) {
                 w.groupEnds.resize(n);
                 for (std::size_t i = 0; i < n; ++i) w.groupEnds[i] = i + 1;
@@ -293,21 +309,22 @@ int64_t scoreOfWholeRanks(std::span<int32_t> y, const std::vector<double>& x, Sc
 
 std::optional<int32_t> kendallScore(const double* ranks) {
     const auto n = pairCount();
-    if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
+    if (!n || ranks == nullptr) return std::nullopt;
     const std::vector<double>& x = state().rank.orderingRanks;
     Scratch& w = scratch();
     // Mid-ranks are halves of whole numbers: twice them, as 32-bit integers, sort faster
     // and compare the same. Other values are counted as they are.
+    w.scoreY.resize(*n);
+    int32_t* y = w.scoreY.data();
     bool halves = true;
     for (std::size_t i = 0; i < *n && halves; ++i) {
         const double twice = 2 * ranks[i];
-        halves = std::fabs(twice) < 2147483647.0 && twice == std::floor(twice);
+        halves = std::fabs(twice) < 2147483647.0;  // false for a non-finite value too
+        y[i] = halves ? static_cast<int32_t>(twice) : 0;
+        halves = halves && static_cast<double>(y[i]) == twice;
     }
-    if (halves) {
-        w.scoreY.resize(*n);
-        for (std::size_t i = 0; i < *n; ++i) w.scoreY[i] = static_cast<int32_t>(2 * ranks[i]);
-        return static_cast<int32_t>(scoreOfWholeRanks(std::span<int32_t>(w.scoreY.data(), *n), x, w));
-    }
+    if (halves) return static_cast<int32_t>(scoreOfWholeRanks(std::span<int32_t>(y, *n), x, w));
+    if (!allFinite(ranks, *n)) return std::nullopt;
     w.scoreYd.assign(ranks, ranks + *n);
     w.scoreWorkd.resize(*n);
     if (x.size() == *n)
