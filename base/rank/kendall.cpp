@@ -107,8 +107,9 @@ int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::vector
             std::size_t i = lo, j = mid, k = lo;
             // Branch-free: which side goes next is data, not control flow.
             while (i < mid && j < hi) {
-                const bool right = from[j] < from[i];
-                to[k++] = right ? from[j] : from[i];
+                const T left = from[i], next = from[j];
+                const bool right = next < left;
+                to[k++] = right ? next : left;
                 inversions += right ? static_cast<int64_t>(mid - i) : 0;
                 j += right ? 1 : 0;
                 i += right ? 0 : 1;
@@ -263,8 +264,8 @@ int64_t scoreByCounting(std::span<const uint32_t> dense, std::size_t yValues, st
 }
 
 // The counting pass costs about one step per group and value of Y, the merge about
-// this many steps per entry and round of merging.
-constexpr double kMergeStepCost = 4;
+// this many per entry and round of merging (measured: its comparisons mispredict).
+constexpr double kMergeStepCost = 16;
 
 // S of the doubled mid-ranks y in the order of X, by counting when X and Y take few
 // distinct values, by merging otherwise.
