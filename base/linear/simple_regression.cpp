@@ -97,24 +97,33 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.a = f.Sxy0 / x.sumX2;
     }
     // Nothing can refuse past this point: the residuals go straight to the host's array
-    // and are read back from it. Each pass is a plain loop that the compiler vectorises.
+    // and are read back from it. Block by block, a plain loop that the compiler
+    // vectorises writes the residuals and the band, and the sums over them follow in
+    // entry order (the same sums as one pass over all) while the block is in the cache.
     double* e = out.residuals;
     const double slope = f.a, constant = f.b, s2 = f.s2, meanX = x.mean, ssdX = x.ssd;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double xi = x.entered[i];
-        const double line = slope * xi + constant;
-        e[i] = y.entered[i] - line;
-        const double dx = xi - meanX;
-        const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
-        out.upperBand[i] = line + w;
-        out.lowerBand[i] = line - w;
-    }
+    const double* xs = x.entered.data();
+    const double* ys = y.entered.data();
+    constexpr std::size_t kBlock = 2048;
     int32_t zeros = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        f.ssRes += e[i] * e[i];
-        f.nPos += e[i] > 0;
-        f.nNeg += e[i] < 0;
-        zeros += e[i] == 0;
+    for (std::size_t from = 0; from < count; from += kBlock) {
+        const std::size_t to = std::min(count, from + kBlock);
+        for (std::size_t i = from; i < to; ++i) {
+            const double xi = xs[i];
+            const double line = slope * xi + constant;
+            e[i] = ys[i] - line;
+            const double dx = xi - meanX;
+            const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
+            out.upperBand[i] = line + w;
+            out.lowerBand[i] = line - w;
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            f.ssRes += e[i] * e[i];
+            f.nPos += e[i] > 0;
+            f.nNeg += e[i] < 0;
+            zeros += e[i] == 0;
+            if (i > 0) f.dwNum += (e[i] - e[i - 1]) * (e[i] - e[i - 1]);
+        }
     }
     if (withIntercept == 0) {
         f.s2Res = f.ssRes / (dn - 1);
@@ -136,13 +145,12 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
     }
     const double sRes = std::sqrt(f.s2Res), sxx = f.Sxx;
     for (std::size_t i = 0; i < count; ++i) {
-        const double dx = x.entered[i] - meanX;
+        const double dx = xs[i] - meanX;
         const double h = dx * dx / sxx + 1 / dn;
         out.leverages[i] = h;
         out.studentized[i] = e[i] / (sRes * std::sqrt(1 - h));
     }
     if (isPerfect) std::fill(out.studentized, out.studentized + count, 0.0);
-    for (std::size_t i = 0; i + 1 < count; ++i) f.dwNum += (e[i + 1] - e[i]) * (e[i + 1] - e[i]);
     f.dw = isPerfect ? 2.0 : f.dwNum / f.ssRes;
     if (const std::optional<DurbinWatsonBounds> bounds = durbinWatsonBounds(n)) {
         f.dInf = bounds->dL;
