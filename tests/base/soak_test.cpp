@@ -5,18 +5,10 @@
 #include <cstdio>
 #include <numeric>
 
+#include "../resident_size.h"
 #include "fixture.h"
 
 namespace {
-
-long residentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // The linear models that grow the chain or keep per-group records: the covariance
 // (which appends the pooled series), the per-group fits, two lines compared and the
