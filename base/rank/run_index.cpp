@@ -10,13 +10,6 @@
 #include <cmath>
 
 namespace base {
-namespace {
-
-double valueOfKey(uint64_t key) {
-    return std::bit_cast<double>((key >> 63) != 0 ? key & ~(uint64_t{1} << 63) : ~key);
-}
-
-}  // namespace
 
 bool RunIndex::serves(std::span<const double> sorted) {
     // At most one run in four entries, on the average.
@@ -66,7 +59,7 @@ std::size_t RunIndex::bisect(uint32_t lo, uint32_t hi, uint64_t k) const {
 void RunIndex::rankRuns() {
     const std::size_t runs = runCount();
     midRanks_.resize(runs);
-    const auto valueOf = [&](std::size_t r) { return valueOfKey(keys_[r]); };
+    const auto valueOf = [&](std::size_t r) { return core::orderValue(keys_[r]); };
     for (std::size_t r = 0; r < runs;) {
         std::size_t last = r;
         while (last + 1 < runs && valueOf(last + 1) == valueOf(r)) ++last;

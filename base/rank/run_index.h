@@ -5,10 +5,11 @@
 // the loader's sorted copy ranks the entered values in one pass.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "core/sort.h"
 
 namespace base {
 
@@ -55,12 +56,7 @@ public:
     double midRank(std::size_t run) const { return midRanks_[run]; }
 
 private:
-    // The bits of a double, made to compare as unsigned integers in the order of the
-    // values, -0.0 just below +0.0 (the order of core::sortValues).
-    static uint64_t keyOf(double x) {
-        const auto bits = std::bit_cast<uint64_t>(x);
-        return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
-    }
+    static uint64_t keyOf(double x) { return core::orderKey(x); }
 
     std::size_t cellOf(double v) const {
         // t >= 0 as v >= low; a product rounded up to the cell count belongs to the last.
