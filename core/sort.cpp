@@ -21,15 +21,6 @@ constexpr std::size_t kRadixThreshold = 256;
 // A run of keys this long and its work space stay in the cache.
 constexpr std::size_t kCacheRun = 1 << 14;
 
-uint64_t keyOf(double x) {
-    const auto bits = std::bit_cast<uint64_t>(x);
-    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
-}
-
-double valueOf(uint64_t key) {
-    return std::bit_cast<double>((key >> 63) != 0 ? key & ~(uint64_t{1} << 63) : ~key);
-}
-
 std::size_t digitOf(uint64_t key, int shift) { return static_cast<std::size_t>((key >> shift) & (kBuckets - 1)); }
 
 // Where a sort writes its result, key by key: the values (ValueSink), or the
@@ -37,7 +28,7 @@ std::size_t digitOf(uint64_t key, int shift) { return static_cast<std::size_t>((
 struct ValueSink {
     uint64_t base;
     double* out;
-    void put(std::size_t i, uint64_t key) const { out[i] = valueOf(key + base); }
+    void put(std::size_t i, uint64_t key) const { out[i] = orderValue(key + base); }
     ValueSink from(std::size_t start) const { return {base, out + start}; }
 };
 
@@ -129,7 +120,7 @@ struct KeyRange {
 KeyRange keyRange(std::span<const double> values) {
     uint64_t low = UINT64_MAX, high = 0;
     for (double x : values) {
-        const uint64_t k = keyOf(x);
+        const uint64_t k = orderKey(x);
         low = std::min(low, k);
         high = std::max(high, k);
     }
@@ -151,7 +142,7 @@ void sortInto(std::span<const double> in, std::span<double> out) {
     const std::size_t n = in.size();
     if (n < kRadixThreshold) {
         std::copy(in.begin(), in.end(), out.begin());
-        std::sort(out.begin(), out.end(), [](double a, double b) { return keyOf(a) < keyOf(b); });
+        std::sort(out.begin(), out.end(), [](double a, double b) { return orderKey(a) < orderKey(b); });
         return;
     }
     const auto [low, bits] = keyRange(in);
@@ -162,7 +153,7 @@ void sortInto(std::span<const double> in, std::span<double> out) {
     reserveSortSpace(n);
     SortSpace& space = sortSpace();
     uint64_t* keys = space.keys.data();
-    for (std::size_t i = 0; i < n; ++i) keys[i] = keyOf(in[i]) - low;
+    for (std::size_t i = 0; i < n; ++i) keys[i] = orderKey(in[i]) - low;
     sortKeys(keys, space.work.data(), n, bits, ValueSink{low, out.data()});
 }
 
@@ -172,7 +163,7 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
     const std::size_t n = values.size();
     std::vector<uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
-    const auto byValue = [&](uint32_t a, uint32_t b) { return keyOf(values[a]) < keyOf(values[b]); };
+    const auto byValue = [&](uint32_t a, uint32_t b) { return orderKey(values[a]) < orderKey(values[b]); };
     if (n < kRadixThreshold) {
         std::stable_sort(order.begin(), order.end(), byValue);
         return order;
@@ -188,7 +179,7 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
     reserveSortSpace(n);
     SortSpace& space = sortSpace();
     uint64_t* keys = space.keys.data();
-    for (std::size_t i = 0; i < n; ++i) keys[i] = (((keyOf(values[i]) - low) >> dropped) << positionBits) | i;
+    for (std::size_t i = 0; i < n; ++i) keys[i] = (((orderKey(values[i]) - low) >> dropped) << positionBits) | i;
     std::vector<uint64_t> highs(dropped > 0 ? n : 0);
     sortKeys(keys, space.work.data(), n, valueBits - dropped + positionBits,
              OrderSink{positionBits, order.data(), dropped > 0 ? highs.data() : nullptr});
@@ -196,7 +187,7 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
     for (std::size_t k = 0; k < n;) {
         std::size_t end = k + 1;
         bool mixed = false;
-        for (; end < n && highs[end] == highs[k]; ++end) mixed = mixed || keyOf(values[order[end]]) != keyOf(values[order[k]]);
+        for (; end < n && highs[end] == highs[k]; ++end) mixed = mixed || orderKey(values[order[end]]) != orderKey(values[order[k]]);
         if (mixed)
             std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end),
                              byValue);

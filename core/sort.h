@@ -1,12 +1,25 @@
 // Ascending sort of finite doubles.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace core {
+
+// A double's bits, with the sign bit flipped for positives and every bit flipped for
+// negatives: unsigned integers that compare in the order of the values, each -0.0
+// just below +0.0. The key of every sort here.
+inline uint64_t orderKey(double x) {
+    const auto bits = std::bit_cast<uint64_t>(x);
+    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
+}
+
+inline double orderValue(uint64_t key) {
+    return std::bit_cast<double>((key >> 63) != 0 ? key & ~(uint64_t{1} << 63) : ~key);
+}
 
 // Radix sort on the order-preserving integer image of each double; short series use a
 // comparison sort of the same images. Same order as std::sort on finite values, each

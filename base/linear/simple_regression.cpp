@@ -29,6 +29,53 @@ std::optional<Pair> pairs() {
     return Pair{y, x};
 }
 
+// Two passes of the diagnostics spend their time in square roots and divisions: where
+// the processor has 256-bit ones, a copy of each pass built for them takes four values
+// at a time. Each operation is correctly rounded either way (and no multiply-add is
+// fused), so the results are the same bits.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define ZTK_WIDE_WHERE_AVAILABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define ZTK_WIDE_WHERE_AVAILABLE
+#endif
+
+// What the residuals and the band of the line need.
+struct LineTerms {
+    double slope, constant, meanX, ssdX, s2, q, dn;
+};
+
+ZTK_WIDE_WHERE_AVAILABLE
+void residualsAndBand(const double* xs, const double* ys, std::size_t from, std::size_t to, const LineTerms& t,
+                      const LineDiagnostics& out) {
+    const double slope = t.slope, constant = t.constant, meanX = t.meanX, ssdX = t.ssdX, s2 = t.s2, q = t.q, dn = t.dn;
+    double* e = out.residuals;
+    double* upper = out.upperBand;
+    double* lower = out.lowerBand;
+    for (std::size_t i = from; i < to; ++i) {
+        const double xi = xs[i];
+        const double line = slope * xi + constant;
+        e[i] = ys[i] - line;
+        const double dx = xi - meanX;
+        const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
+        upper[i] = line + w;
+        lower[i] = line - w;
+    }
+}
+
+ZTK_WIDE_WHERE_AVAILABLE
+void leveragesAndStudentized(const double* xs, std::size_t count, double meanX, double sxx, double dn, double sRes,
+                             const LineDiagnostics& out) {
+    const double* e = out.residuals;
+    double* leverages = out.leverages;
+    double* studentized = out.studentized;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double dx = xs[i] - meanX;
+        const double h = dx * dx / sxx + 1 / dn;
+        leverages[i] = h;
+        studentized[i] = e[i] / (sRes * std::sqrt(1 - h));
+    }
+}
+
 // |r| reaches 1 only for points on one line (a rounding may carry it just past 1):
 // then 1 - r^2 is not positive and the statistics built on it are infinite.
 bool perfect(double r) { return std::fabs(r) >= 1.0; }
@@ -97,24 +144,25 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.a = f.Sxy0 / x.sumX2;
     }
     // Nothing can refuse past this point: the residuals go straight to the host's array
-    // and are read back from it. Each pass is a plain loop that the compiler vectorises.
-    double* e = out.residuals;
-    const double slope = f.a, constant = f.b, s2 = f.s2, meanX = x.mean, ssdX = x.ssd;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double xi = x.entered[i];
-        const double line = slope * xi + constant;
-        e[i] = y.entered[i] - line;
-        const double dx = xi - meanX;
-        const double w = q * std::sqrt((dx * dx / ssdX + 1 / dn) * s2);
-        out.upperBand[i] = line + w;
-        out.lowerBand[i] = line - w;
-    }
+    // and are read back from it. Block by block, a plain loop that the compiler
+    // vectorises writes the residuals and the band, and the sums over them follow in
+    // entry order (the same sums as one pass over all) while the block is in the cache.
+    const double* e = out.residuals;
+    const double meanX = x.mean;
+    const double* xs = x.entered.data();
+    const LineTerms terms{f.a, f.b, meanX, x.ssd, f.s2, q, dn};
+    constexpr std::size_t kBlock = 2048;
     int32_t zeros = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        f.ssRes += e[i] * e[i];
-        f.nPos += e[i] > 0;
-        f.nNeg += e[i] < 0;
-        zeros += e[i] == 0;
+    for (std::size_t from = 0; from < count; from += kBlock) {
+        const std::size_t to = std::min(count, from + kBlock);
+        residualsAndBand(xs, y.entered.data(), from, to, terms, out);
+        for (std::size_t i = from; i < to; ++i) {
+            f.ssRes += e[i] * e[i];
+            f.nPos += e[i] > 0;
+            f.nNeg += e[i] < 0;
+            zeros += e[i] == 0;
+            if (i > 0) f.dwNum += (e[i] - e[i - 1]) * (e[i] - e[i - 1]);
+        }
     }
     if (withIntercept == 0) {
         f.s2Res = f.ssRes / (dn - 1);
@@ -134,15 +182,8 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
         f.aLow = f.a - q * std::sqrt(f.varA);
         f.tA = std::fabs(f.a / std::sqrt(f.varA));
     }
-    const double sRes = std::sqrt(f.s2Res), sxx = f.Sxx;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double dx = x.entered[i] - meanX;
-        const double h = dx * dx / sxx + 1 / dn;
-        out.leverages[i] = h;
-        out.studentized[i] = e[i] / (sRes * std::sqrt(1 - h));
-    }
+    leveragesAndStudentized(xs, count, meanX, f.Sxx, dn, std::sqrt(f.s2Res), out);
     if (isPerfect) std::fill(out.studentized, out.studentized + count, 0.0);
-    for (std::size_t i = 0; i + 1 < count; ++i) f.dwNum += (e[i + 1] - e[i]) * (e[i + 1] - e[i]);
     f.dw = isPerfect ? 2.0 : f.dwNum / f.ssRes;
     if (const std::optional<DurbinWatsonBounds> bounds = durbinWatsonBounds(n)) {
         f.dInf = bounds->dL;

@@ -12,6 +12,7 @@
 #include "core/sort.h"
 #include "frame/walks.h"
 #include "rank/ranks.h"
+#include "rank/run_index.h"
 #include "rank/tables/kendall.h"
 
 namespace base {
@@ -22,6 +23,24 @@ std::optional<std::size_t> pairCount() {
     const Sample* head = rankedSeries(0);
     if (head == nullptr || head->n > kKendallLargestN) return std::nullopt;
     return static_cast<std::size_t>(head->n);
+}
+
+// Work arrays kept from call to call: fresh ones would cost more in page faults than
+// the work. They grow to the longest series met; every export runs on the host's one
+// thread.
+struct Scratch {
+    std::vector<uint32_t> where;
+    std::vector<uint8_t> wanted;
+    std::vector<double> a, b;
+    std::vector<int32_t> scoreY, scoreWork;
+    std::vector<double> scoreYd, scoreWorkd;
+    std::vector<std::size_t> groupEnds, bounds, merged;
+    std::vector<uint32_t> dense, below, counts;
+};
+
+Scratch& scratch() {
+    thread_local Scratch w;
+    return w;
 }
 
 bool allFinite(const double* v, std::size_t n) {
@@ -47,13 +66,15 @@ int64_t tiedPairsOfSorted(std::span<const T> v) {
 // empty, lists the ends of runs of v that are already ascending (the last is v's
 // length): such a run is taken whole, while short runs (or single values) are joined
 // into blocks of about 16 for an insertion sort. The runs are then merged pairwise,
-// round after round, between v and scratch (same length).
+// round after round, between v and scratch (same length). bounds and merged are work
+// lists, reused from call to call.
 template <typename T>
-int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::span<const std::size_t> sortedEnds = {}) {
+int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::vector<std::size_t>& bounds,
+                               std::vector<std::size_t>& merged, std::span<const std::size_t> sortedEnds = {}) {
     constexpr std::size_t kBlock = 16;
     const std::size_t n = v.size();
     int64_t inversions = 0;
-    std::vector<std::size_t> bounds{0};
+    bounds.assign(1, 0);
     std::size_t r = 0;
     const auto nextEnd = [&](std::size_t at) { return sortedEnds.empty() ? at + 1 : sortedEnds[r]; };
     for (std::size_t lo = 0; lo < n;) {
@@ -76,17 +97,19 @@ int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::span<c
         bounds.push_back(hi);
         lo = hi;
     }
-    std::span<T> from = v, to = scratch;
+    T* from = v.data();
+    T* to = scratch.data();
     while (bounds.size() > 2) {
-        std::vector<std::size_t> merged{0};
+        merged.assign(1, 0);
         for (std::size_t b = 0; b + 1 < bounds.size(); b += 2) {
             const std::size_t lo = bounds[b], mid = bounds[b + 1];
             const std::size_t hi = b + 2 < bounds.size() ? bounds[b + 2] : mid;
             std::size_t i = lo, j = mid, k = lo;
             // Branch-free: which side goes next is data, not control flow.
             while (i < mid && j < hi) {
-                const bool right = from[j] < from[i];
-                to[k++] = right ? from[j] : from[i];
+                const T left = from[i], next = from[j];
+                const bool right = next < left;
+                to[k++] = right ? next : left;
                 inversions += right ? static_cast<int64_t>(mid - i) : 0;
                 j += right ? 1 : 0;
                 i += right ? 0 : 1;
@@ -98,8 +121,20 @@ int64_t sortCountingInversions(std::span<T> v, std::span<T> scratch, std::span<c
         bounds.swap(merged);
         std::swap(from, to);
     }
-    if (from.data() != v.data()) std::copy(from.begin(), from.end(), v.begin());
+    if (from != v.data()) std::copy(from, from + n, v.data());
     return inversions;
+}
+
+// The ends of the runs of equal consecutive values of x (the groups tied in X), into
+// ends.
+void groupEndsOf(const std::vector<double>& x, std::vector<std::size_t>& ends) {
+    ends.clear();
+    for (std::size_t i = 0; i < x.size();) {
+        std::size_t end = i + 1;
+        while (end < x.size() && x[end] == x[i]) ++end;
+        ends.push_back(end);
+        i = end;
+    }
 }
 
 }  // namespace
@@ -111,104 +146,194 @@ bool kendallRanking(double* values, double* ranks, double* positions, int32_t sa
         positions == nullptr)
         return false;
     const std::span<const double> entered(s->entered.data(), *n);
-    const std::vector<uint32_t> order = core::sortOrder(entered);
-    std::vector<double> kept;
-    if (sampleIndex <= 0) kept.resize(*n);
-    for (std::size_t k = 0; k < *n; ++k) {
-        values[k] = entered[order[k]];
-        positions[k] = static_cast<double>(order[k]) + 1;
+    std::vector<double>& kept = state().rank.orderingRanks;
+    if (sampleIndex <= 0) kept.reserve(*n);
+    if (s->holdsSeries() && s->sorted.size() == *n && RunIndex::serves(s->sorted)) {
+        // The loader's sorted copy holds the values in order already: when they have
+        // many ties, each entry only has to find its place.
+        RunIndex& index = sharedRunIndex();
+        index.build(s->sorted);
+        std::copy(s->sorted.begin(), s->sorted.end(), values);
+        index.placeStably(entered, [&](std::size_t k, std::size_t i) { positions[k] = static_cast<double>(i) + 1; });
+    } else {
+        const std::vector<uint32_t> order = core::sortOrder(entered);
+        for (std::size_t k = 0; k < *n; ++k) {
+            values[k] = entered[order[k]];
+            positions[k] = static_cast<double>(order[k]) + 1;
+        }
     }
     assignMidRanks(std::span<const double>(values, *n), std::span<double>(ranks, *n));
-    if (sampleIndex <= 0) {
-        kept.assign(ranks, ranks + *n);
-        state().rank.orderingRanks.swap(kept);
-    }
+    if (sampleIndex <= 0) kept.assign(ranks, ranks + *n);
     return true;
 }
 
 std::optional<int32_t> kendallAlign(double* a, double* b, const double* keyOrder, double* keys) {
     const auto n = pairCount();
     if (!n || a == nullptr || b == nullptr || keyOrder == nullptr || keys == nullptr) return std::nullopt;
-    // where[p] = the entry whose key is position p; both arrays must be permutations.
-    std::vector<std::size_t> where(*n + 1, *n);
-    std::vector<bool> ordered(*n + 1, false);
+    // where[p - 1] = the entry whose key is position p, and wanted[p - 1] whether p is in
+    // keyOrder: both arrays must be permutations.
+    Scratch& w = scratch();
+    w.where.assign(*n, UINT32_MAX);
+    w.wanted.assign(*n, 0);
+    w.a.assign(a, a + *n);
+    w.b.assign(b, b + *n);
+    // Plain pointers: a store through the byte array could otherwise alias the vectors.
+    uint32_t* where = w.where.data();
+    uint8_t* wanted = w.wanted.data();
+    const auto size = static_cast<double>(*n);
+    // A whole number 1 ... n as a double, converted to its 0-based place, or none.
+    const auto placeOf = [size](double v) -> std::optional<std::size_t> {
+        if (!(v >= 1 && v <= size)) return std::nullopt;
+        const auto p = static_cast<uint32_t>(v);
+        if (static_cast<double>(p) != v) return std::nullopt;
+        return p - 1;
+    };
     for (std::size_t i = 0; i < *n; ++i) {
-        const double key = keys[i], wanted = keyOrder[i];
-        if (!(key >= 1 && key <= static_cast<double>(*n)) || key != std::floor(key)) return std::nullopt;
-        if (!(wanted >= 1 && wanted <= static_cast<double>(*n)) || wanted != std::floor(wanted)) return std::nullopt;
-        const auto p = static_cast<std::size_t>(key), q = static_cast<std::size_t>(wanted);
-        if (where[p] != *n || ordered[q]) return std::nullopt;
-        where[p] = i;
-        ordered[q] = true;
+        const std::optional<std::size_t> p = placeOf(keys[i]), q = placeOf(keyOrder[i]);
+        if (!p || !q || where[*p] != UINT32_MAX || wanted[*q] != 0) return std::nullopt;
+        where[*p] = static_cast<uint32_t>(i);
+        wanted[*q] = 1;
     }
-    std::vector<double> newA(*n), newB(*n);
+    const double* fromA = w.a.data();
+    const double* fromB = w.b.data();
     for (std::size_t i = 0; i < *n; ++i) {
-        const std::size_t from = where[static_cast<std::size_t>(keyOrder[i])];
-        newA[i] = a[from];
-        newB[i] = b[from];
-    }
-    for (std::size_t i = 0; i < *n; ++i) {
-        a[i] = newA[i];
-        b[i] = newB[i];
-        keys[i] = keyOrder[i];
+        const double key = keyOrder[i];
+        const std::size_t from = where[static_cast<std::size_t>(key) - 1];
+        a[i] = fromA[from];
+        b[i] = fromB[from];
+        keys[i] = key;
     }
     return static_cast<int32_t>(*n);
 }
 
 namespace {
 
-// S of the series y (in the order of X) given the ranks x of the ordering series, or
-// none (every pair counts) when x is empty.
+// S of the series y (in the order of X) given the ends of X's tied groups, or none
+// (every pair counts) when groupEnds is empty. y is sorted on the way.
 template <typename T>
-int64_t scoreAgainst(std::vector<T>& y, const std::vector<double>& x) {
+int64_t scoreByMerging(std::span<T> y, std::span<T> work, std::span<const std::size_t> groupEnds, Scratch& w) {
     const std::size_t n = y.size();
-    std::vector<T> scratch(n);
     // Sorting Y within each group tied in X first leaves only the inversions between
     // groups for the whole sort to count; the pairs tied in X are those inside groups.
     int64_t tiedInX = 0, tiedInBoth = 0;
-    std::vector<std::size_t> groupEnds;
-    if (x.size() == n) {
-        for (std::size_t i = 0; i < n;) {
-            std::size_t end = i + 1;
-            while (end < n && x[end] == x[i]) ++end;
-            groupEnds.push_back(end);
-            if (end - i > 1) {
-                const std::span<T> group(y.data() + i, end - i);
-                sortCountingInversions(group, std::span<T>(scratch.data() + i, end - i));
-                const auto t = static_cast<int64_t>(end - i);
-                tiedInX += t * (t - 1) / 2;
-                tiedInBoth += tiedPairsOfSorted(std::span<const T>(group));
-            }
-            i = end;
+    for (std::size_t g = 0, i = 0; g < groupEnds.size(); i = groupEnds[g++]) {
+        const std::size_t end = groupEnds[g];
+        if (end - i > 1) {
+            const std::span<T> group = y.subspan(i, end - i);
+            sortCountingInversions(group, work.subspan(i, end - i), w.bounds, w.merged);
+            const auto t = static_cast<int64_t>(end - i);
+            tiedInX += t * (t - 1) / 2;
+            tiedInBoth += tiedPairsOfSorted(std::span<const T>(group));
         }
     }
     // The groups are sorted runs now: the whole sort starts from them.
-    const int64_t inversions = sortCountingInversions(std::span<T>(y), std::span<T>(scratch), groupEnds);
+    const int64_t inversions = sortCountingInversions(y, work, w.bounds, w.merged, groupEnds);
     const auto count = static_cast<int64_t>(n);
     const int64_t untied = count * (count - 1) / 2 - tiedInX - (tiedPairsOfSorted(std::span<const T>(y)) - tiedInBoth);
     return untied - 2 * inversions;
+}
+
+// S by counting, for an X and a Y of few distinct values: dense[i] is the place of
+// y[i] among the yValues distinct values of Y. Going through X's tied groups in order,
+// below[d] counts the entries of the earlier groups whose Y is below the d-th value:
+// each entry gains those below it and loses those above it. O(n + gx gy) for gx
+// groups and gy values, in place of the merge's O(n log gx).
+int64_t scoreByCounting(std::span<const uint32_t> dense, std::size_t yValues, std::span<const std::size_t> groupEnds,
+                        Scratch& w) {
+    w.below.assign(yValues + 1, 0);
+    w.counts.assign(yValues, 0);
+    uint32_t* below = w.below.data();
+    uint32_t* counts = w.counts.data();
+    int64_t s = 0, earlier = 0;
+    for (std::size_t g = 0, i = 0; g < groupEnds.size(); i = groupEnds[g++]) {
+        const std::size_t end = groupEnds[g];
+        for (std::size_t k = i; k < end; ++k) {
+            const uint32_t d = dense[k];
+            s += int64_t{below[d]} + int64_t{below[d + 1]} - earlier;
+        }
+        if (end == dense.size()) break;
+        for (std::size_t k = i; k < end; ++k) ++counts[dense[k]];
+        earlier += static_cast<int64_t>(end - i);
+        uint32_t running = 0;
+        for (std::size_t d = 0; d < yValues; ++d) {
+            running += counts[d];
+            below[d + 1] = running;
+        }
+    }
+    return s;
+}
+
+// The counting pass costs about one step per group and value of Y, the merge about
+// this many per entry and round of merging (measured: its comparisons mispredict).
+constexpr double kMergeStepCost = 16;
+
+// S of the doubled mid-ranks y in the order of X, by counting when X and Y take few
+// distinct values, by merging otherwise.
+int64_t scoreOfWholeRanks(std::span<int32_t> y, const std::vector<double>& x, Scratch& w) {
+    const std::size_t n = y.size();
+    const bool grouped = x.size() == n;
+    if (grouped) groupEndsOf(x, w.groupEnds);
+    const std::size_t groups = grouped ? w.groupEnds.size() : n;
+    int32_t low = y[0], high = y[0];
+    for (int32_t v : y) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    const auto span = static_cast<std::size_t>(int64_t{high} - low) + 1;
+    if (span <= 4 * n + 4) {
+        // Y's distinct values by direct address: w.counts[v - low] becomes the place of v.
+        w.counts.assign(span, 0);
+        for (int32_t v : y) w.counts[static_cast<std::size_t>(v - low)] = 1;
+        uint32_t values = 0;
+        for (uint32_t& c : w.counts) {
+            const uint32_t present = c;
+            c = values;
+            values += present;
+        }
+        const double merging = kMergeStepCost * static_cast<double>(n) * std::log2(static_cast<double>(groups) + 1);
+        if (static_cast<double>(groups) * (values + 1.0) <= merging) {
+            w.dense.resize(n);
+            for (std::size_t i = 0; i < n; ++i) w.dense[i] = w.counts[static_cast<std::size_t>(y[i] - low)];
+            if (!grouped) {
+                w.groupEnds.resize(n);
+                for (std::size_t i = 0; i < n; ++i) w.groupEnds[i] = i + 1;
+            }
+            return scoreByCounting(w.dense, values, w.groupEnds, w);
+        }
+    }
+    if (!grouped) w.groupEnds.clear();
+    w.scoreWork.resize(n);
+    return scoreByMerging(y, std::span<int32_t>(w.scoreWork.data(), n), w.groupEnds, w);
 }
 
 }  // namespace
 
 std::optional<int32_t> kendallScore(const double* ranks) {
     const auto n = pairCount();
-    if (!n || ranks == nullptr || !allFinite(ranks, *n)) return std::nullopt;
+    if (!n || ranks == nullptr) return std::nullopt;
     const std::vector<double>& x = state().rank.orderingRanks;
+    Scratch& w = scratch();
     // Mid-ranks are halves of whole numbers: twice them, as 32-bit integers, sort faster
     // and compare the same. Other values are counted as they are.
+    w.scoreY.resize(*n);
+    int32_t* y = w.scoreY.data();
     bool halves = true;
     for (std::size_t i = 0; i < *n && halves; ++i) {
         const double twice = 2 * ranks[i];
-        halves = std::fabs(twice) < 2147483647.0 && twice == std::floor(twice);
+        halves = std::fabs(twice) < 2147483647.0;  // false for a non-finite value too
+        y[i] = halves ? static_cast<int32_t>(twice) : 0;
+        halves = halves && static_cast<double>(y[i]) == twice;
     }
-    if (halves) {
-        std::vector<int32_t> y(*n);
-        for (std::size_t i = 0; i < *n; ++i) y[i] = static_cast<int32_t>(2 * ranks[i]);
-        return static_cast<int32_t>(scoreAgainst(y, x));
-    }
-    std::vector<double> y(ranks, ranks + *n);
-    return static_cast<int32_t>(scoreAgainst(y, x));
+    if (halves) return static_cast<int32_t>(scoreOfWholeRanks(std::span<int32_t>(y, *n), x, w));
+    if (!allFinite(ranks, *n)) return std::nullopt;
+    w.scoreYd.assign(ranks, ranks + *n);
+    w.scoreWorkd.resize(*n);
+    if (x.size() == *n)
+        groupEndsOf(x, w.groupEnds);
+    else
+        w.groupEnds.clear();
+    return static_cast<int32_t>(scoreByMerging(std::span<double>(w.scoreYd.data(), *n),
+                                               std::span<double>(w.scoreWorkd.data(), *n), w.groupEnds, w));
 }
 
 std::optional<int32_t> kendallTiedPairs(const double* sortedRanks) {

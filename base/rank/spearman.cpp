@@ -1,5 +1,5 @@
-// Spearman's rho as Pearson's r of the mid-ranks; the ranks of a series come from one
-// stable O(n log n) sort of its entry order.
+// Spearman's rho as Pearson's r of the mid-ranks; the ranks of a loaded series come from
+// its sorted copy through a run index, O(n), others from one stable sort of the entries.
 #include "spearman.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "frame/walks.h"
 #include "linear/correlation.h"
 #include "rank/ranks.h"
+#include "rank/run_index.h"
 
 namespace base {
 
@@ -18,6 +19,15 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
     if (s == nullptr || ranksOut == nullptr) return false;
     const auto n = static_cast<std::size_t>(s->n);
     const std::span<const double> entered(s->entered.data(), n);
+    if (s->holdsSeries() && s->sorted.size() == n && RunIndex::serves(s->sorted)) {
+        // The loader's sorted copy gives the runs and their mid-ranks: when they are few,
+        // each entry only looks up its run.
+        RunIndex& index = sharedRunIndex();
+        index.build(s->sorted);
+        index.rankRuns();
+        for (std::size_t i = 0; i < n; ++i) ranksOut[i] = index.midRank(index.runOf(entered[i]));
+        return true;
+    }
     const std::vector<uint32_t> order = core::sortOrder(entered);
     // The runs of equal values are found on the ascending copy, read in sequence.
     std::vector<double> spare;

@@ -3,9 +3,11 @@
 // own rule (Fisher's bounds with 1.96, the fixed 2.179 from 30 pairs on, the sign
 // test), the rule is written out here and checked against R where both agree.
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "../fixture.h"
+#include "frame/walks.h"
 #include "linear/tables/durbin_watson.h"
 
 namespace {
@@ -181,6 +183,56 @@ TEST_F(SimpleRegression, PerfectLinesOfEitherSlopeTakeTheFixedValues) {
         // and gives 0, not the 0 / 0 of its share.
         for (double e : d.residuals) ASSERT_EQ(e, 0.0) << slope;
         EXPECT_EQ(RetZLin(), 0.0) << slope;
+    }
+}
+
+// The diagnostics run block by block, and their square roots and divisions in the
+// widest units the processor has: every array and sum equals, bit for bit, one plain
+// pass of the formulas in entry order, over several blocks and a partial one, with and
+// without the intercept.
+TEST_F(SimpleRegression, DiagnosticsEqualThePlainPassBitForBit) {
+    constexpr double kLargeQuantile = 2.179;  // from 30 pairs on
+    std::mt19937 rng(5);
+    std::normal_distribution<double> normal;
+    const std::size_t n = 5000;
+    std::vector<double> x(n), y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = std::round(normal(rng) * 100) / 10;
+        y[i] = 1 + 2 * x[i] + normal(rng);
+    }
+    for (const int32_t withIntercept : {1, 0}) {
+        loadPairs(y, x);
+        ClRCP();
+        const base::RegressionResults fit = base::state().regression;
+        Diagnostics d(n);
+        d.run(Retb(), 1.96, withIntercept);
+        const base::RegressionResults& f = base::state().regression;
+        const double a = withIntercept == 0 ? fit.Sxy0 / base::sampleAt(1)->sumX2 : fit.a;
+        const double b = withIntercept == 0 ? 0 : fit.b;
+        const double meanX = base::sampleAt(1)->mean, ssdX = base::sampleAt(1)->ssd, dn = static_cast<double>(n);
+        std::vector<double> e(n);
+        double ssRes = 0, dwNum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double line = a * x[i] + b;
+            e[i] = y[i] - line;
+            const double dx = x[i] - meanX;
+            const double w = kLargeQuantile * std::sqrt((dx * dx / ssdX + 1 / dn) * fit.s2);
+            ASSERT_EQ(d.residuals[i], e[i]) << i;
+            ASSERT_EQ(d.upper[i], line + w) << i;
+            ASSERT_EQ(d.lower[i], line - w) << i;
+            ssRes += e[i] * e[i];
+        }
+        for (std::size_t i = 0; i + 1 < n; ++i) dwNum += (e[i + 1] - e[i]) * (e[i + 1] - e[i]);
+        EXPECT_EQ(f.ssRes, ssRes);
+        EXPECT_EQ(f.dwNum, dwNum);
+        EXPECT_EQ(f.dw, dwNum / ssRes);
+        const double sRes = std::sqrt(withIntercept == 0 ? ssRes / (dn - 1) : ssRes / (dn - 2));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double dx = x[i] - meanX;
+            const double h = dx * dx / fit.Sxx + 1 / dn;
+            ASSERT_EQ(d.leverages[i], h) << i;
+            ASSERT_EQ(d.studentized[i], e[i] / (sRes * std::sqrt(1 - h))) << i;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // Spearman's rho and Kendall's tau-b: R's cor and cor.test on cars, the worked cases,
-// the perfect orders both ways, the exact tables, Kendall's score by merge counting
-// against the count over every pair, and the limit of the 32-bit interface.
+// the perfect orders both ways, the exact tables, the rankings and Kendall's score (by
+// merging and by counting) against plain counts over every pair, and the limit of the
+// 32-bit interface.
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 
 #include "r_data.h"
@@ -146,6 +149,114 @@ TEST_F(Kendall, MergeCountMatchesThePlainCount) {
                 if (x[i] != x[j]) plain += ((x[j] > x[i]) == (y[j] > y[i]) ? 1 : -1) * (y[i] != y[j] ? 1 : 0);
         EXPECT_EQ(runKendall(x, y).s, plain) << "n = " << n;
     }
+}
+
+// Series for the rankings and the score, each on both sides of the run index's rule
+// (at most one run in four entries): ties of a rounded normal, a few values, one value,
+// continuous values, zeros of both signs, a skewed series whose runs crowd one cell,
+// and a span that overflows a double.
+std::vector<std::vector<double>> rankingSeries() {
+    std::mt19937 rng(11);
+    std::normal_distribution<double> normal;
+    std::vector<std::vector<double>> series;
+    for (const std::size_t n : {std::size_t{40}, std::size_t{1500}}) {
+        std::vector<double> rounded(n), few(n), same(n, 2.5), continuous(n), zeros(n), skewed(n), huge(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double z = normal(rng);
+            rounded[i] = std::round(z * 10) / 10;
+            few[i] = static_cast<double>(static_cast<int>(i * 7 % 5) - 2);
+            continuous[i] = z;
+            zeros[i] = i % 3 == 0 ? -0.0 : (i % 3 == 1 ? 0.0 : std::round(z));
+            skewed[i] = std::round(std::exp(2 * std::fabs(z))) + (i % 4 == 0 ? 1e6 : 0);
+            huge[i] = (i % 5 == 0 ? -1e308 : 1e308) / 8 * std::round(std::fabs(z) + 1);
+        }
+        for (auto* v : {&rounded, &few, &same, &continuous, &zeros, &skewed, &huge}) series.push_back(*v);
+    }
+    return series;
+}
+
+// The plain stable order: -0.0 before +0.0, equal values in their order of entry.
+std::vector<std::size_t> plainOrder(const std::vector<double>& v) {
+    std::vector<std::size_t> order(v.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return v[a] < v[b] || (v[a] == v[b] && std::signbit(v[a]) && !std::signbit(v[b]));
+    });
+    return order;
+}
+
+// The plain mid-rank of every entry: those below it, plus the mean place among its equals.
+std::vector<double> plainRanks(const std::vector<double>& v) {
+    std::vector<double> ranks(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        double below = 0, equal = 0;
+        for (double w : v) {
+            below += w < v[i] ? 1 : 0;
+            equal += w == v[i] ? 1 : 0;
+        }
+        ranks[i] = below + (equal + 1) / 2;
+    }
+    return ranks;
+}
+
+TEST_F(Spearman, RanksMatchThePlainCount) {
+    for (const auto& x : rankingSeries()) {
+        loadAll({x});
+        std::vector<double> r(x.size());
+        CCtRCS(r.data(), 0);
+        EXPECT_EQ(r, plainRanks(x)) << "n = " << x.size() << ", x[1] = " << x[1];
+    }
+}
+
+TEST_F(Kendall, RankingMatchesThePlainStableSort) {
+    for (const auto& x : rankingSeries()) {
+        loadAll({x});
+        const std::size_t n = x.size();
+        std::vector<double> v(n), r(n), p(n);
+        ClKen(v.data(), r.data(), p.data(), 0);
+        const std::vector<std::size_t> order = plainOrder(x);
+        std::vector<double> values(n), positions(n), ranks(n);
+        const std::vector<double> entryRanks = plainRanks(x);
+        for (std::size_t k = 0; k < n; ++k) {
+            values[k] = x[order[k]];
+            positions[k] = static_cast<double>(order[k]) + 1;
+            ranks[k] = entryRanks[order[k]];
+        }
+        EXPECT_EQ(p, positions) << "n = " << n << ", x[1] = " << x[1];
+        EXPECT_EQ(r, ranks) << "n = " << n << ", x[1] = " << x[1];
+        for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(std::signbit(v[k]), std::signbit(values[k])) << k;
+        EXPECT_EQ(v, values);
+    }
+}
+
+// Both ways of scoring (counting over few distinct values, merging over many) equal the
+// count over every pair, with and without the ordering ranking, on every pairing of
+// the series above.
+TEST_F(Kendall, ScoreMatchesThePlainCountOnEverySeries) {
+    const auto series = rankingSeries();
+    for (std::size_t a = 0; a < series.size(); ++a)
+        for (std::size_t b = 0; b < series.size(); ++b) {
+            const auto &x = series[a], &y = series[b];
+            if (x.size() != y.size()) continue;
+            const std::size_t n = x.size();
+            int64_t plain = 0, everyPair = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 1; j < n; ++j) {
+                    const int sx = (x[j] > x[i]) - (x[j] < x[i]), sy = (y[j] > y[i]) - (y[j] < y[i]);
+                    plain += sx * sy;
+                }
+            const KendallRun k = runKendall(x, y);
+            EXPECT_EQ(k.s, plain) << "series " << a << " and " << b;
+            // Without the ordering ranking every pair counts, in X's sorted order.
+            std::vector<double> vx(n), rx(n), px(n), vy(n), ry(n), py(n);
+            ClKen(vx.data(), rx.data(), px.data(), 0);
+            ClKen(vy.data(), ry.data(), py.data(), 1);
+            Cl2Ken(vy.data(), ry.data(), px.data(), py.data());
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 1; j < n; ++j) everyPair += (ry[j] > ry[i]) - (ry[j] < ry[i]);
+            base::state().rank.orderingRanks.clear();
+            EXPECT_EQ(ClSKen(ry.data()), everyPair) << "series " << a << " and " << b;
+        }
 }
 
 // Ranks that are not halves of whole numbers are counted as doubles, with the same S.
