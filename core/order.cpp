@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <vector>
+
+#include "sort.h"
 
 namespace core {
 namespace {
@@ -18,10 +19,7 @@ constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
 constexpr std::size_t kRadixThreshold = 512;
 
 // -0.0 and +0.0 are equal keys, so both map to the image of +0.0.
-uint64_t imageOf(double x) {
-    const auto bits = std::bit_cast<uint64_t>(x == 0 ? 0.0 : x);
-    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
-}
+uint64_t imageOf(double x) { return orderKey(x == 0 ? 0.0 : x); }
 
 struct Entry {
     uint64_t key;
