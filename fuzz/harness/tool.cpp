@@ -3,6 +3,7 @@
 //   <tool> encode SEED.prog OUT    a text seed into the bytes the target reads
 //   <tool> trace INPUT...          the export names each input calls, one a line
 //   <tool> run INPUT...            each input run once (a reproducer outside libFuzzer)
+//   <tool> show INPUT...           each call with the sizes of what is loaded before it
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return out ? 0 : 1;
     }
-    if ((command == "trace" || command == "run") && argc > 2) {
+    if ((command == "trace" || command == "run" || command == "show") && argc > 2) {
         for (int k = 2; k < argc; ++k) {
             std::string bytes;
             if (!readFile(argv[k], bytes)) {
@@ -53,10 +54,17 @@ int main(int argc, char** argv) {
             }
             std::function<void(const fuzz::Export&)> trace;
             if (command == "trace") trace = [](const fuzz::Export& e) { std::cout << e.name << '\n'; };
+            if (command == "show") {
+                trace = [&lib](const fuzz::Export& e) {
+                    std::cout << e.name << " after";
+                    for (int32_t size : lib.hooks.sizes()) std::cout << ' ' << size;
+                    std::cout << '\n';
+                };
+            }
             fuzz::run(lib, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), trace);
         }
         return 0;
     }
-    std::cerr << "usage: " << argv[0] << " exports | encode SEED OUT | trace INPUT... | run INPUT...\n";
+    std::cerr << "usage: " << argv[0] << " exports | encode SEED OUT | trace INPUT... | run INPUT... | show INPUT...\n";
     return 2;
 }
