@@ -38,7 +38,14 @@ Quartiles quartilesOf(std::span<const double> sorted) {
 
 void computeStatistics(Sample& s, std::span<const double> values) {
     const std::size_t n = values.size();
+    // Every allocation comes first, so that a failing one leaves s as it was: the
+    // loaders hand in the arrays of the record this one replaces, to be reused.
+    s.entered.reserve(n);
+    s.sorted.reserve(n);
+    reserveSortSpace(n);
+
     const double dn = static_cast<double>(n);
+    s.content = Sample::Content::series;
     s.n = static_cast<int32_t>(n);
     double sum = 0, sum2 = 0;
     for (double x : values) {
@@ -58,8 +65,8 @@ void computeStatistics(Sample& s, std::span<const double> values) {
     s.sem = s.sd / std::sqrt(dn);
 
     s.entered.assign(values.begin(), values.end());
-    s.sorted.assign(values.begin(), values.end());
-    sortValues(s.sorted);
+    s.sorted.resize(n);
+    sortInto(values, s.sorted);
     const auto& v = s.sorted;
     s.median = n % 2 == 1 ? v[(n - 1) / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     const Quartiles q = quartilesOf(v);

@@ -9,6 +9,10 @@
 namespace core {
 
 struct Sample {
+    // What the record holds: a loaded series with every statistic below, or a cell of
+    // a two-way table without repetition, of which only n and entered mean anything.
+    enum class Content : uint8_t { nothing, series, cell };
+    Content content = Content::nothing;
     std::vector<double> sorted;   // the values, ascending
     std::vector<double> entered;  // the values in entry order
     double sumX = 0;
@@ -38,15 +42,21 @@ struct Sample {
     std::vector<double> extUp;
     std::vector<double> extLo;
 
+    // The one test of every computation that reads statistics or the sorted values: a
+    // cell, or the empty head of a fresh chain, keeps stale or zero fields.
+    bool holdsSeries() const { return content == Content::series; }
+
     // Field by field, values exactly: what a check that a call changed nothing needs.
     bool operator==(const Sample&) const = default;
 };
 
 // Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,
-// quartiles, class count, extremes and class width.
+// quartiles, class count, extremes and class width. The arrays of s are reused where
+// they are long enough. When memory runs out it throws std::bad_alloc before it
+// changes s.
 void computeStatistics(Sample& s, std::span<const double> values);
 
-// Number of histogram classes for n values (Sturges-like 5 log10 n, rounded half up).
+// Number of histogram classes for n values: 5 log10 n rounded half up, and 4 for n <= 5.
 int32_t classCountFor(int32_t n);
 
 // Lower and upper quartiles of an ascending series; the interpolation position and

@@ -79,23 +79,4 @@ Contingency crossColumns(const Library& base, const Table& table, const std::str
     return c;
 }
 
-void printGrid(const std::string& title, const Grid& lines) {
-    std::vector<std::size_t> width;
-    for (const auto& line : lines)
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            if (k == width.size()) width.push_back(0);
-            width[k] = std::max(width[k], displayWidth(line[k]));
-        }
-    std::printf("%s\n", title.c_str());
-    for (const auto& line : lines) {
-        std::string out = "  ";
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            const std::string pad(width[k] - displayWidth(line[k]), ' ');
-            out += k == 0 ? line[k] + pad : "   " + pad + line[k];
-        }
-        std::printf("%s\n", out.c_str());
-    }
-    std::printf("\n");
-}
-
 }  // namespace host

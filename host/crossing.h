@@ -29,9 +29,4 @@ std::pair<std::string, std::string> columnsOption(const std::vector<std::string>
 Contingency crossColumns(const Library& base, const Table& table, const std::string& rowColumn,
                          const std::string& modalityColumn);
 
-// Prints a titled grid: a header line, then one line per row, the first cell of each
-// (its label) on the left and the others right-aligned in columns.
-using Grid = std::vector<std::vector<std::string>>;
-void printGrid(const std::string& title, const Grid& lines);
-
 }  // namespace host

@@ -142,6 +142,9 @@ ZTK_EXPORT double ZTK_CALL PPDS(double v, double q, int32_t n);
  * ClEC: expected counts totals[j] * nT / n of table t from A (M entries).
  * ClChi2: chi-square of every table from A on, corrected when any expected count is
  * below 5. */
+/* An expected count below this switches Yates's correction on; a host that shows
+ * whether the statistic was corrected compares with the same figure. */
+#define ZTK_YATES_EXPECTED_BELOW 5.0
 ZTK_EXPORT int32_t ZTK_CALL CalEOQ(int32_t* obsA, int32_t* obsB, int32_t* totals);
 ZTK_EXPORT int32_t ZTK_CALL CalEOQEff(const int32_t* obsA, const int32_t* obsB, int32_t* totals);
 ZTK_EXPORT void ZTK_CALL CalECQ(double* expA, double* expB, const int32_t* totals, int32_t nA, int32_t nB, int32_t n);

@@ -74,4 +74,33 @@ ZTK_EXPORT int32_t ZTK_CALL Anova2NoRep(void); /* 45 entries: two-way ANOVA with
 ZTK_EXPORT int32_t ZTK_CALL AlterneSdQuart(void); /* 4 entries: chart toggle: mean and SD or median and quartiles */
 ZTK_EXPORT int32_t ZTK_CALL AlterneSdQuartAnova2NR(void); /* 4 entries: the same toggle for the two-way ANOVA chart */
 
+/* Regression, correlation and ANCOVA */
+ZTK_EXPORT int32_t ZTK_CALL ChoixRegCorForm(void); /* 13 entries: dialog: regression or correlation */
+ZTK_EXPORT int32_t ZTK_CALL RCP1(void); /* 27 entries: simple regression / Pearson correlation: prompts and messages */
+ZTK_EXPORT int32_t ZTK_CALL ChoixModRegForm(void); /* 7 entries: dialog: model with or without intercept */
+ZTK_EXPORT int32_t ZTK_CALL RCP2(void); /* 127 entries: simple regression / Pearson correlation: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL RCPComp(void); /* 73 entries: comparison of regression lines: messages and result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ChoixVarRegMulForm(void); /* 41 entries: dialog: variables of a multiple linear regression */
+ZTK_EXPORT int32_t ZTK_CALL RegMulLin(void); /* 96 entries: multiple linear regression: messages, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL ChangeVarRegMulLin(void); /* 2 entries: chart titles of the residual and leverage plots (followed by a variable name) */
+ZTK_EXPORT int32_t ZTK_CALL AncoIntroForm(void); /* 17 entries: dialog: aim and conditions of an ANCOVA */
+ZTK_EXPORT int32_t ZTK_CALL AncoFormatForm(void); /* 9 entries: dialog: layout of the ANCOVA data */
+ZTK_EXPORT int32_t ZTK_CALL AncoQualiForm(void); /* 10 entries: dialog: levels of the ANCOVA qualitative variable */
+ZTK_EXPORT int32_t ZTK_CALL Ancova(void); /* 369 entries: ANCOVA: prompts, messages, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL ChoixVarRegLogForm(void); /* 95 entries: dialog: variables of a logistic regression */
+ZTK_EXPORT int32_t ZTK_CALL RegLog(void); /* 110 entries: logistic regression, full and stepwise: result sheet */
+
+/* Rank tests and agreement */
+ZTK_EXPORT int32_t ZTK_CALL MannWhitney(void); /* 53 entries: Mann-Whitney test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Wilcoxon(void); /* 70 entries: Wilcoxon signed-rank test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL KruskalWallis(void); /* 63 entries: Kruskal-Wallis test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Friedman(void); /* 56 entries: Friedman test: prompts, result sheet, charts */
+ZTK_EXPORT int32_t ZTK_CALL Spearman(void); /* 47 entries: Spearman rank correlation: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordForm(void); /* 7 entries: dialog: kind of agreement to measure */
+ZTK_EXPORT int32_t ZTK_CALL KappaForm(void); /* 12 entries: dialog: levels for the kappa coefficient */
+ZTK_EXPORT int32_t ZTK_CALL Kappa(void); /* 40 entries: Cohen's kappa: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordQuanti(void); /* 27 entries: agreement of two quantitative estimators: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ConcordOrdinal(void); /* 26 entries: agreement of two ordinal estimators: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL BlandAltman(void); /* 86 entries: Bland and Altman analysis: dialog, result sheet, charts */
+
 #endif

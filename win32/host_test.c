@@ -785,6 +785,46 @@ static void checkEverySet(const Library* lib, NextTextFn next) {
     if (bad == 0) report(true, "%s: each of the %d set exports serves the entry count it returns", lib->name, sets);
 }
 
+/* One quoted entry of a set, read at its position through the set's own export. */
+typedef struct {
+    const char* set;
+    int position;
+    const char* bytes; /* Windows-1252 */
+} QuotedEntry;
+
+static const QuotedEntry kQuotedEntries[] = {
+    /* Regression, correlation and ANCOVA */
+    {"RCP1", 19,
+     "Chaque sujet pr\xE9sente plus que 2 mesures, Zentrik va donc proc\xE9"
+     "der au traitement de Poon pour mesures r\xE9p\xE9t\xE9"
+     "es."},
+    {"ChoixRegCorForm", 11, "Valider"},
+    {"Ancova", 369, "Probl\xE8me :"},
+    /* Rank tests and agreement */
+    {"BlandAltman", 73, "< Limite de concordance <"},
+    {"Kappa", 37,
+     "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9"
+     "alis\xE9"
+     "e."},
+};
+
+static void checkQuotedEntries(const Library* lib, NextTextFn next) {
+    for (size_t i = 0; i < sizeof kQuotedEntries / sizeof kQuotedEntries[0]; ++i) {
+        const QuotedEntry* q = &kQuotedEntries[i];
+        AnyFn fn = lookup(lib, q->set);
+        if (fn == NULL) continue; /* already reported by bindAll */
+        const int32_t count = ((TextSetFn)fn)();
+        if (count < q->position) {
+            report(false, "%s: %s() = %d, too few for entry %d", lib->name, q->set, (int)count, q->position);
+            continue;
+        }
+        for (int k = 1; k < q->position; ++k) next();
+        char what[64];
+        snprintf(what, sizeof what, "%s entry %d", q->set, q->position);
+        compareText(lib, what, next(), q->bytes);
+    }
+}
+
 static void checkTexts(Library* lib) {
     if (!loadLibrary(lib)) return;
     bindAll(lib, kZTKFraExports, kZTKFraExportCount);
@@ -793,6 +833,7 @@ static void checkTexts(Library* lib) {
     if (next == NULL) return;
     if (testT != NULL) checkTestT(lib, (TextSetFn)testT, (NextTextFn)next);
     checkEverySet(lib, (NextTextFn)next);
+    checkQuotedEntries(lib, (NextTextFn)next);
     const ProbeCase cases[] = {{"TestT", {0}, 0, kResultInt32, 69}};
     probeCalls(lib, cases, 1);
 }

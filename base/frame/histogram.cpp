@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "loaders.h"
@@ -12,7 +11,7 @@ namespace base {
 
 bool histogramOfSample(int32_t i, double* bounds, int32_t* counts) {
     Sample* s = sampleAt(i);
-    if (s == nullptr || bounds == nullptr || counts == nullptr || s->classCount <= 0 || s->sorted.empty())
+    if (s == nullptr || bounds == nullptr || counts == nullptr || s->classCount <= 0 || !s->holdsSeries())
         return false;
     const core::Shape shape = core::histogram(*s, s->classCount, s->classWidth, bounds, counts);
     s->skewness = shape.skewness;
@@ -23,7 +22,7 @@ bool histogramOfSample(int32_t i, double* bounds, int32_t* counts) {
 bool histogramOfHead(double width, int32_t k, double* bounds, int32_t* counts) {
     Sample& s = state().samples.head();
     if (bounds == nullptr || counts == nullptr || k <= 0 || k > kSheetRows || !std::isfinite(width) ||
-        s.sorted.empty())
+        !s.holdsSeries())
         return false;
     const core::Shape shape = core::histogram(s, k, width, bounds, counts);
     s.skewness = shape.skewness;
@@ -64,13 +63,9 @@ bool expandFrequencyTable(double* expanded, double* values, int32_t* counts, int
     }
     std::vector<double> series;
     Sample rebuilt;
-    try {
-        series.reserve(static_cast<std::size_t>(total));
-        for (std::size_t j = 0; j < k; ++j) series.insert(series.end(), static_cast<std::size_t>(whole[j]), points[j]);
-        core::computeStatistics(rebuilt, series);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    series.reserve(static_cast<std::size_t>(total));
+    for (std::size_t j = 0; j < k; ++j) series.insert(series.end(), static_cast<std::size_t>(whole[j]), points[j]);
+    core::computeStatistics(rebuilt, series);
     for (std::size_t j = 0; j < k; ++j) {
         values[j] = classes.entered[j];
         counts[j] = whole[j];

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace base {
@@ -37,13 +36,40 @@ bool loadSample(std::span<const double> values, bool append) {
     if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
+    // A new head takes over the arrays of the head it replaces, and a later series two
+    // arrays that the last reset set aside: a host that runs analysis after analysis
+    // then reuses the same memory instead of faulting in fresh pages.
+    auto& chain = state().samples;
+    auto& spare = state().spare.arrays;
     Sample record;
+    std::vector<std::vector<double>> dropped;
+    if (!append) dropped.reserve(2 * (chain.size() - 1));
+    const bool borrowed = !append || spare.size() >= 2;
+    auto lend = [&] {
+        if (!append) {
+            record.entered.swap(chain.head().entered);
+            record.sorted.swap(chain.head().sorted);
+        } else {
+            record.entered.swap(spare[spare.size() - 1]);
+            record.sorted.swap(spare[spare.size() - 2]);
+        }
+    };
+    if (borrowed) lend();
     try {
         core::computeStatistics(record, values);
-        place(state().samples, std::move(record), append);
-    } catch (const std::bad_alloc&) {
-        return false;
+    } catch (...) {
+        if (borrowed) lend();  // the statistics pass changed nothing: give the arrays back
+        throw;
     }
+    if (append && borrowed) spare.resize(spare.size() - 2);
+    if (!append) {
+        for (std::size_t k = 1; k < chain.size(); ++k) {
+            dropped.push_back(std::move(chain.records[k].entered));
+            dropped.push_back(std::move(chain.records[k].sorted));
+        }
+        spare.swap(dropped);
+    }
+    place(chain, std::move(record), append);
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }
@@ -51,21 +77,20 @@ bool loadSample(std::span<const double> values, bool append) {
 bool loadCell(double value, bool append) {
     if (!std::isfinite(value)) return false;
     auto& chain = state().samples;
-    try {
-        if (append) {
-            Sample record;
-            record.n = 1;
-            record.entered = {value};
-            chain.records.push_back(std::move(record));
-        } else {
-            // Only n and entered of such a record mean anything; the rest is left as it was.
-            Sample& head = chain.head();
-            head.entered = {value};
-            head.n = 1;
-            chain.records.erase(chain.records.begin() + 1, chain.records.end());
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
+    if (append) {
+        Sample record;
+        record.content = Sample::Content::cell;
+        record.n = 1;
+        record.entered = {value};
+        chain.records.push_back(std::move(record));
+    } else {
+        // Only n and entered of such a record mean anything; the other fields keep
+        // what they held, and the record says it is a cell.
+        Sample& head = chain.head();
+        head.entered = {value};
+        head.content = Sample::Content::cell;
+        head.n = 1;
+        chain.records.erase(chain.records.begin() + 1, chain.records.end());
     }
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
@@ -74,16 +99,12 @@ bool loadCell(double value, bool append) {
 bool loadTable(int32_t nObs, int32_t m, bool append) {
     if (nObs <= 0 || m <= 0 || nObs > kSheetRows || m > kSheetRows) return false;
     QualTable table;
-    try {
-        table.nObs = nObs;
-        table.m = m;
-        table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
-        table.observed.assign(static_cast<std::size_t>(m), 0);
-        table.expected.assign(static_cast<std::size_t>(m), 0.0);
-        place(state().tables, std::move(table), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    table.nObs = nObs;
+    table.m = m;
+    table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
+    table.observed.assign(static_cast<std::size_t>(m), 0);
+    table.expected.assign(static_cast<std::size_t>(m), 0.0);
+    place(state().tables, std::move(table), append);
     state().tables.cursor = 0;
     return true;
 }
@@ -91,13 +112,9 @@ bool loadTable(int32_t nObs, int32_t m, bool append) {
 bool loadModalityList(int32_t m, bool append) {
     if (m <= 0 || m > kSheetRows) return false;
     QualTable list;
-    try {
-        list.m = m;
-        list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
-        place(state().modalityLists, std::move(list), append);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    list.m = m;
+    list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
+    place(state().modalityLists, std::move(list), append);
     state().modalityLists.cursor = 0;
     return true;
 }

@@ -1,5 +1,6 @@
-// Loaders of the sample store. Every function refuses a call outside the host's limits: it changes nothing and returns false
-// (or null), and the export answers 0.
+// Loaders of the sample store. Every function refuses a call outside the host's
+// limits: it changes nothing and returns false. Each may throw std::bad_alloc before it
+// changes anything; the export's guard turns that into the same refusal.
 #pragma once
 
 #include <cstdint>

@@ -36,7 +36,7 @@ Fences fencesOf(const Sample& s, Side side, FenceRule rule) {
 
 // The record of a computing call, or null when the call is refused.
 Sample* recordToClassify(const SamplePlace& place, FenceRule rule) {
-    if (place.record == nullptr || place.record->entered.empty() || !std::isfinite(rule.c)) return nullptr;
+    if (place.record == nullptr || !place.record->holdsSeries() || !std::isfinite(rule.c)) return nullptr;
     return place.record;
 }
 
@@ -85,11 +85,7 @@ std::optional<Classified> classified(Side side, FenceRule rule, int32_t set, int
     Sample* s = recordToClassify(place, rule);
     if (s == nullptr) return std::nullopt;
     Classified c{place, fencesOf(*s, side, rule), {}};
-    try {
-        c.found = valuesWhere(*s, c.fences, [&](double y) { return inClass(c.fences, y); });
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    c.found = valuesWhere(*s, c.fences, [&](double y) { return inClass(c.fences, y); });
     return c;
 }
 

@@ -17,6 +17,7 @@ struct BaseState {
     Chain<Sample> factor2;
     Chain<QualTable> tables;
     Chain<QualTable> modalityLists;
+    SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
     // The sample cursor points into one of the three sample chains: this one, at that

@@ -5,7 +5,6 @@
 #include "anova.h"
 
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "means.h"
@@ -13,14 +12,14 @@
 namespace base {
 namespace {
 
-// The first k records of a chain when k >= 2, the chain holds them and each holds at
-// least minN values in its entered array.
+// The first k records of a chain when k >= 2, the chain holds them and each is a
+// loaded series of at least minN values.
 const std::vector<Sample>* groups(int32_t k, SampleChainId id, int32_t minN) {
     const Chain<Sample>& chain = state().sampleChain(id);
     if (k < 2 || static_cast<std::size_t>(k) > chain.size()) return nullptr;
     for (int32_t j = 0; j < k; ++j) {
         const Sample& s = chain.records[static_cast<std::size_t>(j)];
-        if (s.n < minN || s.entered.size() != static_cast<std::size_t>(s.n)) return nullptr;
+        if (!s.holdsSeries() || s.n < minN) return nullptr;
     }
     return &chain.records;
 }
@@ -85,11 +84,7 @@ std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool stor
         if ((*records)[static_cast<std::size_t>(j)].entered.size() != n) return std::nullopt;
 
     std::vector<double> subjectTotals;
-    try {
-        subjectTotals.assign(n, 0.0);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    subjectTotals.assign(n, 0.0);
     const double grand = totalsOf(*records, k).mean();
     double ssTotal = 0;
     double ssTreatments = 0;

@@ -17,7 +17,7 @@ constexpr double kSmallClass = 5;  // classes expected to hold fewer values are 
 
 Sample* classedSample(int32_t i) {
     Sample* s = sampleAt(i);
-    return s != nullptr && s->classCount >= 2 ? s : nullptr;
+    return s != nullptr && s->holdsSeries() && s->classCount >= 2 ? s : nullptr;
 }
 
 // Rounds half up: truncated towards zero, plus one when the dropped fraction is at

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <new>
 #include <span>
 
 #include "core/sort.h"
@@ -16,7 +15,7 @@ namespace base {
 
 std::optional<int32_t> empiricalAndStandardised(double* F, double* Z, double mu, double sigma, int32_t mode) {
     const Sample& s = state().samples.head();
-    if (F == nullptr || Z == nullptr || s.n <= 0 || !hasSortedValues(s)) return std::nullopt;
+    if (F == nullptr || Z == nullptr || !s.holdsSeries()) return std::nullopt;
     const bool hostParameters = mode == 1;
     if (hostParameters && !(std::isfinite(mu) && std::isfinite(sigma) && sigma > 0)) return std::nullopt;
     const double centre = hostParameters ? mu : s.mean;
@@ -32,14 +31,10 @@ std::optional<int32_t> empiricalAndStandardised(double* F, double* Z, double mu,
 
 bool sortHostValues(double* values, int32_t flag, int32_t i) {
     const Sample* s = sampleAt(i);
-    if (s == nullptr || values == nullptr) return false;
+    if (s == nullptr || values == nullptr || !s->holdsSeries()) return false;
     const std::span<double> v(values, static_cast<std::size_t>(s->n));
     if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return false;
-    try {
-        core::sortValues(v);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    core::sortValues(v);
     // flag 1 also asks for the record's own sorted array to be sorted again; it is
     // ascending since its load, so there is nothing to do.
     (void)flag;
@@ -48,7 +43,7 @@ bool sortHostValues(double* values, int32_t flag, int32_t i) {
 
 std::optional<double> largestDifference(const double* A, const double* B, double* D) {
     const Sample& s = state().samples.head();
-    if (A == nullptr || B == nullptr || D == nullptr || s.n <= 0) return std::nullopt;
+    if (A == nullptr || B == nullptr || D == nullptr || !s.holdsSeries()) return std::nullopt;
     double largest = 0;
     for (std::size_t j = 0; j < static_cast<std::size_t>(s.n); ++j) {
         D[j] = B[j] - A[j];
@@ -59,8 +54,9 @@ std::optional<double> largestDifference(const double* A, const double* B, double
 
 double criticalD(int32_t row, int32_t column, int32_t mode) {
     if (mode != 2 && mode != 3) return kolmogorovCriticalD(row, column);
-    const int32_t n = state().samples.head().n;
-    if (n <= 0) return 0;
+    const Sample& s = state().samples.head();
+    if (!s.holdsSeries()) return 0;
+    const int32_t n = s.n;
     const double c = mode == 2 ? kKolmogorovLargeFivePercent : kKolmogorovLargeOnePercent;
     return c / std::sqrt(static_cast<double>(n));
 }

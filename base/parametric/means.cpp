@@ -11,7 +11,7 @@ namespace {
 // Sample i when it holds a loaded series.
 const Sample* series(int i) {
     const Sample* s = sampleAt(i);
-    return s != nullptr && s->n > 0 ? s : nullptr;
+    return s != nullptr && s->holdsSeries() ? s : nullptr;
 }
 
 // |difference| / scale where the scale may be 0: no difference at all is 0, not the

@@ -12,10 +12,6 @@
 
 namespace base {
 
-// A record whose sorted array holds its n values; a cell of a two-way table without
-// repetition (only n and entered are set) is not one.
-inline bool hasSortedValues(const Sample& s) { return s.n >= 0 && s.sorted.size() == static_cast<std::size_t>(s.n); }
-
 // W of sample i (n <= 50) over its first k ordered differences (0 <= k <= n/2): d
 // receives x_(n-j+1) - x_(j) and a the coefficients, j = 1 ... k. W is 0 when every
 // value is the same.

@@ -11,7 +11,7 @@ namespace base {
 
 std::optional<double> shapiroWilk(int32_t i, int32_t k, double* d, double* a) {
     const Sample* s = sampleAt(i);
-    if (s == nullptr || d == nullptr || a == nullptr || !hasSortedValues(*s)) return std::nullopt;
+    if (s == nullptr || d == nullptr || a == nullptr || !s->holdsSeries()) return std::nullopt;
     const int32_t n = s->n;
     if (n > kShapiroWilkLargestN || k < 0 || k > n / 2) return std::nullopt;
     const auto& x = s->sorted;

@@ -8,18 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <new>
 #include <span>
 #include <vector>
 
+#include "ZTKBase.h"
 #include "counting.h"
 #include "frame/walks.h"
 
 namespace base {
 namespace {
 
-// An expected count below this switches Yates's correction on.
-constexpr double kSmallExpected = 5.0;
+constexpr double kSmallExpected = ZTK_YATES_EXPECTED_BELOW;
 
 // A table whose observed and expected counts have room for M modalities.
 bool holds(const QualTable* table, std::size_t M) {
@@ -103,15 +102,11 @@ std::optional<int32_t> countTwoTables(int32_t* obsA, int32_t* obsB, int32_t* tot
     const auto labelsB = observationsOf(*b);
     if (!labelsA || !labelsB) return std::nullopt;
     std::vector<int32_t> countA, countB;
-    try {
-        countA.resize(M);
-        countB.resize(M);
-        const ModalityIndex index(modalitiesOf(*list));
-        index.count(*labelsA, countA);
-        index.count(*labelsB, countB);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    countA.resize(M);
+    countB.resize(M);
+    const ModalityIndex index(modalitiesOf(*list));
+    index.count(*labelsA, countA);
+    index.count(*labelsB, countB);
     return storeTwoTables(*a, *b, countA, countB, obsA, obsB, totals);
 }
 
@@ -122,12 +117,8 @@ std::optional<int32_t> enterTwoTables(const int32_t* obsA, const int32_t* obsB, 
     const auto m = static_cast<std::size_t>(a->m);
     if (!holds(a, m) || !holds(b, m) || !nonNegative(obsA, m) || !nonNegative(obsB, m)) return std::nullopt;
     std::vector<int32_t> countA, countB;
-    try {
-        countA.assign(obsA, obsA + m);
-        countB.assign(obsB, obsB + m);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    countA.assign(obsA, obsA + m);
+    countB.assign(obsB, obsB + m);
     return storeTwoTables(*a, *b, countA, countB, nullptr, nullptr, totals);
 }
 
@@ -176,12 +167,8 @@ std::optional<int32_t> countTable(int32_t* obs, int32_t t) {
     const auto labels = observationsOf(*table);
     if (!labels) return std::nullopt;
     std::vector<int32_t> counts;
-    try {
-        counts.resize(M);
-        ModalityIndex(modalitiesOf(*list)).count(*labels, counts);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    counts.resize(M);
+    ModalityIndex(modalitiesOf(*list)).count(*labels, counts);
     const auto total = grownTotal(table->total, counts);
     if (!total) return std::nullopt;
     std::copy(counts.begin(), counts.end(), obs);

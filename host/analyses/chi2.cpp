@@ -6,14 +6,13 @@
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "ZTKBase.h"
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
 
 namespace host {
 namespace {
-
-constexpr double kSmallExpected = 5.0;  // below it the library applies Yates's correction
 
 int runChi2(const Options& options) {
     if (options.args.empty()) throw std::runtime_error("usage: ztk chi2 FILE.csv --columns A,B");
@@ -37,7 +36,7 @@ int runChi2(const Options& options) {
     bool corrected = false;
     for (std::size_t t = 0; t < r; ++t) {
         clEC(expected[t].data(), totals.data(), sizes[t], n, static_cast<int32_t>(t));
-        for (double e : expected[t]) corrected = corrected || e < kSmallExpected;
+        for (double e : expected[t]) corrected = corrected || e < ZTK_YATES_EXPECTED_BELOW;
     }
     const double chi2 = clChi2();
     const double df = static_cast<double>((r - 1) * (m - 1));

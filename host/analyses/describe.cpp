@@ -75,9 +75,7 @@ void describeColumn(const BaseExports& e, const std::vector<std::string>& label,
     };
     for (const auto& row : rows) std::printf("  %s%s\n", padded(L(row.label), 54).c_str(), row.value.c_str());
 
-    std::printf("\n%s\n  %s%s%s%s%s%s\n", L(kDistribution).c_str(), padded(L(kClasses), 9).c_str(),
-                padded(L(kBounds), 24).c_str(), padded(L(kObserved), 20).c_str(), padded(L(kCumulated), 14).c_str(),
-                padded(L(kProportions), 14).c_str(), L(kCumulatedProportions).c_str());
+    Grid classes{{L(kClasses), L(kBounds), L(kObserved), L(kCumulated), L(kProportions), L(kCumulatedProportions)}};
     int32_t cumulated = 0;
     double lower = S(kMin);
     for (int32_t j = 0; j < k; ++j) {
@@ -85,13 +83,12 @@ void describeColumn(const BaseExports& e, const std::vector<std::string>& label,
         cumulated += counts[u];
         const bool last = j + 1 == k;
         const std::string range = interval(lower, bounds[u], last);
-        std::printf("  %s%s%s%s%s%s\n", padded(std::to_string(j + 1), 9).c_str(), padded(range, 24).c_str(),
-                    padded(std::to_string(counts[u]), 20).c_str(), padded(std::to_string(cumulated), 14).c_str(),
-                    padded(number(counts[u] / static_cast<double>(n)), 14).c_str(),
-                    number(cumulated / static_cast<double>(n)).c_str());
+        classes.push_back({std::to_string(j + 1), range, std::to_string(counts[u]), std::to_string(cumulated),
+                           number(counts[u] / static_cast<double>(n)), number(cumulated / static_cast<double>(n))});
         lower = bounds[u];
     }
     std::printf("\n");
+    printGrid(L(kDistribution), classes);
 }
 
 int runDescribe(const Options& options) {

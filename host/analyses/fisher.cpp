@@ -24,9 +24,11 @@ int runFisher(const Options& options) {
     const Library base("ZTKBase", options.libdir);
     Contingency c{"", "", {"Ligne 1", "Ligne 2"}, {"Colonne 1", "Colonne 2"}, {}};
     int64_t cell[4] = {0, 0, 0, 0};
-    if (options.args.size() == 4 && isCount(options.args[0], cell[0])) {
-        for (std::size_t k = 1; k < 4; ++k)
-            if (!isCount(options.args[k], cell[k])) throw std::runtime_error(usage);
+    // Four words and no column list are the four counts, whatever they hold.
+    if (options.args.size() == 4 && !hasOption(options, "--columns")) {
+        for (std::size_t k = 0; k < 4; ++k)
+            if (!isCount(options.args[k], cell[k]))
+                throw std::runtime_error("a count is a whole number from 0 to 2147483647, not " + options.args[k]);
         c.observed = {{static_cast<int32_t>(cell[0]), static_cast<int32_t>(cell[1])},
                       {static_cast<int32_t>(cell[2]), static_cast<int32_t>(cell[3])}};
     } else {

@@ -1,4 +1,7 @@
 // The chains, the cursors and the refusal of calls outside the host's limits.
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "fixture.h"
@@ -185,5 +188,42 @@ TEST_F(Loaders, TheOutFlagIsZeroAfterEveryLoaderCallEvenARefusedOne) {
         flag = 42;
         InitDataQ(n, 2, 1, &flag);
         EXPECT_EQ(flag, 0) << n;
+    }
+}
+
+// A new head reuses the arrays of the head it replaces, and a later series the arrays of
+// the records a reset dropped; each record must be the one a fresh load makes, whatever
+// the arrays held before (longer, shorter, tied, signed zeros).
+TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
+    std::mt19937_64 rng(11);
+    std::normal_distribution<double> normal(0, 1);
+    std::vector<std::vector<double>> series;
+    for (std::size_t n : {100000u, 70000u, 3u, 200000u, 1u}) {
+        std::vector<double> v(n);
+        for (std::size_t i = 0; i < n; ++i) v[i] = i % 5 == 0 ? -0.0 : i % 7 == 0 ? 0.0 : std::round(normal(rng) * 8) / 4;
+        series.push_back(v);
+    }
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        base::resetState();
+        load(series[k]);
+        const core::Sample fresh = base::state().samples.head();
+        base::resetState();
+        load(series[(k + 1) % series.size()]);
+        load({1, 2}, 1);
+        load(series[k]);
+        const core::Sample& reused = base::state().samples.head();
+        ASSERT_EQ(reused.sorted.size(), fresh.sorted.size());
+        EXPECT_EQ(std::memcmp(reused.sorted.data(), fresh.sorted.data(), fresh.sorted.size() * sizeof(double)), 0);
+        EXPECT_TRUE(reused == fresh) << k;
+        EXPECT_EQ(chainLength(), 1u);
+
+        load(series[(k + 2) % series.size()], 1);
+        load(series[(k + 3) % series.size()], 1);
+        load({5, 6, 7});
+        load(series[k], 1);
+        load(series[k], 1);
+        ASSERT_EQ(chainLength(), 3u);
+        EXPECT_TRUE(base::state().samples.records[1] == fresh) << k;
+        EXPECT_TRUE(base::state().samples.records[2] == fresh) << k;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -39,6 +40,14 @@ const SortCase kSortCases[] = {
          for (double& x : v) x = pool[d(r)];
          return v;
      }},
+    {"constant", [](std::mt19937_64&, std::size_t n) { return std::vector<double>(n, -2.5); }},
+    {"wide and narrow", [](std::mt19937_64& r, std::size_t n) {
+         // Most values in one binade, a few far away: runs split unevenly.
+         std::uniform_real_distribution<double> d(1.0, 2.0);
+         std::vector<double> v(n);
+         for (std::size_t i = 0; i < n; ++i) v[i] = i % 97 == 0 ? -1e200 * d(r) : d(r);
+         return v;
+     }},
     {"already sorted", [](std::mt19937_64&, std::size_t n) {
          std::vector<double> v(n);
          for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<double>(i) - 100.0;
@@ -48,18 +57,22 @@ const SortCase kSortCases[] = {
 
 }  // namespace
 
-TEST(RadixSort, AgreesWithTheComparisonSort) {
+// The comparison sort's order, with each negative zero before the positive zeros.
+bool before(double a, double b) { return a < b || (a == b && std::signbit(a) && !std::signbit(b)); }
+
+TEST(RadixSort, AgreesWithTheComparisonSortBitForBit) {
     std::mt19937_64 rng(7);
+    // Around the comparison-sort threshold, around the cache-sized run, and a sheet.
     for (const SortCase& c : kSortCases) {
-        for (std::size_t n : {1u, 2u, 511u, 512u, 513u, 5000u, 100000u}) {
-            std::vector<double> ours = c.make(rng, n);
-            std::vector<double> reference = ours;
+        for (std::size_t n : {1u, 2u, 255u, 256u, 257u, 5000u, 16384u, 16385u, 100000u, 1048576u}) {
+            const std::vector<double> input = c.make(rng, n);
+            std::vector<double> ours = input, copied(n);
+            std::vector<double> reference = input;
             core::sortValues(ours);
-            std::sort(reference.begin(), reference.end());
-            ASSERT_EQ(ours.size(), reference.size());
-            for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(ours[i], reference[i]) << c.name << " n=" << n << " i=" << i;
-            // A negative zero may only stand where a zero is.
-            ASSERT_TRUE(std::is_sorted(ours.begin(), ours.end())) << c.name;
+            core::sortInto(input, copied);
+            std::sort(reference.begin(), reference.end(), before);
+            ASSERT_EQ(std::memcmp(ours.data(), reference.data(), n * sizeof(double)), 0) << c.name << " n=" << n;
+            ASSERT_EQ(std::memcmp(copied.data(), reference.data(), n * sizeof(double)), 0) << c.name << " n=" << n;
         }
     }
 }

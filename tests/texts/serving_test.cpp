@@ -83,6 +83,31 @@ const CatalogueRow kCatalogue[] = {
     {"Anova2NoRep", Anova2NoRep, 45, T("Résultats du test d'ANOVA à 2 facteurs sans répétition")},
     {"AlterneSdQuart", AlterneSdQuart, 4, T("Basculer l'affichage en Moyenne +/- Sd")},
     {"AlterneSdQuartAnova2NR", AlterneSdQuartAnova2NR, 4, T("Basculer l'affichage en Moyenne +/- Sd")},
+    {"ChoixRegCorForm", ChoixRegCorForm, 13, T("Régression/Corrélation - Pearson")},
+    {"RCP1", RCP1, 27, T("Sélectionnez la plage de données correspondant à la variable aléatoire, ou variable à expliquer (Y).")},
+    {"ChoixModRegForm", ChoixModRegForm, 7, T("Modèle de régression")},
+    {"RCP2", RCP2, 127, T("Corrélation de Pearson")},
+    {"RCPComp", RCPComp, 73, T("Attention !")},
+    {"ChoixVarRegMulForm", ChoixVarRegMulForm, 41, T("Régression linéaire multiple - Choix des variables")},
+    {"RegMulLin", RegMulLin, 96, T("La variable ")},
+    {"ChangeVarRegMulLin", ChangeVarRegMulLin, 2, T("Résidus en fonction de ")},
+    {"AncoIntroForm", AncoIntroForm, 17, T("Vous souhaitez procéder à une Ancova afin de :")},
+    {"AncoFormatForm", AncoFormatForm, 9, T("ANCOVA - Format des données")},
+    {"AncoQualiForm", AncoQualiForm, 10, T("ANCOVA - Variable Qualitative")},
+    {"Ancova", Ancova, 369, T("Sélectionnez la plage de cellules relative à la variable qualitative (contenant les noms des groupes à comparer).")},
+    {"ChoixVarRegLogForm", ChoixVarRegLogForm, 95, T("Régression logistique - Choix des variables")},
+    {"RegLog", RegLog, 110, T("Analyse de Régression Logistique - Modèle complet")},
+    {"MannWhitney", MannWhitney, 53, T("Sélectionnez la plage de données correspondant à la 1ère série de données.")},
+    {"Wilcoxon", Wilcoxon, 70, T("Sélectionnez la plage de données correspondant à la série de mesures N°")},
+    {"KruskalWallis", KruskalWallis, 63, T("Veuillez préciser le nombre K de groupes de mesures à comparer (K>2). Il s'agit du nombre de conditions expérimentales différentes que vous avez entrepris de comparer.")},
+    {"Friedman", Friedman, 56, T("Veuillez préciser le nombre K de séries de mesures à comparer (K>2). Il s'agit du nombre de modalités que prend votre variable qualitative.")},
+    {"Spearman", Spearman, 47, T("Sélectionnez la plage de données correspondant à la variable Y (variable à expliquer).")},
+    {"ConcordForm", ConcordForm, 7, T("Mesure de concordance")},
+    {"KappaForm", KappaForm, 12, T("Concordance - Coefficient Kappa")},
+    {"Kappa", Kappa, 40, T("Sélectionnez la plage de données correspondant aux observations du 1er estimateur.")},
+    {"ConcordQuanti", ConcordQuanti, 27, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
+    {"ConcordOrdinal", ConcordOrdinal, 26, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
+    {"BlandAltman", BlandAltman, 86, T("Test de Bland & Altman")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -143,6 +168,24 @@ TEST_F(Serving, QuotedEntriesComeBackAsWindows1252Bytes) {
         {KolmogorovGraph2, 1,
          "D\xE9tection (en rouge) des \xE9" "carts entre les fonctions de r\xE9partition sup\xE9rieurs \xE0 la limite de "},
         {StatDesc, 15, "IC 95% (Intervalle de Confiance de la moyenne \xE0 95%)"},
+        // The validation button of the regression dialog, before "Annuler".
+        {ChoixRegCorForm, 11, "Valider"},
+        {ChoixRegCorForm, 7, "Corr\xE9lation (permet de mesurer l'importance de la liaison (linaire) entre Y et X)"},
+        {RCP1, 9,
+         "S\xE9lectionnez la plage de donn\xE9" "es correspondant \xE0 la seconde variable al\xE9" "atoire qui sera "
+         "consid\xE9r\xE9" "e comme la variable explicative (X). "},
+        {RCP1, 19,
+         "Chaque sujet pr\xE9sente plus que 2 mesures, Zentrik va donc proc\xE9" "der au traitement de Poon pour "
+         "mesures r\xE9p\xE9t\xE9" "es."},
+        {ChoixVarRegMulForm, 2, "Variable Expliqu\xE9" "e (Y) :             Nom           |        Source"},
+        {RegLog, 10, "Delta X\xB2"},
+        {Ancova, 369, "Probl\xE8me :"},
+        {BlandAltman, 73, "< Limite de concordance <"},
+        {BlandAltman, 76, "< IC Biais (95%) <"},
+        {BlandAltman, 78, "< IC Limite Inf. (95%) <"},
+        {BlandAltman, 80, "< IC Limite Sup. (95%) <"},
+        {Kappa, 37, "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9" "alis\xE9" "e."},
+        {KappaForm, 7, "Ex : '' -, 0, + '' ou '' +, 0, - '' mais pas '' 0, -, + ''"},
     };
     for (const auto& c : cases) {
         const std::vector<const char*> entries = readSet(c.serve);
@@ -174,6 +217,25 @@ TEST_F(Serving, AliasesServeTheSameEntries) {
     EXPECT_EQ(readSet(AideB35), readSet(AideB34));
 }
 
+// The ANCOVA carries the multiple comparisons of the paired one-way ANOVA twice: on the
+// adjusted means unchanged, and on the intercepts without the note that Dunnett's test is
+// not offered, closed by the caption of the message on a zero residual variance.
+TEST_F(Serving, AncovaCarriesThePairedAnovaMultipleComparisons) {
+    const std::vector<const char*> anovaDep = readSet(AnovaDep);
+    const std::vector<const char*> comparisons(anovaDep.begin() + 51, anovaDep.begin() + 143);
+    const std::vector<const char*> ancova = readSet(Ancova);
+    const std::vector<const char*> onMeans(ancova.begin() + 119, ancova.begin() + 211);
+    EXPECT_EQ(onMeans, comparisons);
+    std::vector<const char*> onIntercepts(ancova.begin() + 277, ancova.begin() + 368);
+    std::vector<const char*> expected;
+    for (const char* entry : comparisons)
+        if (std::strcmp(entry, T("Le test de Dunnett n'est proposé qu'après une ANOVA à 1 facteur : il ne sera pas "
+                                 "réalisé ici.")) != 0)
+            expected.push_back(entry);
+    EXPECT_EQ(onIntercepts, expected);
+    EXPECT_STREQ(ancova.back(), T("Problème :"));
+}
+
 TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
     const std::vector<const char*> testT = readSet(TestT);
     const std::vector<const char*> legend(testT.begin() + 53, testT.end());
@@ -182,7 +244,8 @@ TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
         std::size_t first;
     } carriers[] = {{KolmogorovGraph1, 6}, {Chi2NormTest, 44}, {ShapiroWTest, 32}, {StatDesc, 24},
                     {TestMoyenneTheorique, 49}, {TestTPaire, 54}, {Anova, 139}, {AnovaDep, 146},
-                    {Anova2Rep, 174}, {Anova2NoRep, 30}, {ValAber, 33}};
+                    {Anova2Rep, 174}, {Anova2NoRep, 30}, {ValAber, 33}, {Ancova, 212},
+                    {MannWhitney, 38}, {Wilcoxon, 55}, {KruskalWallis, 48}, {Friedman, 41}};
     for (const auto& c : carriers) {
         const std::vector<const char*> entries = readSet(c.serve);
         ASSERT_GE(entries.size(), c.first - 1 + legend.size());

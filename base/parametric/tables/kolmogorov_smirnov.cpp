@@ -14,7 +14,7 @@ constexpr CriticalRow kCriticalD[] = {
     { 1, 0.975, 0.995},
     { 2, 0.842, 0.929},
     { 3, 0.708, 0.829},
-    { 4, 0.624, 0.734},  // exact 1 % point 0.7343; 0.784 is a misprint
+    { 4, 0.624, 0.734},  // the exact 1 % point for n = 4 is 0.7342 (Marsaglia, Tsang and Wang, 2003)
     { 5, 0.563, 0.669},
     { 6, 0.519, 0.617},
     { 7, 0.483, 0.576},

@@ -96,7 +96,7 @@ constexpr CriticalRow kCriticalW[] = {
     {28, 0.924, 0.896},
     {29, 0.926, 0.898},
     {30, 0.927, 0.900},
-    {31, 0.929, 0.902},  // as printed; copies that repeat n = 30's 0.900 here are wrong
+    {31, 0.929, 0.902},  // Table 6 of the 1965 paper: 0.902 at n = 31, between 0.900 and 0.904
     {32, 0.930, 0.904},
     {33, 0.931, 0.906},
     {34, 0.933, 0.908},

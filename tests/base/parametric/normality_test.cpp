@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <numeric>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "../fixture.h"
 #include "parametric/tables/shapiro_wilk.h"
@@ -62,6 +65,24 @@ const WCase kW[] = {
 
 }  // namespace
 
+// The printed coefficients a_(n-i+1), i = 1 ... n/2, of the row for n in the published
+// table, kept beside the tests.
+std::vector<double> publishedCoefficients(int32_t n) {
+    std::ifstream file(ZTK_SHAPIRO_WILK_TABLE);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int32_t rowN = 0;
+        fields >> rowN;
+        if (rowN != n) continue;
+        std::vector<double> a;
+        for (double x; fields >> x;) a.push_back(x);
+        return a;
+    }
+    return {};
+}
+
 class ShapiroWilk : public BaseTest, public ::testing::WithParamInterface<WCase> {};
 
 TEST_P(ShapiroWilk, WMatchesHandComputation) {
@@ -75,9 +96,11 @@ TEST_P(ShapiroWilk, WMatchesHandComputation) {
     EXPECT_NEAR(CalW(d.data(), a.data(), k, 1), c.w, 1e-14);
     std::vector<double> x = c.values;
     std::sort(x.begin(), x.end());
+    const std::vector<double> published = publishedCoefficients(n);
+    ASSERT_EQ(published.size(), static_cast<std::size_t>(k));
     for (int32_t j = 0; j < k; ++j) {
         EXPECT_EQ(d[j], x[n - 1 - j] - x[j]) << j;
-        EXPECT_EQ(a[j], base::shapiroWilkCoefficient(j + 1, n)) << j;
+        EXPECT_EQ(a[j], published[static_cast<std::size_t>(j)]) << j;
     }
     EXPECT_EQ(d[k], -1) << "d and a receive k entries";
     EXPECT_EQ(a[k], -1);
@@ -85,6 +108,15 @@ TEST_P(ShapiroWilk, WMatchesHandComputation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWorked, ShapiroWilk, ::testing::ValuesIn(kW), CaseName());
+
+TEST(ShapiroWilkTable, EveryCoefficientIsThePrintedOne) {
+    for (int32_t n = 2; n <= 50; ++n) {
+        const std::vector<double> published = publishedCoefficients(n);
+        ASSERT_EQ(published.size(), static_cast<std::size_t>(n / 2)) << n;
+        for (int32_t i = 1; i <= n / 2; ++i)
+            EXPECT_EQ(base::shapiroWilkCoefficient(i, n), published[static_cast<std::size_t>(i - 1)]) << n << ", " << i;
+    }
+}
 
 TEST(ShapiroWilkTable, TellingRowsOfTheCoefficients) {
     const struct {

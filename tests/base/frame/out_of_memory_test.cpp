@@ -1,0 +1,103 @@
+// Exhausted memory at every allocation of a call: the export answers its refusal,
+// nothing escapes to the host, and the module state is what it was.
+#include "../failing_allocator.h"
+#include "../fixture.h"
+
+namespace {
+
+struct AllocatingCall {
+    const char* name;
+    void (*prepare)();
+    void (*call)();
+};
+
+inline void PrintTo(const AllocatingCall& c, std::ostream* os) { *os << c.name; }
+
+void loadFrequencyTable() {
+    const double classes[] = {1, 2, 3}, counts[] = {2000, 0, 1000};
+    int32_t flag;
+    InitData(classes, 3, 0, &flag);
+    InitData(counts, 3, 1, &flag);
+}
+
+void loadSeries() {
+    const double v[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 100, -50, 4};
+    int32_t flag;
+    InitData(v, 12, 0, &flag);
+    InitData(v, 12, 1, &flag);
+}
+
+void loadLabels() {
+    int32_t flag;
+    InitDataQ(4, 2, 0, &flag);
+    for (int32_t j = 0; j < 4; ++j) InitTabQ(j % 2 ? "b" : "a", j, 0);
+    InitMod(2, 0);
+    InitTabMod("a", 0, 0);
+    InitTabMod("b", 1, 0);
+}
+
+const AllocatingCall kCalls[] = {
+    {"CalculSDBOEOter", loadFrequencyTable,
+     [] {
+         static double expanded[3000], values[3];
+         static int32_t counts[3];
+         CalculSDBOEOter(expanded, values, counts, 0);
+     }},
+    {"InitData", loadSeries,
+     [] {
+         const double v[2000] = {3, 1, 2};
+         int32_t flag;
+         InitData(v, 2000, 1, &flag);
+     }},
+    {"InitDataA2NoRep", loadSeries,
+     [] {
+         const double v = 5;
+         InitDataA2NoRep(&v, 1);
+     }},
+    {"InitDataQ", loadLabels,
+     [] {
+         int32_t flag;
+         InitDataQ(100, 10, 1, &flag);
+     }},
+    {"InitMod", loadLabels, [] { InitMod(50, 1); }},
+    {"RetMaxOutUp", loadSeries, [] { RetMaxOutUp(1.5, 1, 0, 1); }},
+    {"RetNExtLo", loadSeries, [] { RetNExtLo(0.5, 0, 0, 1); }},
+    {"ClData", loadSeries,
+     [] {
+         double v[12] = {5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6};
+         ClData(v, 0, 0);
+     }},
+    {"ClEO", loadLabels,
+     [] {
+         int32_t obs[2];
+         ClEO(obs, 0);
+     }},
+    {"CalEOQ", loadLabels,
+     [] {
+         int32_t flag, a[2], b[2], totals[2];
+         InitDataQ(4, 2, 1, &flag);
+         CalEOQ(a, b, totals);
+     }},
+};
+
+}  // namespace
+
+class OutOfMemory : public BaseTest, public ::testing::WithParamInterface<AllocatingCall> {};
+
+// The k-th allocation of the call fails, for every k until the call needs no more.
+TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
+    const AllocatingCall& c = GetParam();
+    for (int64_t k = 0;; ++k) {
+        ASSERT_LT(k, 1000) << "the call never ran to its end";
+        base::resetState();
+        c.prepare();
+        const base::BaseState before = base::state();
+        testing_alloc::failAfter(k);
+        EXPECT_NO_THROW(c.call()) << "allocation " << k;
+        testing_alloc::failAfter(-1);
+        if (!testing_alloc::failed()) break;
+        EXPECT_TRUE(base::state() == before) << "allocation " << k << " changed the state";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, OutOfMemory, ::testing::ValuesIn(kCalls), CaseName());
