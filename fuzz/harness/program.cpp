@@ -337,6 +337,7 @@ void run(const Library& lib, const uint8_t* data, std::size_t size, const std::f
         Call call(in, lib, slots, e.signature);
         e.invoke(call);
     }
+    lib.hooks.newAnalysis();
 }
 
 // ---- encoder of the text seeds -------------------------------------------------

@@ -78,6 +78,10 @@ struct Hooks {
     const char* name;
     void (*reset)();  // fresh state at the start of every program
     SizesOf sizes;
+    // A new analysis run after the program, as a host starts one after whatever came
+    // before: it aborts when its results differ, bit for bit, from the same analysis
+    // on a fresh state (what earlier calls left must not reach a new analysis).
+    void (*newAnalysis)();
 };
 extern const Hooks hooks;
 
