@@ -15,6 +15,8 @@ Matrix transpose(const Matrix& a) {
 }
 
 Matrix multiply(const Matrix& a, const Matrix& b) {
+    // Operands that do not conform would be read past their storage.
+    if (a.cols != b.rows) return {};
     Matrix p(a.rows, b.cols);
     // Column j of the product accumulates A's columns weighted by B(k, j), k ascending,
     // so each entry is the sum in the stated order while the inner loop runs down a
@@ -30,6 +32,24 @@ Matrix multiply(const Matrix& a, const Matrix& b) {
     return p;
 }
 
+Matrix crossProduct(const Matrix& a) {
+    const auto k = static_cast<std::size_t>(a.cols);
+    // Row-major accumulators: entry (r, c) gathers A(i, r) A(i, c) for i ascending, and
+    // the inner loop over c runs over contiguous memory.
+    std::vector<double> g(k * k);
+    forEachRow(a, [&](int32_t, const double* row) {
+        for (std::size_t r = 0; r < k; ++r) {
+            const double w = row[r];
+            double* out = g.data() + r * k;
+            for (std::size_t c = 0; c < k; ++c) out[c] += w * row[c];
+        }
+    });
+    Matrix p(a.cols, a.cols);
+    for (std::size_t r = 0; r < k; ++r)
+        for (std::size_t c = 0; c < k; ++c) p(static_cast<int32_t>(r), static_cast<int32_t>(c)) = g[r * k + c];
+    return p;
+}
+
 Matrix subtract(const Matrix& a, const Matrix& b) {
     Matrix d = b;
     for (std::size_t i = 0; i < d.data.size() && i < a.data.size(); ++i) d.data[i] -= a.data[i];
@@ -37,6 +57,7 @@ Matrix subtract(const Matrix& a, const Matrix& b) {
 }
 
 Matrix invert(const Matrix& a) {
+    if (a.rows != a.cols) return {};
     const int32_t n = a.rows;
     Matrix w(n, 2 * n);
     for (int32_t c = 0; c < n; ++c) {
@@ -77,6 +98,7 @@ Matrix invert(const Matrix& a) {
 }
 
 Matrix covToCorr2(const Matrix& q) {
+    if (q.rows != 2 || q.cols != 2) return {};
     const double d0 = q(0, 0) > 0 ? 1.0 / std::sqrt(q(0, 0)) : 0.0;
     const double d1 = q(1, 1) > 0 ? 1.0 / std::sqrt(q(1, 1)) : 0.0;
     Matrix r(2, 2);

@@ -2,6 +2,7 @@
 // the Gauss-Jordan inverse that the linear models and the multivariate analyses share.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -36,7 +37,9 @@ private:
 };
 
 // Each operation returns a new matrix and leaves its operands unchanged. Shapes are
-// the callers' to make conform.
+// the callers' to make conform; operands that do not (A's columns against B's rows in
+// a product, a matrix that is not square for the inverse, not 2 x 2 for covToCorr2)
+// give the empty matrix rather than a read past their storage.
 Matrix transpose(const Matrix& a);
 // (i, j) = sum over k = 0 ... m - 1, in that order, of A(i, k) B(k, j).
 Matrix multiply(const Matrix& a, const Matrix& b);
@@ -45,6 +48,28 @@ Matrix subtract(const Matrix& a, const Matrix& b);
 // A^-1 by Gauss-Jordan elimination with partial pivoting, or the empty matrix when a
 // pivot column holds only exact zeros. There is no tolerance.
 Matrix invert(const Matrix& a);
+// A'A, equal entry for entry to multiply(transpose(a), a) (the same products summed in
+// the same order) without forming the transpose: O(rows cols^2) time, O(cols^2) memory.
+Matrix crossProduct(const Matrix& a);
+
+// Calls f(i, row) for i = 0 ... rows - 1 in order, row pointing at the cols entries of
+// row i laid side by side. Rows are gathered a block at a time, so that a pass over a
+// tall matrix reads each column sequentially.
+template <typename F>
+void forEachRow(const Matrix& a, F&& f) {
+    constexpr int32_t kBlock = 256;
+    const auto cols = static_cast<std::size_t>(a.cols);
+    std::vector<double> block(kBlock * cols);
+    for (int32_t start = 0; start < a.rows; start += kBlock) {
+        const int32_t count = std::min(kBlock, a.rows - start);
+        for (std::size_t c = 0; c < cols; ++c) {
+            const double* in = a.column(static_cast<int32_t>(c)).data() + start;
+            for (int32_t i = 0; i < count; ++i) block[static_cast<std::size_t>(i) * cols + c] = in[i];
+        }
+        for (int32_t i = 0; i < count; ++i) f(start + i, block.data() + static_cast<std::size_t>(i) * cols);
+    }
+}
+
 // D Q D for a 2 x 2 block, d_i = 1 / sqrt(Q_ii) when Q_ii > 0 and 0 otherwise.
 Matrix covToCorr2(const Matrix& q);
 

@@ -32,9 +32,30 @@ double valueOf(uint64_t key) {
 
 std::size_t digitOf(uint64_t key, int shift) { return static_cast<std::size_t>((key >> shift) & (kBuckets - 1)); }
 
+// Where a sort writes its result, key by key: the values (ValueSink), or the
+// positions that the keys carry in their low bits (OrderSink).
+struct ValueSink {
+    uint64_t base;
+    double* out;
+    void put(std::size_t i, uint64_t key) const { out[i] = valueOf(key + base); }
+    ValueSink from(std::size_t start) const { return {base, out + start}; }
+};
+
+struct OrderSink {
+    int positionBits;
+    uint32_t* order;
+    uint64_t* high;  // the key bits above the position, when the order needs them again
+    void put(std::size_t i, uint64_t key) const {
+        order[i] = static_cast<uint32_t>(key & ((uint64_t{1} << positionBits) - 1));
+        if (high != nullptr) high[i] = key >> positionBits;
+    }
+    OrderSink from(std::size_t start) const { return {positionBits, order + start, high != nullptr ? high + start : nullptr}; }
+};
+
 // Sorts n relative keys below 2^bits by their digits from bit 0 up, passing them
-// between keys and work, and writes the values, ascending, to out.
-void sortByLowDigits(uint64_t* keys, uint64_t* work, std::size_t n, int bits, uint64_t base, double* out) {
+// between keys and work, and writes them, ascending, to out.
+template <typename Sink>
+void sortByLowDigits(uint64_t* keys, uint64_t* work, std::size_t n, int bits, Sink out) {
     const int digits = (bits + kDigitBits - 1) / kDigitBits;
     std::array<std::array<std::size_t, kBuckets>, (64 + kDigitBits - 1) / kDigitBits> counts{};
     for (std::size_t i = 0; i < n; ++i)
@@ -54,13 +75,14 @@ void sortByLowDigits(uint64_t* keys, uint64_t* work, std::size_t n, int bits, ui
         for (std::size_t i = 0; i < n; ++i) to[count[digitOf(from[i], shift)]++] = from[i];
         std::swap(from, to);
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = valueOf(from[i] + base);
+    for (std::size_t i = 0; i < n; ++i) out.put(i, from[i]);
 }
 
 // Sorts n relative keys below 2^bits: a run that fits in the cache by its low digits,
 // a longer one split on its top digit into runs that are sorted in turn. A top digit
 // that every key shares is passed over without moving a key.
-void sortKeys(uint64_t* keys, uint64_t* work, std::size_t n, int bits, uint64_t base, double* out) {
+template <typename Sink>
+void sortKeys(uint64_t* keys, uint64_t* work, std::size_t n, int bits, Sink out) {
     while (n > kCacheRun && bits > kDigitBits) {
         const int shift = bits - kDigitBits;
         std::array<std::size_t, kBuckets> start{};
@@ -79,10 +101,10 @@ void sortKeys(uint64_t* keys, uint64_t* work, std::size_t n, int bits, uint64_t 
         for (std::size_t i = 0; i < n; ++i) work[next[digitOf(keys[i], shift)]++] = keys[i];
         for (std::size_t b = 0; b < kBuckets; ++b)
             if (next[b] > start[b])
-                sortKeys(work + start[b], keys + start[b], next[b] - start[b], shift, base, out + start[b]);
+                sortKeys(work + start[b], keys + start[b], next[b] - start[b], shift, out.from(start[b]));
         return;
     }
-    sortByLowDigits(keys, work, n, bits, base, out);
+    sortByLowDigits(keys, work, n, bits, out);
 }
 
 // Key arrays kept from one sort to the next: a fresh pair for every series would
@@ -96,6 +118,22 @@ struct SortSpace {
 SortSpace& sortSpace() {
     thread_local SortSpace space;
     return space;
+}
+
+// The smallest key of the values, and the bits that the keys relative to it need.
+struct KeyRange {
+    uint64_t low;
+    int bits;
+};
+
+KeyRange keyRange(std::span<const double> values) {
+    uint64_t low = UINT64_MAX, high = 0;
+    for (double x : values) {
+        const uint64_t k = keyOf(x);
+        low = std::min(low, k);
+        high = std::max(high, k);
+    }
+    return {low, static_cast<int>(std::bit_width(high - low))};
 }
 
 }  // namespace
@@ -116,13 +154,7 @@ void sortInto(std::span<const double> in, std::span<double> out) {
         std::sort(out.begin(), out.end(), [](double a, double b) { return keyOf(a) < keyOf(b); });
         return;
     }
-    uint64_t low = UINT64_MAX, high = 0;
-    for (double x : in) {
-        const uint64_t k = keyOf(x);
-        low = std::min(low, k);
-        high = std::max(high, k);
-    }
-    const auto bits = static_cast<int>(std::bit_width(high - low));
+    const auto [low, bits] = keyRange(in);
     if (bits == 0) {  // every value has the same bits
         std::copy(in.begin(), in.end(), out.begin());
         return;
@@ -131,9 +163,46 @@ void sortInto(std::span<const double> in, std::span<double> out) {
     SortSpace& space = sortSpace();
     uint64_t* keys = space.keys.data();
     for (std::size_t i = 0; i < n; ++i) keys[i] = keyOf(in[i]) - low;
-    sortKeys(keys, space.work.data(), n, bits, low, out.data());
+    sortKeys(keys, space.work.data(), n, bits, ValueSink{low, out.data()});
 }
 
 void sortValues(std::span<double> values) { sortInto(values, values); }
+
+std::vector<uint32_t> sortOrder(std::span<const double> values) {
+    const std::size_t n = values.size();
+    std::vector<uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+    const auto byValue = [&](uint32_t a, uint32_t b) { return keyOf(values[a]) < keyOf(values[b]); };
+    if (n < kRadixThreshold) {
+        std::stable_sort(order.begin(), order.end(), byValue);
+        return order;
+    }
+    const auto [low, valueBits] = keyRange(values);
+    if (valueBits == 0) return order;  // every value has the same bits
+    // Each key carries its position below its value bits: one sort orders by value, then
+    // by position. When both do not fit in 64 bits, the lowest value bits give way;
+    // values that differ only there end side by side in position order and are put in
+    // value order after, stably.
+    const auto positionBits = static_cast<int>(std::bit_width(n - 1));
+    const int dropped = std::max(0, valueBits + positionBits - 64);
+    reserveSortSpace(n);
+    SortSpace& space = sortSpace();
+    uint64_t* keys = space.keys.data();
+    for (std::size_t i = 0; i < n; ++i) keys[i] = (((keyOf(values[i]) - low) >> dropped) << positionBits) | i;
+    std::vector<uint64_t> highs(dropped > 0 ? n : 0);
+    sortKeys(keys, space.work.data(), n, valueBits - dropped + positionBits,
+             OrderSink{positionBits, order.data(), dropped > 0 ? highs.data() : nullptr});
+    if (dropped == 0) return order;
+    for (std::size_t k = 0; k < n;) {
+        std::size_t end = k + 1;
+        bool mixed = false;
+        for (; end < n && highs[end] == highs[k]; ++end) mixed = mixed || keyOf(values[order[end]]) != keyOf(values[order[k]]);
+        if (mixed)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end),
+                             byValue);
+        k = end;
+    }
+    return order;
+}
 
 }  // namespace core

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace core {
 
@@ -14,6 +16,12 @@ void sortValues(std::span<double> values);
 // The values of in, ascending, written to out (as long as in; the two may be the same
 // array).
 void sortInto(std::span<const double> in, std::span<double> out);
+
+// The stable ascending order of finite values: order[k] is the position of the k-th
+// smallest, equal values keeping their order of entry. The same radix passes as
+// sortInto, each key carrying its position. At most 2^32 - 1 values. Throws
+// std::bad_alloc.
+std::vector<uint32_t> sortOrder(std::span<const double> values);
 
 // Makes room for sorting n values: the one step of a sort that allocates, and so the
 // only one that can throw std::bad_alloc. Room once made is kept for later sorts.

@@ -92,6 +92,15 @@ std::vector<std::string> namesIn(const std::string& names) {
     return list;
 }
 
+bool rowNumbers(const std::vector<const Column*>& columns, std::size_t r, char separator, std::vector<double>& row) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto v = r < columns[c]->cells.size() ? numberIn(columns[c]->cells[r], separator) : std::optional<double>{};
+        if (!v) return false;
+        row[c] = *v;
+    }
+    return true;
+}
+
 std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names, bool completeRows) {
     std::vector<const Column*> chosen;
     for (const std::string& name : namesIn(names)) chosen.push_back(&columnNamed(table, name));
@@ -101,14 +110,7 @@ std::vector<std::vector<double>> numericColumns(const Table& table, const std::s
         for (const Column* c : chosen) rows = std::max(rows, c->cells.size());
         std::vector<double> row(chosen.size());
         for (std::size_t r = 0; r < rows; ++r) {
-            bool complete = true;
-            for (std::size_t c = 0; c < chosen.size() && complete; ++c) {
-                const auto v = r < chosen[c]->cells.size() ? numberIn(chosen[c]->cells[r], table.separator)
-                                                           : std::optional<double>{};
-                complete = v.has_value();
-                if (v) row[c] = *v;
-            }
-            if (!complete) continue;
+            if (!rowNumbers(chosen, r, table.separator, row)) continue;
             for (std::size_t c = 0; c < chosen.size(); ++c) columns[c].push_back(row[c]);
         }
     } else {

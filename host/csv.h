@@ -35,6 +35,10 @@ const Column& columnNamed(const Table& table, const std::string& name);
 std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names,
                                                 bool completeRows = false);
 
+// The numbers of row r in each of the columns into row (one place per column), or
+// false when one of its cells holds none.
+bool rowNumbers(const std::vector<const Column*>& columns, std::size_t r, char separator, std::vector<double>& row);
+
 // The names of a comma-separated list.
 std::vector<std::string> namesIn(const std::string& names);
 

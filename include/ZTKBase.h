@@ -158,4 +158,222 @@ ZTK_EXPORT double ZTK_CALL ClChi2(void);
  * p-value and keeps it as the last one. */
 ZTK_EXPORT double ZTK_CALL CalFisher(int32_t a, int32_t b, int32_t c, int32_t d, int32_t mode);
 
+/* ==== Rank tests and agreement ==== */
+
+/* Mann-Whitney test of samples 0 (group 1) and 1 (group 2), N = n1 + n2 <= INT32_MAX.
+ * ClNMW: min(n1, n2), keeping it with |n1 - n2| (RetNDMW) for the tables.
+ * CCtMW: pooled values ascending, their mid-ranks and group numbers 1.0 / 2.0 (N each).
+ * ClUMW: Ua = R1 - n1(n1 + 1)/2 and Ub = R2 - n2(n2 + 1)/2 from those arrays.
+ * RetUlim, RetUlim1: exact critical U at 5 % and 1 % (H0 rejected when U is at most
+ * the value), -1 outside the table or where none exists.
+ * ClERU: |U - n1 n2 / 2| / sqrt(n1 n2 (N + 1) / 12), U = min(Ua, Ub). */
+ZTK_EXPORT int32_t ZTK_CALL ClNMW(void);
+ZTK_EXPORT int32_t ZTK_CALL RetNDMW(void);
+ZTK_EXPORT void ZTK_CALL CCtMW(double* values, double* ranks, double* groups);
+ZTK_EXPORT void ZTK_CALL ClUMW(const double* ranks, const double* groups);
+ZTK_EXPORT double ZTK_CALL RetUa(void);
+ZTK_EXPORT double ZTK_CALL RetUb(void);
+ZTK_EXPORT int32_t ZTK_CALL RetUlim(void);
+ZTK_EXPORT int32_t ZTK_CALL RetUlim1(void);
+ZTK_EXPORT double ZTK_CALL ClERU(void);
+
+/* Wilcoxon signed-rank test on the paired differences loaded as sample 2.
+ * CCtW: the m non-zero differences by absolute value (absDiffs ascending, ranks,
+ * signs +1 / -1); sample 2 then holds those m differences. Returns m.
+ * ClWW: W+, W-, min (RetWRgP, RetWRgN, RetWRgD), critical T for m = 6 ... 20
+ * (RetWDlim5, RetWDlim1; -1 where there is none) and the normal score (RetERW, absolute).
+ * RetExaeq: 1 when the last signed-rank or Kruskal-Wallis ranking met equal values. */
+ZTK_EXPORT int32_t ZTK_CALL CCtW(double* absDiffs, double* ranks, double* signs);
+ZTK_EXPORT void ZTK_CALL ClWW(const double* ranks, const double* signs);
+ZTK_EXPORT double ZTK_CALL RetWRgP(void);
+ZTK_EXPORT double ZTK_CALL RetWRgN(void);
+ZTK_EXPORT double ZTK_CALL RetWRgD(void);
+ZTK_EXPORT int32_t ZTK_CALL RetWDlim5(void);
+ZTK_EXPORT int32_t ZTK_CALL RetWDlim1(void);
+ZTK_EXPORT double ZTK_CALL RetERW(void);
+ZTK_EXPORT int32_t ZTK_CALL RetExaeq(void);
+
+/* Kruskal-Wallis test of the first k samples (group g = sample g - 1), N values.
+ * CCtKW: pooled values ascending, mid-ranks and group numbers (N each).
+ * ClTKW: rank sum R_g; ClRKW: R / n_g; RetRKW: R / N; ClSEKW: (a - b)^2 n_g.
+ * RetKW: H = 12 S / (N (N + 1)), corrected for ties when the ranking met some.
+ * RetKWH: 5 % critical H for three groups whose largest is 3 to 5 (100 where no H
+ * reaches 5 %; 0 for other sizes). RetKWp: tabulated P(H >= h), 1 outside the table.
+ * Friedman test of k treatments (samples 0 ... k - 1) on n blocks (n = count of sample 0).
+ * CCtF: the k values of a block (1-based) ranked within it; ClRF: the rank of the first
+ * of them equal to x (0 when none is); ClR2F: x^2; ClFN: 12 S / (k n (k + 1)) - 3 n (k + 1).
+ * RetFlim5, RetFlim1: critical values for k = 3 to 5 (0 outside the table). */
+ZTK_EXPORT void ZTK_CALL CCtKW(double* values, double* ranks, double* groups, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClTKW(const double* ranks, const double* groups, int32_t k, int32_t g);
+ZTK_EXPORT double ZTK_CALL ClRKW(double r, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetRKW(double r, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClSEKW(double a, double b, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetKW(const double* values, double s, int32_t k);
+ZTK_EXPORT double ZTK_CALL RetKWH(int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT double ZTK_CALL RetKWp(double h, int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT void ZTK_CALL CCtF(double* values, double* ranks, double* groups, int32_t k, int32_t block);
+ZTK_EXPORT double ZTK_CALL ClRF(const double* values, const double* ranks, double x, int32_t unused);
+ZTK_EXPORT double ZTK_CALL ClR2F(double x);
+ZTK_EXPORT double ZTK_CALL ClFN(double s, int32_t k);
+ZTK_EXPORT double ZTK_CALL RetFlim5(int32_t k, int32_t n);
+ZTK_EXPORT double ZTK_CALL RetFlim1(int32_t k, int32_t n);
+
+/* Spearman's rho. CCtRCS: mid-ranks of sample sampleIndex in entry order (one per
+ * value). The host loads the two rank series as samples 0 (Y) and 1 (X); ClRCS then
+ * writes r, t = r sqrt(n - 1), Fisher's z and the 95 % bounds of r into the simple-
+ * regression record (RetR, Rett, RetRmax, RetRmin); for |r| = 1, t = 0 and both bounds
+ * equal r. RetRlim: critical rho, row 1 ... 6 for n = 5 ... 10, column 1 = n, 2 = 5 %,
+ * 3 = 1 % (0 outside the table). */
+ZTK_EXPORT void ZTK_CALL CCtRCS(double* ranksOut, int32_t sampleIndex);
+ZTK_EXPORT void ZTK_CALL ClRCS(void);
+ZTK_EXPORT double ZTK_CALL RetRlim(int32_t row, int32_t column);
+
+/* Kendall's tau-b of samples 0 (X) and 1 (Y), paired by position, n = count of sample 0,
+ * at most 65,536 (larger n is refused: S and the pair counts are 32-bit).
+ * ClKen: the sample's values ascending, their mid-ranks and 1-based entry positions;
+ * on sample 0 the ranks are kept, so that ClSKen counts the pairs tied in X as 0.
+ * Cl2Ken: a, b and keys put in the order of keyOrder (both permutations of 1 ... n);
+ * returns n. ClSKen: Kendall's score S; ClExKen: tied pairs of ascending ranks;
+ * ClTKen: tau-b; RetpK: exact P(S' >= S) for n = 4 ... 10 (0 outside the table);
+ * RetZK: tau / sqrt(2 (2n + 5) / (9 n (n - 1))). */
+ZTK_EXPORT void ZTK_CALL ClKen(double* values, double* ranks, double* positions, int32_t sampleIndex);
+ZTK_EXPORT int32_t ZTK_CALL Cl2Ken(double* a, double* b, const double* keyOrder, double* keys);
+ZTK_EXPORT int32_t ZTK_CALL ClSKen(const double* ranks);
+ZTK_EXPORT int32_t ZTK_CALL ClExKen(const double* sortedRanks);
+ZTK_EXPORT double ZTK_CALL ClTKen(int32_t s, int32_t tx, int32_t ty);
+ZTK_EXPORT double ZTK_CALL RetpK(int32_t s);
+ZTK_EXPORT double ZTK_CALL RetZK(double tau);
+
+/* Kappa building blocks. ClKCcd: subjects rated j by rater A (table 0) and i by rater B
+ * (table 1), 1-based categories of the modality list at the head of its chain.
+ * ClKNt, ClKSC, ClKSL: a + b. ClKEC: a b / c. ClKPo: x + k. ClKP: p / n (mode 1) or
+ * 1 - q. ClKK: mode 1 (o - e) / (1 - e), o - e when e = 1; otherwise 1 - o / e, 1 - o
+ * when e = 0. ClKm: (i - j)^2. ClKq: s + k c (mode 1) or s + w c. ClKPa, ClKd: a + b.
+ * ClQK: a / b. */
+ZTK_EXPORT int32_t ZTK_CALL ClKCcd(int32_t i, int32_t j);
+ZTK_EXPORT int32_t ZTK_CALL ClKNt(int32_t a, int32_t b);
+ZTK_EXPORT int32_t ZTK_CALL ClKSC(int32_t a, int32_t b);
+ZTK_EXPORT int32_t ZTK_CALL ClKSL(int32_t a, int32_t b);
+ZTK_EXPORT double ZTK_CALL ClKEC(int32_t a, int32_t b, int32_t c);
+ZTK_EXPORT double ZTK_CALL ClKPo(double x, int32_t k);
+ZTK_EXPORT double ZTK_CALL ClKP(double p, double q, int32_t n, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKK(double e, double o, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKm(int32_t i, int32_t j);
+ZTK_EXPORT double ZTK_CALL ClKq(double s, double w, double c, int32_t k, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClKPa(double a, double b);
+ZTK_EXPORT double ZTK_CALL ClKd(double a, double b);
+ZTK_EXPORT double ZTK_CALL ClQK(double a, double b);
+/* ==== end of rank tests and agreement ==== */
+/* ---- Simple linear regression and correlation ----
+ * Y is sample 0 and X sample 1, paired by entry position; a is the slope, b the
+ * intercept. ClRCP fits the line and Pearson's r with its 95 % bounds (refused below
+ * 4 pairs or when X is shorter than Y). ClRCP2, run once after ClRCP, writes n
+ * residuals, studentized residuals, leverages and the upper and lower 95 % band, and
+ * the intervals of slope and intercept (centred on intercept), Durbin-Watson and the
+ * sign test; tQuantile serves below 30 pairs, 2.179 from 30 on; withIntercept = 0
+ * refits the line through the origin. ClYC writes a x + b for every value of X.
+ * A perfect correlation (r = 1 or -1) gives |t| = 1e6, bounds of r equal to r, t of
+ * the intercept 0, studentized residuals 0 and Durbin-Watson 2. */
+ZTK_EXPORT void ZTK_CALL ClRCP(void);
+ZTK_EXPORT void ZTK_CALL ClRCP2(double* residuals, double* studentized, double* leverages, double* upperBand,
+                                double* lowerBand, double intercept, double tQuantile, int32_t withIntercept);
+ZTK_EXPORT void ZTK_CALL ClYC(double* fittedValues);
+ZTK_EXPORT double ZTK_CALL RetR(void);
+ZTK_EXPORT double ZTK_CALL RetRaj(void);
+ZTK_EXPORT double ZTK_CALL RetRmax(void);
+ZTK_EXPORT double ZTK_CALL RetRmin(void);
+ZTK_EXPORT double ZTK_CALL Rett(void);
+ZTK_EXPORT double ZTK_CALL Reta(void);
+ZTK_EXPORT double ZTK_CALL Retb(void);
+ZTK_EXPORT double ZTK_CALL Rett_a(void);
+ZTK_EXPORT double ZTK_CALL Rett_b(void);
+ZTK_EXPORT double ZTK_CALL Retamax(void);
+ZTK_EXPORT double ZTK_CALL Retamin(void);
+ZTK_EXPORT double ZTK_CALL Retbmax(void);
+ZTK_EXPORT double ZTK_CALL Retbmin(void);
+ZTK_EXPORT double ZTK_CALL RetDW(void);
+ZTK_EXPORT double ZTK_CALL Retdinf(void);
+ZTK_EXPORT double ZTK_CALL Retdsup(void);
+ZTK_EXPORT double ZTK_CALL RetZLin(void);
+
+/* ---- Multiple linear regression and stepwise regression ----
+ * Y is sample 0, X1 ... Xm samples 1 ... m, k = m + 1. ClMCM builds the correlation
+ * matrix of the k series (RetMCM(i, j)) and R^2 (-1 for singular correlations of the
+ * X). ClMPM fits the coefficients b0 ... bm (RetMPM, RetSdP, RettP, RetICP) and
+ * returns 0, or -1 when X'X is singular; with simple != 0 it takes the intercept and
+ * slope of ClRCP. RetFM(j) and RetRM(j): F and adjusted R^2 of the last fit. ClMH
+ * writes n fitted values, residuals, studentized residuals and leverages.
+ * ClSR(m) starts a stepwise run and returns the t of the first variable; ClRPS(level)
+ * runs it (removal at 1 % for -1, 5 % for 0, 10 % for 1), leaves Y and the chosen
+ * series in the chain and returns their count. RetLV(i): chosen variable i; RetNE and
+ * RetTE: the steps (partial r, entered, removed; 0 for none).
+ * ClNStDes: number of observations of a frequency table (counts in sample 2 when
+ * which = 2, otherwise in sample 1). */
+ZTK_EXPORT void ZTK_CALL ClMCM(int32_t k);
+ZTK_EXPORT double ZTK_CALL RetMCM(int32_t i, int32_t j);
+ZTK_EXPORT int32_t ZTK_CALL ClMPM(int32_t k, int32_t simple);
+ZTK_EXPORT double ZTK_CALL RetMPM(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetSdP(int32_t i);
+ZTK_EXPORT double ZTK_CALL RettP(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetICP(double q, int32_t i, int32_t lower);
+ZTK_EXPORT double ZTK_CALL RetFM(int32_t j);
+ZTK_EXPORT double ZTK_CALL RetRM(int32_t j);
+ZTK_EXPORT void ZTK_CALL ClMH(double* fittedValues, double* residuals, double* studentized, double* leverages);
+ZTK_EXPORT double ZTK_CALL ClSR(int32_t m);
+ZTK_EXPORT int32_t ZTK_CALL ClRPS(int32_t removalLevel);
+ZTK_EXPORT int32_t ZTK_CALL RetLV(int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL RetNE(void);
+ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t* stepRemoved);
+ZTK_EXPORT int32_t ZTK_CALL ClNStDes(int32_t which);
+/* Analysis of covariance of G groups: group g is the pair of records 2g (the covariate
+ * X) and 2g + 1 (Y), paired by entry position, each with n_g >= 3 values of both.
+ * AncoPente: F for the equality of slopes, (SSSlopes / (G - 1)) / (SSSeparate / (N - 2G)).
+ * AncoConstante: after AncoPente on the same groups, F for the equality of intercepts,
+ * (SSIntercepts / (G - 1)) / (SSCommon / (N - G - 1)); appends the pooled X and the
+ * pooled Y to the chain as two records. Both F give 99999999 for a zero divisor.
+ * RetAnco: code 0 SSSeparate, 1 SSSlopes, 2 SSIntercepts, 3 SSCommon, 4 CommonSlope,
+ * 5 CovariateMean (the unweighted mean of the group means of X), 6 the slope of group g.
+ * ValAjustAnco: y_i - (x_i - CovariateMean) CommonSlope for observation i of group g.
+ * ChkHVAnco: homogeneity of the group variances (source <= 0: residual variances of
+ * the last AncoPente, 1: of X, >= 2: of Y): Bartlett for G >= 3; for G = 2 the normal
+ * score of the difference when both n >= 30, otherwise the larger over the smaller
+ * variance (99999999 when the smaller is 0). */
+ZTK_EXPORT double ZTK_CALL AncoPente(int32_t G);
+ZTK_EXPORT double ZTK_CALL AncoConstante(int32_t G);
+ZTK_EXPORT double ZTK_CALL RetAnco(int32_t code, int32_t g);
+ZTK_EXPORT double ZTK_CALL ValAjustAnco(int32_t i, int32_t g);
+ZTK_EXPORT double ZTK_CALL ChkHVAnco(int32_t G, int32_t source);
+
+/* Two regression lines compared, and per-group regressions. Study 1 is records 0 (Y)
+ * and 1 (X), study 2 records 2 (Y) and 3 (X); group g is records 2g (X) and 2g + 1 (Y);
+ * each pair holds the same n >= 4 values on both sides. Intervals use tQuantile below 30
+ * pairs and 2.179 from 30 on. A perfect fit (r = 1 or r = -1) gives |t| of r and t of
+ * the slope 1000000, t of the intercept 0, r's bounds equal to r, and writes no band.
+ * ClRCPComp: fits study 0 (into the simple-regression record) or another study (into
+ * the second record) and writes the 95 % band of its line (n doubles each).
+ * RetRCPComp: code 0 r, 1 adjusted r^2, 2 and 3 r's bounds, 4 |t| of r, 5 intercept,
+ * 6 its |t|, 7 slope, 8 its |t|, 9 and 10 the slope's bounds, 11 and 12 the intercept's,
+ * 15 residual variance, 16 and 17 the variances of slope and intercept; 13, 14 and 18
+ * compare the studies' Fisher z, slopes and intercepts by normal scores.
+ * InitParal: G zeroed group records (2G records loaded); returns G.
+ * ClParal: adds the fit of group g to its record. RetParal: code 0 ... 12 of group g. */
+ZTK_EXPORT void ZTK_CALL ClRCPComp(double* upperBand, double* lowerBand, double tQuantile, int32_t study);
+ZTK_EXPORT double ZTK_CALL RetRCPComp(int32_t study, int32_t code);
+ZTK_EXPORT int32_t ZTK_CALL InitParal(int32_t G);
+ZTK_EXPORT void ZTK_CALL ClParal(double tQuantile, int32_t g);
+ZTK_EXPORT double ZTK_CALL RetParal(int32_t code, int32_t g);
+
+/* Correlation with repeated measures per subject. Y is sample 0 and X sample 1, both
+ * holding the N observations, those of one subject consecutive and in the same order.
+ * InitDataQMesRep: a qualitative table of nObs subject labels (no modality slots), as
+ * the head (append = 0) or after the last table; sets *outFlag to 0, returns nObs.
+ * RCPMesRep: counts[s] measures of subject s (S subjects, counts >= 1 adding up to N;
+ * xValues and yValues hold the N observations). When a subject has a single measure,
+ * each subject becomes one pair (its means, or its single observation): both samples
+ * and the first S places of xValues and yValues hold them, and S is returned. Otherwise
+ * Y is rewritten by Poon's treatment into the sample and yValues, and N is returned.
+ * The simple regression then runs on the rewritten samples. */
+ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag);
+ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S);
+
 #endif

@@ -103,4 +103,48 @@ ZTK_EXPORT int32_t ZTK_CALL ConcordQuanti(void); /* 27 entries: agreement of two
 ZTK_EXPORT int32_t ZTK_CALL ConcordOrdinal(void); /* 26 entries: agreement of two ordinal estimators: prompts, result sheet */
 ZTK_EXPORT int32_t ZTK_CALL BlandAltman(void); /* 86 entries: Bland and Altman analysis: dialog, result sheet, charts */
 
+/* Biomedical */
+ZTK_EXPORT int32_t ZTK_CALL ChoixSeSpForm(void); /* 6 entries: dialog: sensitivity/specificity, form of the data */
+ZTK_EXPORT int32_t ZTK_CALL ChoixIndiceForm(void); /* 6 entries: dialog: nature of the index variable */
+ZTK_EXPORT int32_t ZTK_CALL PreSeSpForm(void); /* 38 entries: dialog: coding of the disease and test variables */
+ZTK_EXPORT int32_t ZTK_CALL SeSpForm(void); /* 122 entries: diagnostic evaluation: two-by-two table dialog and result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ROCIntroForm(void); /* 19 entries: dialog: which ROC task */
+ZTK_EXPORT int32_t ZTK_CALL ROCForm(void); /* 40 entries: dialog: data of one ROC curve */
+ZTK_EXPORT int32_t ZTK_CALL ROC(void); /* 45 entries: ROC curve: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL ROCCompForm(void); /* 56 entries: dialog: data of two ROC curves */
+ZTK_EXPORT int32_t ZTK_CALL ROCComp(void); /* 48 entries: comparison of two ROC curves: errors, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ROCCalNForm(void); /* 23 entries: dialog and results: sample size to compare two ROC areas */
+ZTK_EXPORT int32_t ZTK_CALL ChoixSurvieForm(void); /* 8 entries: dialog: survival method (actuarial or Kaplan-Meier) */
+ZTK_EXPORT int32_t ZTK_CALL ChoixTpsSurvieForm(void); /* 8 entries: dialog: form of the 'time' variable */
+ZTK_EXPORT int32_t ZTK_CALL SurvieForm(void); /* 37 entries: dialog: survival data */
+ZTK_EXPORT int32_t ZTK_CALL PalierForm(void); /* 11 entries: dialog: update interval of the actuarial table */
+ZTK_EXPORT int32_t ZTK_CALL SurvieAct(void); /* 34 entries: actuarial survival: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL SurvieKM(void); /* 40 entries: Kaplan-Meier survival: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL ChoixLogRankForm(void); /* 8 entries: dialog: method for the log-rank test */
+ZTK_EXPORT int32_t ZTK_CALL LogRankForm(void); /* 50 entries: dialog: data of the two studies (log-rank) */
+ZTK_EXPORT int32_t ZTK_CALL PalierLogRankForm(void); /* 8 entries: dialog: update interval (log-rank, actuarial) */
+ZTK_EXPORT int32_t ZTK_CALL LogRankAct(void); /* 70 entries: log-rank test, actuarial approach: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL LogRankKM(void); /* 71 entries: log-rank test, Kaplan-Meier approach: result sheet and charts */
+ZTK_EXPORT int32_t ZTK_CALL ChoixCSForm(void); /* 13 entries: dialog: method for the heterogeneity test of survival curves */
+ZTK_EXPORT int32_t ZTK_CALL CompSurvieForm(void); /* 49 entries: dialog: data of the studies (heterogeneity test) */
+ZTK_EXPORT int32_t ZTK_CALL PalierCSForm(void); /* 8 entries: dialog: update interval (heterogeneity, actuarial) */
+ZTK_EXPORT int32_t ZTK_CALL CompSurvieAct(void); /* 58 entries: heterogeneity of survival curves, actuarial: result sheet */
+ZTK_EXPORT int32_t ZTK_CALL CompSurvieKM(void); /* 58 entries: heterogeneity of survival curves, Kaplan-Meier: result sheet */
+
+/* Multivariate data analysis */
+ZTK_EXPORT int32_t ZTK_CALL ChoixVarACPForm(void); /* 61 entries: dialog: PCA data, weights, supplementary variables and observations */
+ZTK_EXPORT int32_t ZTK_CALL ACP(void); /* 106 entries: PCA result sheet, charts, help notes and the optional Ward tree of observations */
+ZTK_EXPORT int32_t ZTK_CALL ChangeObsAbs(void); /* 4 entries: PCA chart titles when the factors shown change */
+ZTK_EXPORT int32_t ZTK_CALL AFCForm(void); /* 41 entries: dialog: correspondence-analysis data */
+ZTK_EXPORT int32_t ZTK_CALL AFC(void); /* 67 entries: correspondence analysis: result sheet, charts, help notes */
+ZTK_EXPORT int32_t ZTK_CALL ChangeObsAbsAFC(void); /* 5 entries: correspondence-analysis chart titles when the factors shown change */
+ZTK_EXPORT int32_t ZTK_CALL ChoixCAHForm(void); /* 11 entries: dialog: classify observations or the levels of a contingency table */
+ZTK_EXPORT int32_t ZTK_CALL CAHForm(void); /* 56 entries: dialog: clustering of observations, linkage criterion */
+ZTK_EXPORT int32_t ZTK_CALL CAH2Form(void); /* 43 entries: dialog: clustering of the levels of a contingency table */
+ZTK_EXPORT int32_t ZTK_CALL CAHTest(void); /* 50 entries: hierarchical clustering: result sheet, tree, help notes */
+ZTK_EXPORT int32_t ZTK_CALL AFDForm(void); /* 46 entries: dialog: discriminant-analysis data */
+ZTK_EXPORT int32_t ZTK_CALL AFDLabelForm(void); /* 21 entries: dialog: levels of the diagnostic variable */
+ZTK_EXPORT int32_t ZTK_CALL AFD(void); /* 110 entries: discriminant analysis: errors, result sheet, classification tables, charts */
+ZTK_EXPORT int32_t ZTK_CALL AFDChangeObsAbs(void); /* 4 entries: discriminant-analysis chart titles when the factors shown change */
+
 #endif

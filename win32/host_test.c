@@ -156,7 +156,7 @@ static void runProbe(Probe* p) {
 
 typedef struct {
     const char* name;
-    uint32_t args[8];
+    uint32_t args[12];
     uint32_t argCount;
     ResultKind result;
     double expected;
@@ -465,6 +465,9 @@ static void checkFisher(const Library* lib) {
 }
 
 static void checkParametric(const Library* lib);
+static void checkRank(const Library* lib);
+static void checkRegression(const Library* lib);
+static void checkLinearModels(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
  * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
  * (q25 = 3, q75 = 7: U2 = 19 and L2 = -9 are on the outer fences, so outliers). */
@@ -686,6 +689,9 @@ static void checkBase(Library* lib) {
     checkOutliers(lib, (LoadSeriesFn)initData);
     checkNormality(lib, (LoadSeriesFn)initData);
     checkParametric(lib);
+    checkRank(lib);
+    checkRegression(lib);
+    checkLinearModels(lib);
 }
 
 /* Tests on means and the one-way analysis of variance, on series worked by hand:
@@ -725,6 +731,392 @@ static void checkParametric(const Library* lib) {
         {"Retdf", {0}, 0, kResultInt32, 2},
     };
     probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
+}
+
+/* ---- Rank tests and agreement ------------------------------------------------- */
+
+#define D(x) lowWord(x), highWord(x)
+
+/* Mann-Whitney on 1 2 3 | 2 4 (ranks 1 2.5 2.5 4 5, Ua 1.5, Ub 4.5); Wilcoxon on the
+ * differences 0 0 3 -1 2 -2 (m = 4, W+ 6.5, W- 3.5); Kruskal-Wallis on 1 2 | 2 3 | 4
+ * (S = 7.25, C = 0.95); Friedman on the block 7 3 7; Spearman and Kendall on
+ * 1 2 3 4 5 | 2 1 4 3 5 and 1 2 3 4 | 1 3 2 4; kappa on raters a b a | a a b. */
+static void checkRank(const Library* lib) {
+    static const double kA[] = {1, 2, 3}, kB[] = {2, 4}, kDiff[] = {0, 0, 3, -1, 2, -2};
+    static const double kG1[] = {1, 2}, kG2[] = {2, 3}, kG3[] = {4};
+    static const double kT1[] = {7, 1}, kT2[] = {3, 2}, kT3[] = {7, 3};
+    static const double kX[] = {1, 2, 3, 4, 5}, kY[] = {2, 1, 4, 3, 5};
+    static const double kKx[] = {1, 2, 3, 4}, kKy[] = {1, 3, 2, 4};
+    static double v[8], r[8], g[8], wv[8], wr[8], wg[8], rx[8], ry[8], vx[8], px[8], vy[8], py[8];
+    int32_t flag = -1;
+    const ProbeCase twoSample[] = {
+        {"InitData", {word(kA), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kB), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"ClNMW", {0}, 0, kResultInt32, 2},
+        {"RetNDMW", {0}, 0, kResultInt32, 1},
+        {"CCtMW", {word(v), word(r), word(g)}, 3, kResultNone, 0},
+        {"ClUMW", {word(r), word(g)}, 2, kResultNone, 0},
+        {"RetUa", {0}, 0, kResultDouble, 1.5},
+        {"RetUb", {0}, 0, kResultDouble, 4.5},
+        {"RetUlim", {0}, 0, kResultInt32, -1},
+        {"RetUlim1", {0}, 0, kResultInt32, -1},
+        {"ClERU", {0}, 0, kResultDouble, 1.5 / sqrt(6.0 * 6.0 / 12)},
+        {"InitData", {word(kDiff), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"CCtW", {word(wv), word(wr), word(wg)}, 3, kResultInt32, 4},
+        {"ClWW", {word(wr), word(wg)}, 2, kResultNone, 0},
+        {"RetWRgP", {0}, 0, kResultDouble, 6.5},
+        {"RetWRgN", {0}, 0, kResultDouble, 3.5},
+        {"RetWRgD", {0}, 0, kResultDouble, 3.5},
+        {"RetWDlim5", {0}, 0, kResultInt32, -1},
+        {"RetWDlim1", {0}, 0, kResultInt32, -1},
+        {"RetERW", {0}, 0, kResultDouble, -((3.5 - 4.0 * 5 / 4) / sqrt(4.0 * 5 * 9 / 24))},
+        {"RetExaeq", {0}, 0, kResultInt32, 1},
+    };
+    probeCalls(lib, twoSample, (int)(sizeof twoSample / sizeof twoSample[0]));
+    static const double kRanks[] = {1, 2.5, 2.5, 4, 5};
+    static const double kPooled[] = {1, 2, 2, 3, 4}, kGroups[] = {1, 1, 2, 1, 2}, kAbs[] = {1, 2, 2, 3};
+    report(sameDoubles(v, kPooled, 5) && sameDoubles(r, kRanks, 5) && sameDoubles(g, kGroups, 5),
+           "%s: CCtMW pools 1 2 3 | 2 4 into ranks 1 2.5 2.5 4 5", lib->name);
+    report(sameDoubles(wv, kAbs, 4) && sameDoubles(wr, kRanks, 3) && wr[3] == 4,
+           "%s: CCtW ranks the absolute differences 1 2 2 3", lib->name);
+
+    const ProbeCase kSample[] = {
+        {"InitData", {word(kG1), 2, 0, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kG2), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kG3), 1, 1, word(&flag)}, 4, kResultInt32, 1},
+        {"CCtKW", {word(v), word(r), word(g), 3}, 4, kResultNone, 0},
+        {"ClTKW", {word(r), word(g), 3, 1}, 4, kResultDouble, 3.5},
+        {"ClRKW", {D(3.5), 1}, 3, kResultDouble, 1.75},
+        {"RetRKW", {D(15.0), 3}, 3, kResultDouble, 3},
+        {"ClSEKW", {D(1.75), D(3.0), 1}, 5, kResultDouble, 1.25 * 1.25 * 2},
+        {"RetKW", {word(v), D(7.25), 3}, 4, kResultDouble, (12 * 7.25 / (5.0 * 6.0)) / (1 - 6.0 / (4.0 * 6.0 * 5.0))},
+        {"RetKWH", {3, 2, 1}, 3, kResultDouble, 100},
+        {"RetKWp", {D(5.251), 2, 5, 3}, 5, kResultDouble, 0.049},
+        {"InitData", {word(kT1), 2, 0, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kT2), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kT3), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"CCtF", {word(v), word(r), word(g), 3, 1}, 5, kResultNone, 0},
+        {"ClRF", {word(v), word(r), D(7.0), 0}, 5, kResultDouble, 2.5},
+        {"ClR2F", {D(2.5)}, 2, kResultDouble, 6.25},
+        {"ClFN", {D(30.0), 3}, 3, kResultDouble, 12 * 30.0 / (3 * 2.0 * 4) - 3 * 2.0 * 4},
+        {"RetFlim5", {3, 3}, 2, kResultDouble, 6},
+        {"RetFlim1", {4, 9}, 2, kResultDouble, 10.34},
+    };
+    probeCalls(lib, kSample, (int)(sizeof kSample / sizeof kSample[0]));
+
+    const ProbeCase spearmanRanks[] = {
+        {"InitData", {word(kX), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"CCtRCS", {word(rx), 0}, 2, kResultNone, 0},
+        {"CCtRCS", {word(ry), 1}, 2, kResultNone, 0},
+        {"RetRlim", {6, 3}, 2, kResultDouble, 0.79},
+    };
+    probeCalls(lib, spearmanRanks, (int)(sizeof spearmanRanks / sizeof spearmanRanks[0]));
+    report(sameDoubles(rx, kX, 5) && sameDoubles(ry, kY, 5), "%s: CCtRCS ranks 1 ... 5 in entry order", lib->name);
+    const ProbeCase spearman[] = {
+        {"InitData", {word(rx), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(ry), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"ClRCS", {0}, 0, kResultNone, 0},
+        {"RetR", {0}, 0, kResultDouble, 0.8},
+        {"Rett", {0}, 0, kResultDouble, 0.8 * 2},
+    };
+    probeCalls(lib, spearman, (int)(sizeof spearman / sizeof spearman[0]));
+    AnyFn rMax = require(lib, "RetRmax");
+    if (rMax != NULL) {
+        /* tanh(atanh(0.8) + 1.96 / sqrt(2)) */
+        const double got = ((TableChiSquareFn)rMax)();
+        report(approxEqual(got, tanh(atanh(0.8) + 1.96 / sqrt(2.0)), 1e-13), "%s: RetRmax() = %.17g after ClRCS",
+               lib->name, got);
+    }
+
+    const ProbeCase kendall[] = {
+        {"InitData", {word(kKx), 4, 0, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kKy), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"ClKen", {word(vx), word(rx), word(px), 0}, 4, kResultNone, 0},
+        {"ClKen", {word(vy), word(ry), word(py), 1}, 4, kResultNone, 0},
+        {"ClExKen", {word(ry)}, 1, kResultInt32, 0},
+        {"Cl2Ken", {word(vy), word(ry), word(px), word(py)}, 4, kResultInt32, 4},
+        {"ClSKen", {word(ry)}, 1, kResultInt32, 4},
+        {"ClExKen", {word(rx)}, 1, kResultInt32, 0},
+        {"ClTKen", {4, 0, 0}, 3, kResultDouble, 4 / (sqrt(6.0) * sqrt(6.0))},
+        {"RetpK", {4}, 1, kResultDouble, 0.167},
+        {"RetZK", {D(0.5)}, 2, kResultDouble, 0.5 / sqrt(2 * (2 * 4.0 + 5) / (9 * 4.0 * 3))},
+    };
+    probeCalls(lib, kendall, (int)(sizeof kendall / sizeof kendall[0]));
+
+    const ProbeCase kappa[] = {
+        {"InitDataQ", {3, 2, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitTabQ", {word("a"), 0, 0}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("b"), 1, 0}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("a"), 2, 0}, 3, kResultInt8, 0},
+        {"InitDataQ", {3, 2, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"InitTabQ", {word("a"), 0, 1}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("a"), 1, 1}, 3, kResultInt8, 0},
+        {"InitTabQ", {word("b"), 2, 1}, 3, kResultInt8, 0},
+        {"InitMod", {2, 0}, 2, kResultNone, 0},
+        {"InitTabMod", {word("a"), 0, 0}, 3, kResultInt8, 0},
+        {"InitTabMod", {word("b"), 1, 0}, 3, kResultInt8, 0},
+        {"ClKCcd", {1, 1}, 2, kResultInt32, 1},
+        {"ClKCcd", {1, 2}, 2, kResultInt32, 1},
+        {"ClKCcd", {2, 1}, 2, kResultInt32, 1},
+        {"ClKCcd", {2, 2}, 2, kResultInt32, 0},
+        {"ClKNt", {2, 3}, 2, kResultInt32, 5},
+        {"ClKSC", {2, 3}, 2, kResultInt32, 5},
+        {"ClKSL", {2, 3}, 2, kResultInt32, 5},
+        {"ClKEC", {3, 4, 2}, 3, kResultDouble, 6},
+        {"ClKPo", {D(0.25), 2}, 3, kResultDouble, 2.25},
+        {"ClKP", {D(3.0), D(0.25), 4, 1}, 6, kResultDouble, 0.75},
+        {"ClKK", {D(0.5), D(0.8), 1}, 5, kResultDouble, (0.8 - 0.5) / (1 - 0.5)},
+        {"ClKm", {1, 3}, 2, kResultDouble, 4},
+        {"ClKq", {D(1.0), D(2.0), D(3.0), 4, 1}, 8, kResultDouble, 13},
+        {"ClKPa", {D(1.5), D(2.0)}, 4, kResultDouble, 3.5},
+        {"ClKd", {D(1.5), D(2.0)}, 4, kResultDouble, 3.5},
+        {"ClQK", {D(3.0), D(4.0)}, 4, kResultDouble, 0.75},
+    };
+    probeCalls(lib, kappa, (int)(sizeof kappa / sizeof kappa[0]));
+}
+
+#undef D
+/* ---- Simple and multiple linear regression ----------------------------------- */
+
+typedef double(__stdcall* RegressionAccessorFn)(void);
+typedef double(__stdcall* CoefficientAccessorFn)(int32_t i);
+typedef int32_t(__stdcall* FitFn)(int32_t k, int32_t simple);
+
+static double regressionValue(const Library* lib, const char* name) {
+    AnyFn fn = require(lib, name);
+    return fn != NULL ? ((RegressionAccessorFn)fn)() : NAN;
+}
+static double coefficientValue(const Library* lib, const char* name, int32_t i) {
+    AnyFn fn = require(lib, name);
+    return fn != NULL ? ((CoefficientAccessorFn)fn)(i) : NAN;
+}
+
+/* Y = 2 1 4 3 5 on X = 1 ... 5: Sxy = 8, both sums of squares 10, so r = a = 0.8,
+ * b = 0.6 and the residuals 0.6 -1.2 1 -0.8 0.4. R: summary(lm(y ~ x)) gives
+ * t = 2.3094010767585025 for the slope and 0.52223296786709383 for the intercept.
+ * Multiple: y = 1 3 2 5 4 6 on x1 = 1 ... 6 and x2 = 2 1 4 3 6 5; R: lm(y ~ x1 + x2)
+ * has coefficients 0.875, 1.5416666666666663, -0.79166666666666619, R^2
+ * 0.98095238095238102, F 77.25 and first leverage 0.58333333333333348. */
+static void checkRegression(const Library* lib) {
+    static const double kY[] = {2, 1, 4, 3, 5};
+    static const double kX[] = {1, 2, 3, 4, 5};
+    static double res[5], stud[5], lev[5], up[5], lo[5], fitted[5];
+    int32_t flag = -1;
+    const double q = 3.1824463052837091; /* qt(0.975, 3) */
+    const ProbeCase fit[] = {
+        {"InitData", {word(kY), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kX), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"ClRCP", {0}, 0, kResultNone, 0},
+        {"ClRCP2", {word(res), word(stud), word(lev), word(up), word(lo), lowWord(0.6), highWord(0.6), lowWord(q),
+                    highWord(q), 1},
+         10, kResultNone, 0},
+        {"ClYC", {word(fitted)}, 1, kResultNone, 0},
+    };
+    probeCalls(lib, fit, (int)(sizeof fit / sizeof fit[0]));
+    static const double kResiduals[] = {0.6, -1.2, 1.0, -0.8, 0.4};
+    bool residualsOk = true;
+    for (int i = 0; i < 5; ++i)
+        residualsOk = residualsOk && approxEqual(res[i], kResiduals[i], 1e-14) &&
+                      approxEqual(fitted[i], kY[i] - kResiduals[i], 1e-14) && approxEqual(lev[i], 0.2 + (i - 2) * (i - 2) / 10.0, 1e-15);
+    report(residualsOk, "%s: ClRCP2 and ClYC write the residuals, leverages and fitted line of y = 0.8 x + 0.6", lib->name);
+    const struct {
+        const char* name;
+        double expected;
+    } values[] = {
+        {"Reta", 0.8}, {"Retb", 0.6}, {"RetR", 0.8}, {"Rett", 2.3094010767585025}, {"Rett_a", 2.3094010767585025},
+        {"Rett_b", 0.52223296786709383}, {"RetRaj", (0.64 * 4 - 1) / 3}, {"RetDW", (3.24 + 4.84 + 3.24 + 1.44) / 3.6},
+        {"Retamax", 0.8 + q * 0.8 / 2.3094010767585025}, {"Retamin", 0.8 - q * 0.8 / 2.3094010767585025},
+        {"Retbmax", 0.6 + q * 0.6 / 0.52223296786709383}, {"Retbmin", 0.6 - q * 0.6 / 0.52223296786709383},
+        {"RetRmax", tanh(atanh(0.8) + 1.96 / sqrt(2.0))}, {"RetRmin", tanh(atanh(0.8) - 1.96 / sqrt(2.0))},
+        {"Retdinf", 0}, {"Retdsup", 0}, {"RetZLin", sqrt((3.0 / 5 - 0.5) / sqrt(0.25 / 5))},
+    };
+    for (size_t v = 0; v < sizeof values / sizeof values[0]; ++v) {
+        const double got = regressionValue(lib, values[v].name);
+        report(approxEqual(got, values[v].expected, 1e-12), "%s: %s() = %.17g (expected %.17g)", lib->name,
+               values[v].name, got, values[v].expected);
+        const ProbeCase call = {values[v].name, {0}, 0, kResultDouble, got};
+        probeCalls(lib, &call, 1);
+    }
+
+    static const double kMy[] = {1, 3, 2, 5, 4, 6};
+    static const double kM1[] = {1, 2, 3, 4, 5, 6};
+    static const double kM2[] = {2, 1, 4, 3, 6, 5};
+    static double mFit[6], mRes[6], mStud[6], mLev[6];
+    const ProbeCase model[] = {
+        {"InitData", {word(kMy), 6, 0, word(&flag)}, 4, kResultInt32, 6},
+        {"InitData", {word(kM1), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"InitData", {word(kM2), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"ClMCM", {3}, 1, kResultNone, 0},
+        {"RetMCM", {1, 1}, 2, kResultDouble, 1.0},
+        {"ClMPM", {3, 0}, 2, kResultInt32, 0},
+        {"ClMH", {word(mFit), word(mRes), word(mStud), word(mLev)}, 4, kResultNone, 0},
+    };
+    probeCalls(lib, model, (int)(sizeof model / sizeof model[0]));
+    static const double kB[] = {0.875, 1.5416666666666663, -0.79166666666666619};
+    for (int32_t i = 0; i < 3; ++i) {
+        const double b = coefficientValue(lib, "RetMPM", i);
+        report(approxEqual(b, kB[i], 1e-13), "%s: RetMPM(%d) = %.17g (expected %.17g)", lib->name, (int)i, b, kB[i]);
+    }
+    report(approxEqual(mLev[0], 0.58333333333333348, 1e-13), "%s: ClMH leverage 0 = %.17g (expected 7/12)", lib->name,
+           mLev[0]);
+    const double f = coefficientValue(lib, "RetFM", 1);
+    report(approxEqual(f, 77.25, 1e-11), "%s: RetFM(1) = %.17g (expected 77.25)", lib->name, f);
+    const ProbeCase accessors[] = {
+        {"RetMCM", {1, 0}, 2, kResultDouble, 0},
+        {"RetMPM", {1}, 1, kResultDouble, coefficientValue(lib, "RetMPM", 1)},
+        {"RetSdP", {1}, 1, kResultDouble, coefficientValue(lib, "RetSdP", 1)},
+        {"RettP", {1}, 1, kResultDouble, coefficientValue(lib, "RettP", 1)},
+        {"RetFM", {1}, 1, kResultDouble, f},
+        {"RetRM", {1}, 1, kResultDouble, coefficientValue(lib, "RetRM", 1)},
+    };
+    AnyFn retMCM = require(lib, "RetMCM");
+    ProbeCase withCorrelation[sizeof accessors / sizeof accessors[0]];
+    memcpy(withCorrelation, accessors, sizeof accessors);
+    if (retMCM != NULL) withCorrelation[0].expected = ((double(__stdcall*)(int32_t, int32_t))retMCM)(1, 0);
+    report(approxEqual(withCorrelation[0].expected, 0.88571428571428579, 1e-14), "%s: RetMCM(1, 0) = %.17g (R: cor(y, x1))",
+           lib->name, withCorrelation[0].expected);
+    probeCalls(lib, withCorrelation, (int)(sizeof withCorrelation / sizeof withCorrelation[0]));
+    AnyFn icp = require(lib, "RetICP");
+    if (icp != NULL) {
+        const double low = ((double(__stdcall*)(double, int32_t, int32_t))icp)(2.0, 1, 1);
+        const double expected = coefficientValue(lib, "RetMPM", 1) - 2.0 * coefficientValue(lib, "RetSdP", 1);
+        report(approxEqual(low, expected, 1e-14), "%s: RetICP(2, 1, 1) = %.17g (expected %.17g)", lib->name, low, expected);
+        const ProbeCase call = {"RetICP", {lowWord(2.0), highWord(2.0), 1, 1}, 4, kResultDouble, low};
+        probeCalls(lib, &call, 1);
+    }
+
+    /* Stepwise: x1 (r = 0.886) enters first; with 6 observations and one variable in,
+     * df = 3 and the 5 % critical r 0.8783 decides whether x2 enters. */
+    static double stepValues[8];
+    static int32_t stepEntered[8], stepRemoved[8];
+    AnyFn clsr = require(lib, "ClSR");
+    double t = 0;
+    if (clsr != NULL) t = ((double(__stdcall*)(int32_t))clsr)(2);
+    const double r1 = 0.88571428571428579;
+    report(approxEqual(t, r1 * sqrt(4 / (1 - r1 * r1)), 1e-12), "%s: ClSR(2) = %.17g", lib->name, t);
+    const ProbeCase step[] = {
+        {"ClSR", {2}, 1, kResultDouble, t},
+        {"ClRPS", {0}, 1, kResultInt32, 2},
+        {"RetLV", {1}, 1, kResultInt32, 2},
+        {"RetNE", {0}, 0, kResultInt32, 2},
+        {"RetTE", {word(stepValues), word(stepEntered), word(stepRemoved)}, 3, kResultNone, 0},
+    };
+    probeCalls(lib, step, (int)(sizeof step / sizeof step[0]));
+    report(stepEntered[0] == 1 && stepEntered[1] == 2 && stepRemoved[0] == 0 && stepRemoved[1] == 0 &&
+               approxEqual(stepValues[0], r1, 1e-14),
+           "%s: RetTE gives the steps (entered %d then %d, r %.17g)", lib->name, (int)stepEntered[0], (int)stepEntered[1],
+           stepValues[0]);
+    static const double kCounts[] = {2.5, 3, 4};
+    const ProbeCase count[] = {
+        {"InitData", {word(kMy), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kCounts), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"ClNStDes", {1}, 1, kResultInt32, 9},
+    };
+    probeCalls(lib, count, (int)(sizeof count / sizeof count[0]));
+}
+
+/* ---- Lines compared, covariance, repeated measures ---------------------------- */
+
+typedef double(__stdcall* TwoIntDoubleFn)(int32_t a, int32_t b);
+typedef double(__stdcall* OneIntDoubleFn)(int32_t a);
+
+static double twoIntValue(const Library* lib, const char* name, int32_t a, int32_t b) {
+    AnyFn fn = require(lib, name);
+    return fn != NULL ? ((TwoIntDoubleFn)fn)(a, b) : NAN;
+}
+
+/* Two parallel groups (X = 1 2 3 4 with Y = 1 3 2 4, and Y + 10): one common slope
+ * 0.8, no difference of slopes, covariate mean 2.5; the pooled line leaves 203.6 of
+ * which the common slope explains all but 3.6, so F = 200 / (3.6 / 5). The same
+ * Y = 2 1 4 3 5 on X = 1 ... 5 as both studies: slope 0.8, no difference. Two subjects
+ * measured at X = 1 2 3 with Y spreads 1: Poon's Y is y - mean y_s + 3.5. */
+static void checkLinearModels(const Library* lib) {
+    static const double kX[] = {1, 2, 3, 4};
+    static const double kY0[] = {1, 3, 2, 4};
+    static const double kY1[] = {11, 13, 12, 14};
+    int32_t flag = -1;
+    const ProbeCase ancova[] = {
+        {"InitData", {word(kX), 4, 0, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kY0), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kX), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"InitData", {word(kY1), 4, 1, word(&flag)}, 4, kResultInt32, 4},
+        {"AncoPente", {2}, 1, kResultDouble, 0},
+        {"RetAnco", {1, 0}, 2, kResultDouble, 0},
+        {"RetAnco", {5, 0}, 2, kResultDouble, 2.5},
+        {"ChkHVAnco", {2, 2}, 2, kResultDouble, 1},
+    };
+    probeCalls(lib, ancova, (int)(sizeof ancova / sizeof ancova[0]));
+    const double slope = twoIntValue(lib, "RetAnco", 4, 0);
+    const double adjusted = twoIntValue(lib, "ValAjustAnco", 0, 0);
+    AnyFn constante = require(lib, "AncoConstante");
+    const double f = constante != NULL ? ((OneIntDoubleFn)constante)(2) : NAN;
+    report(approxEqual(slope, 0.8, 1e-15) && approxEqual(adjusted, 1 + 1.5 * 0.8, 1e-15) &&
+               approxEqual(f, 200 / 0.72, 1e-12),
+           "%s: ANCOVA common slope %.17g, adjusted value %.17g, intercepts F %.17g", lib->name, slope, adjusted, f);
+    const ProbeCase ancovaResults[] = {
+        {"RetAnco", {4, 0}, 2, kResultDouble, slope},
+        {"ValAjustAnco", {0, 0}, 2, kResultDouble, adjusted},
+        {"RetAnco", {2, 0}, 2, kResultDouble, twoIntValue(lib, "RetAnco", 2, 0)},
+        {"RetAnco", {6, 1}, 2, kResultDouble, twoIntValue(lib, "RetAnco", 6, 1)},
+        {"ChkHVAnco", {2, 0}, 2, kResultDouble, 1},
+        {"RetAnco", {7, 0}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, ancovaResults, (int)(sizeof ancovaResults / sizeof ancovaResults[0]));
+    report(approxEqual(twoIntValue(lib, "RetAnco", 2, 0), 200, 1e-12), "%s: RetAnco(2, 0) = %.17g (expected 200)",
+           lib->name, twoIntValue(lib, "RetAnco", 2, 0));
+
+    static const double kLineY[] = {2, 1, 4, 3, 5};
+    static const double kLineX[] = {1, 2, 3, 4, 5};
+    static double up[5], lo[5];
+    const double q = 3.1824463052837091; /* qt(0.975, 3) */
+    const ProbeCase lines[] = {
+        {"InitData", {word(kLineY), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineX), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineX), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"ClRCPComp", {word(up), word(lo), lowWord(q), highWord(q), 0}, 5, kResultNone, 0},
+        {"ClRCPComp", {word(up), word(lo), lowWord(q), highWord(q), 1}, 5, kResultNone, 0},
+        {"RetRCPComp", {0, 13}, 2, kResultDouble, 0},
+        {"RetRCPComp", {0, 14}, 2, kResultDouble, 0},
+        {"RetRCPComp", {0, 18}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, lines, (int)(sizeof lines / sizeof lines[0]));
+    const double a = twoIntValue(lib, "RetRCPComp", 1, 7);
+    const double r = twoIntValue(lib, "RetRCPComp", 0, 0);
+    const double tA = twoIntValue(lib, "RetRCPComp", 0, 8);
+    report(approxEqual(a, 0.8, 1e-15) && approxEqual(r, 0.8, 1e-15) && approxEqual(tA, 2.3094010767585025, 1e-13) &&
+               approxEqual(up[2] - lo[2], 2 * q * sqrt(0.2 * 1.2), 1e-13),
+           "%s: RetRCPComp slope %.17g, r %.17g, t of the slope %.17g, band width %.17g", lib->name, a, r, tA,
+           up[2] - lo[2]);
+    const ProbeCase groups[] = {
+        {"RetRCPComp", {1, 7}, 2, kResultDouble, a},
+        {"InitData", {word(kLineX), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"InitData", {word(kLineY), 5, 1, word(&flag)}, 4, kResultInt32, 5},
+        {"InitParal", {1}, 1, kResultInt32, 1},
+        {"ClParal", {lowWord(q), highWord(q), 0}, 3, kResultNone, 0},
+        {"RetParal", {7, 0}, 2, kResultDouble, a},
+        {"RetParal", {0, 0}, 2, kResultDouble, r},
+        {"RetParal", {0, 1}, 2, kResultDouble, 0},
+    };
+    probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
+
+    static const double kRepY[] = {1, 3, 2, 5, 4, 6};
+    static const double kRepX[] = {1, 2, 3, 1, 2, 3};
+    static double xs[6], ys[6];
+    static const int32_t kCounts[] = {3, 3};
+    memcpy(xs, kRepX, sizeof xs);
+    memcpy(ys, kRepY, sizeof ys);
+    const ProbeCase repeated[] = {
+        {"InitDataQMesRep", {6, 0, word(&flag)}, 3, kResultInt32, 6},
+        {"InitData", {word(kRepY), 6, 0, word(&flag)}, 4, kResultInt32, 6},
+        {"InitData", {word(kRepX), 6, 1, word(&flag)}, 4, kResultInt32, 6},
+        {"RCPMesRep", {word(xs), word(ys), word(kCounts), 2}, 4, kResultInt32, 6},
+    };
+    probeCalls(lib, repeated, (int)(sizeof repeated / sizeof repeated[0]));
+    static const double kPoon[] = {2.5, 4.5, 3.5, 3.5, 2.5, 4.5};
+    report(sameDoubles(ys, kPoon, 6) && sameDoubles(xs, kRepX, 6), "%s: RCPMesRep gives Poon's Y %g %g %g %g %g %g",
+           lib->name, ys[0], ys[1], ys[2], ys[3], ys[4], ys[5]);
 }
 
 /* ---- ZTKFra ------------------------------------------------------------------- */
@@ -806,6 +1198,10 @@ static const QuotedEntry kQuotedEntries[] = {
      "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9"
      "alis\xE9"
      "e."},
+    /* Biomedical */
+    {"SeSpForm", 30, "Sensibilit\xE9 : Non Calc."},
+    /* Multivariate data analysis */
+    {"ACP", 18, "Qualit\xE9 de repr\xE9sentation (=cos\xB2)"},
 };
 
 static void checkQuotedEntries(const Library* lib, NextTextFn next) {

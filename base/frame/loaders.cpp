@@ -96,8 +96,9 @@ bool loadCell(double value, bool append) {
     return true;
 }
 
-bool loadTable(int32_t nObs, int32_t m, bool append) {
-    if (nObs <= 0 || m <= 0 || nObs > kSheetRows || m > kSheetRows) return false;
+namespace {
+// A table of nObs label slots and m modality slots (m = 0 for labels only).
+bool placeTable(int32_t nObs, int32_t m, bool append) {
     QualTable table;
     table.nObs = nObs;
     table.m = m;
@@ -107,6 +108,17 @@ bool loadTable(int32_t nObs, int32_t m, bool append) {
     place(state().tables, std::move(table), append);
     state().tables.cursor = 0;
     return true;
+}
+}  // namespace
+
+bool loadTable(int32_t nObs, int32_t m, bool append) {
+    if (nObs <= 0 || m <= 0 || nObs > kSheetRows || m > kSheetRows) return false;
+    return placeTable(nObs, m, append);
+}
+
+bool loadLabelTable(int32_t nObs, bool append) {
+    if (nObs <= 0 || nObs > kSheetRows) return false;
+    return placeTable(nObs, 0, append);
 }
 
 bool loadModalityList(int32_t m, bool append) {

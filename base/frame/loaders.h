@@ -21,6 +21,8 @@ bool loadCell(double value, bool append);
 
 // A qualitative series with nObs label slots and m modality slots.
 bool loadTable(int32_t nObs, int32_t m, bool append);
+// A qualitative series of nObs label slots only, without modality slots.
+bool loadLabelTable(int32_t nObs, bool append);
 // A modality list with m label slots.
 bool loadModalityList(int32_t m, bool append);
 

@@ -4,8 +4,14 @@
 #pragma once
 
 #include "chain.h"
+#include "linear/multiple_results.h"
+#include "linear/ancova_results.h"
+#include "linear/line_comparison_results.h"
+#include "linear/regression_results.h"
+#include "matrix_slots.h"
 #include "parametric/anova_results.h"
 #include "qualitative/fisher_result.h"
+#include "rank/rank_results.h"
 
 namespace base {
 
@@ -20,6 +26,12 @@ struct BaseState {
     SpareArrays spare;
     AnovaResults anova;
     FisherResult fisher;
+    RankResults rank;
+    RegressionResults regression;
+    MultipleRegression multiple;
+    MatrixSlots matrices;
+    AncovaResults ancova;
+    LineComparisonResults lines;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;

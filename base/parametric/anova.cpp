@@ -5,6 +5,7 @@
 #include "anova.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "means.h"
@@ -124,21 +125,14 @@ double fRatio(double a, double b) {
     return a / b;
 }
 
-std::optional<double> bartlett(int32_t k) {
-    const std::vector<Sample>* records = groups(k, SampleChainId::samples, 2);
-    if (records == nullptr) return std::nullopt;
-    // The host loads exactly the k groups; the total count is taken over the chain.
-    double total = 0;
-    for (const Sample& s : *records) total += s.n;
-    const double nu = total - k;
+double bartlettStatistic(std::span<const double> variances, std::span<const double> dfs, double nu) {
     double pooled = 0;
     double inverseDf = 0;
     bool someZero = false;
-    for (int32_t j = 0; j < k; ++j) {
-        const Sample& s = (*records)[static_cast<std::size_t>(j)];
-        pooled += (s.n - 1) * s.variance;
-        inverseDf += 1.0 / (s.n - 1);
-        someZero = someZero || !(s.variance > 0);
+    for (std::size_t j = 0; j < variances.size(); ++j) {
+        pooled += dfs[j] * variances[j];
+        inverseDf += 1.0 / dfs[j];
+        someZero = someZero || !(variances[j] > 0);
     }
     pooled /= nu;
     // ln 0 is not a number to add: equal zero variances are homogeneous, a zero variance
@@ -146,13 +140,25 @@ std::optional<double> bartlett(int32_t k) {
     if (!(pooled > 0)) return 0.0;
     if (someZero) return kHeterogeneousVariances;
     double m = nu * std::log(pooled);
-    for (int32_t j = 0; j < k; ++j) {
-        const Sample& s = (*records)[static_cast<std::size_t>(j)];
-        m -= (s.n - 1) * std::log(s.variance);
-    }
-    const double c = 1 + (inverseDf - 1 / nu) / (3.0 * (k - 1));
+    for (std::size_t j = 0; j < variances.size(); ++j) m -= dfs[j] * std::log(variances[j]);
+    const double c = 1 + (inverseDf - 1 / nu) / (3.0 * (static_cast<double>(variances.size()) - 1));
     const double chi2 = m / c;
     return chi2 > 0 ? chi2 : 0.0;
+}
+
+std::optional<double> bartlett(int32_t k) {
+    const std::vector<Sample>* records = groups(k, SampleChainId::samples, 2);
+    if (records == nullptr) return std::nullopt;
+    // The host loads exactly the k groups; the total count is taken over the chain.
+    double total = 0;
+    for (const Sample& s : *records) total += s.n;
+    std::vector<double> variances(static_cast<std::size_t>(k));
+    std::vector<double> dfs(static_cast<std::size_t>(k));
+    for (std::size_t j = 0; j < variances.size(); ++j) {
+        variances[j] = (*records)[j].variance;
+        dfs[j] = (*records)[j].n - 1;
+    }
+    return bartlettStatistic(variances, dfs, total - k);
 }
 
 std::optional<double> groupMeansT(double v, double mA, double mB, int32_t nA, int32_t nB) {

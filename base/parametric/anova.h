@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "frame/state.h"
 
@@ -30,6 +31,11 @@ std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool stor
 
 // a / b with the rules of the F ratio: 0 when a is 0, kUndefinedRatio when only b is.
 double fRatio(double a, double b);
+
+// Bartlett's chi-square of variances[j], each with dfs[j] > 0 degrees of freedom,
+// pooled over nu degrees of freedom. 0 when the pooled variance is 0;
+// kHeterogeneousVariances when some variances are 0 and others are not.
+double bartlettStatistic(std::span<const double> variances, std::span<const double> dfs, double nu);
 
 // Bartlett's chi-square for the homogeneity of the variances of the first k records.
 std::optional<double> bartlett(int32_t k);

@@ -41,19 +41,23 @@ std::optional<double> twoMeansStatistic() {
     return v > 0 ? std::fabs(a->mean - b->mean) / std::sqrt(v) : 0.0;
 }
 
+double twoVariancesRatio(double varianceA, double nA, double varianceB, double nB, bool largeSamples) {
+    if (largeSamples) {
+        const double df = nA + nB - 2;
+        const double pooled = df > 0 ? ((nA - 1) * varianceA + (nB - 1) * varianceB) / df : 0.0;
+        if (!(pooled > 0)) return 0.0;
+        return std::fabs(varianceA - varianceB) / (pooled * std::sqrt(2.0 / nA + 2.0 / nB));
+    }
+    const double larger = std::fmax(varianceA, varianceB);
+    const double smaller = std::fmin(varianceA, varianceB);
+    return smaller > 0 ? larger / smaller : kUndefinedRatio;
+}
+
 std::optional<double> twoVariancesStatistic(int nA, int nB) {
     const Sample* a = series(0);
     const Sample* b = series(1);
     if (a == nullptr || b == nullptr) return std::nullopt;
-    if (nA >= 30 && nB >= 30) {
-        const double df = static_cast<double>(a->n) + b->n - 2;
-        const double pooled = df > 0 ? ((a->n - 1) * a->variance + (b->n - 1) * b->variance) / df : 0.0;
-        if (!(pooled > 0)) return 0.0;
-        return std::fabs(a->variance - b->variance) / (pooled * std::sqrt(2.0 / a->n + 2.0 / b->n));
-    }
-    const double larger = std::fmax(a->variance, b->variance);
-    const double smaller = std::fmin(a->variance, b->variance);
-    return smaller > 0 ? larger / smaller : kUndefinedRatio;
+    return twoVariancesRatio(a->variance, a->n, b->variance, b->n, nA >= 30 && nB >= 30);
 }
 
 std::optional<double> pairedStatistic() {

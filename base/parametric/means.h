@@ -22,6 +22,10 @@ std::optional<double> twoMeansStatistic();
 // large-sample statistic (both >= 30); otherwise the ratio of the larger variance to
 // the smaller, kUndefinedRatio when the smaller is not positive.
 std::optional<double> twoVariancesStatistic(int nA, int nB);
+// The same statistic from two variances and their counts: with largeSamples the
+// normal score |vA - vB| / (sp2 sqrt(2/nA + 2/nB)) (0 when sp2 is not positive),
+// otherwise the larger variance over the smaller.
+double twoVariancesRatio(double varianceA, double nA, double varianceB, double nB, bool largeSamples);
 
 // Paired series, from the differences loaded as sample 2: |mean2| / (sd2 / sqrt(n2)),
 // or with a variance v given by the host, |mean2| / sqrt(v / n2). Both are 0 when sd2

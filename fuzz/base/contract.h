@@ -16,5 +16,9 @@ int64_t tableModalities();
 // the series it stands for.
 int64_t classesToExpand();
 int64_t expandedSize(int32_t mode);
+// N of the first k samples pooled (the rank tests of several groups).
+int64_t pooledSize(int32_t k);
+// The treatment count k of the last Friedman block, which its rank lookup reads.
+int64_t friedmanTreatments();
 
 }  // namespace fuzz::base_contract

@@ -56,6 +56,15 @@ int64_t expandedSize(int32_t mode) {
     return total;
 }
 
+int64_t pooledSize(int32_t k) {
+    const auto& records = ::base::state().samples.records;
+    int64_t total = 0;
+    for (std::size_t g = 0; g < records.size() && static_cast<int64_t>(g) < k; ++g) total += records[g].n;
+    return total;
+}
+
+int64_t friedmanTreatments() { return ::base::state().rank.friedmanTreatments; }
+
 }  // namespace fuzz::base_contract
 
 namespace {

@@ -11,7 +11,8 @@ namespace {
 
 // Descriptive statistics with both histograms, and a frequency table expanded.
 double descriptive(std::vector<double>& values, int round) {
-    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>((k * 7919 + static_cast<std::size_t>(round)) % 1000);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = static_cast<double>((k * 7919 + static_cast<std::size_t>(round)) % 1000);
     int32_t flag;
     InitData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
     InitData(values.data(), 500, 1, &flag);
@@ -108,10 +109,93 @@ double cells(int round) {
     return base::state().samples.records[5].entered.at(0);
 }
 
+// Simple and multiple regression with their diagnostics, and a stepwise run.
+double regression(const std::vector<double>& values) {
+    int32_t flag;
+    std::vector<double> y(100), x1(values.begin(), values.begin() + 100), x2(values.begin() + 100, values.begin() + 200);
+    for (std::size_t k = 0; k < y.size(); ++k) y[k] = 3 * x1[k] - x2[k] + static_cast<double>(k % 7);
+    InitData(y.data(), 100, 0, &flag);
+    InitData(x1.data(), 100, 1, &flag);
+    ClRCP();
+    std::vector<double> residuals(100), studentized(100), leverages(100), upper(100), lower(100), fitted(100);
+    ClRCP2(residuals.data(), studentized.data(), leverages.data(), upper.data(), lower.data(), 0, 1.984, 1);
+    ClYC(fitted.data());
+    const double r = RetR();
+    InitData(x2.data(), 100, 1, &flag);
+    ClMCM(3);
+    ClMPM(3, 0);
+    ClMH(fitted.data(), residuals.data(), studentized.data(), leverages.data());
+    ClSR(2);
+    const int32_t chosen = ClRPS(0);
+    std::vector<double> steps(static_cast<std::size_t>(RetNE()));
+    std::vector<int32_t> entered(steps.size()), removed(steps.size());
+    RetTE(steps.data(), entered.data(), removed.data());
+    return r * chosen;
+}
+
+// The rank tests: Mann-Whitney, Wilcoxon, Kruskal-Wallis, Friedman, Spearman, Kendall.
+double ranks(const std::vector<double>& values) {
+    int32_t flag;
+    for (int32_t g = 0; g < 3; ++g) InitData(values.data() + 50 * g, 50, g == 0 ? 0 : 1, &flag);
+    std::vector<double> pooled(150), rank(150), group(150);
+    ClNMW();
+    CCtMW(pooled.data(), rank.data(), group.data());
+    ClUMW(rank.data(), group.data());
+    const double u = RetUa() + ClERU();
+    CCtKW(pooled.data(), rank.data(), group.data(), 3);
+    double s = 0;
+    for (int32_t g = 1; g <= 3; ++g) {
+        const double mean = ClRKW(ClTKW(rank.data(), group.data(), 3, g), g);
+        s += ClSEKW(mean, RetRKW(ClTKW(rank.data(), group.data(), 3, 1) + ClTKW(rank.data(), group.data(), 3, 2) +
+                                     ClTKW(rank.data(), group.data(), 3, 3),
+                                 3),
+                    g);
+    }
+    const double h = RetKW(pooled.data(), s, 3);
+    double block[3], blockRanks[3], treatments[3];
+    for (int32_t b = 1; b <= 50; ++b) CCtF(block, blockRanks, treatments, 3, b);
+    std::vector<double> diffs(50), diffRanks(50), signs(50);
+    const int32_t m = CCtW(diffs.data(), diffRanks.data(), signs.data());
+    ClWW(diffRanks.data(), signs.data());
+    std::vector<double> sorted(50), kendallRanks(50), positions(50);
+    ClKen(sorted.data(), kendallRanks.data(), positions.data(), 0);
+    const int32_t score = ClSKen(kendallRanks.data());
+    CCtRCS(rank.data(), 0);
+    CCtRCS(rank.data() + 50, 1);
+    InitData(rank.data(), 50, 0, &flag);
+    InitData(rank.data() + 50, 50, 1, &flag);
+    ClRCS();
+    return u * h * m * (score != 0 ? 1 : 0) * RetR();
+}
+
+// The linear models that grow the chain or keep per-group records: the covariance
+// (which appends the pooled series), the per-group fits, two lines compared and the
+// repeated-measures rewrite; the next analysis's reset drops all of it.
+void linearModels(std::vector<double>& values) {
+    int32_t flag;
+    for (int32_t g = 0; g < 4; ++g) InitData(values.data() + 100 * g, 100, g == 0 ? 0 : 1, &flag);
+    AncoPente(2);
+    AncoConstante(2);
+    InitParal(2);
+    ClParal(2.0, 0);
+    ClParal(2.0, 1);
+    std::vector<double> upper(100), lower(100);
+    ClRCPComp(upper.data(), lower.data(), 2.0, 1);
+    std::vector<double> x(values.begin(), values.begin() + 100), y(values.begin() + 100, values.begin() + 200);
+    InitData(y.data(), 100, 0, &flag);
+    InitData(x.data(), 100, 1, &flag);
+    const std::vector<int32_t> counts(25, 4);
+    RCPMesRep(x.data(), y.data(), counts.data(), 25);
+    InitDataQMesRep(100, 0, &flag);
+}
+
 // One figure of each family's analysis, each 0 when a call of it was refused.
 std::vector<double> oneRound(std::vector<double>& values, int round) {
-    return {descriptive(values, round), outliers(values), normality(values),
-            parametric(values),         qualitative(round), cells(round)};
+    linearModels(values);
+    const std::vector<double> figures{descriptive(values, round), outliers(values),   normality(values), parametric(values),
+            qualitative(round),         cells(round),       regression(values), ranks(values)};
+    cells(round);  // the two-way cells last, as the chain-length check below expects
+    return figures;
 }
 
 }  // namespace

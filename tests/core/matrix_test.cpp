@@ -95,3 +95,17 @@ TEST(MatrixKit, CovarianceToCorrelation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Operands that do not conform give the empty matrix instead of a read past them.
+TEST(MatrixKit, NonConformingOperandsGiveTheEmptyMatrix) {
+    const Matrix a(2, 3), b(2, 2), column(3, 1);
+    EXPECT_TRUE(core::multiply(a, b).empty());
+    EXPECT_EQ(core::multiply(a, column).rows, 2);
+    EXPECT_TRUE(core::invert(a).empty());
+    EXPECT_TRUE(core::covToCorr2(column).empty());
+    EXPECT_TRUE(core::covToCorr2(Matrix(3, 3)).empty());
+}
+
+}  // namespace

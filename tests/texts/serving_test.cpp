@@ -2,6 +2,7 @@
 // of quoted entries, and the cursor's behaviour around the ends of a set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +109,46 @@ const CatalogueRow kCatalogue[] = {
     {"ConcordQuanti", ConcordQuanti, 27, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
     {"ConcordOrdinal", ConcordOrdinal, 26, T("Sélectionnez la plage de données correspondant aux observations de l'estimateur N°")},
     {"BlandAltman", BlandAltman, 86, T("Test de Bland & Altman")},
+    {"ChoixSeSpForm", ChoixSeSpForm, 6, T("Test de Sensibilité/Spécificité")},
+    {"ChoixIndiceForm", ChoixIndiceForm, 6, T("Nature de la variable Indice/Test")},
+    {"PreSeSpForm", PreSeSpForm, 38, T("Test de Sensibilité/Spécificité")},
+    {"SeSpForm", SeSpForm, 122, T("Evaluation diagnostique")},
+    {"ROCIntroForm", ROCIntroForm, 19, T("Receiver Operating Characteristic")},
+    {"ROCForm", ROCForm, 40, T("Réalisation d'une Courbe ROC")},
+    {"ROC", ROC, 45, T("Elaboration d'une Courbe ROC")},
+    {"ROCCompForm", ROCCompForm, 56, T("Comparaison de 2 courbes ROC")},
+    {"ROCComp", ROCComp, 48, T("Erreur !")},
+    {"ROCCalNForm", ROCCalNForm, 23, T("Calcul du N - Comparaison de 2 courbes ROC")},
+    {"ChoixSurvieForm", ChoixSurvieForm, 8, T("Etude de Survie")},
+    {"ChoixTpsSurvieForm", ChoixTpsSurvieForm, 8, T("Etude de Survie")},
+    {"SurvieForm", SurvieForm, 37, T("Etude de Survie")},
+    {"PalierForm", PalierForm, 11, T("Etude de Survie")},
+    {"SurvieAct", SurvieAct, 34, T("Analyse des données de mortalité : Courbe de Survie par la méthode actuarielle")},
+    {"SurvieKM", SurvieKM, 40, T("jours")},
+    {"ChoixLogRankForm", ChoixLogRankForm, 8, T("Test du logrank")},
+    {"LogRankForm", LogRankForm, 50, T("Comparaison de 2 études de survie : Test du logrank")},
+    {"PalierLogRankForm", PalierLogRankForm, 8, T("logrank - Mode actuariel")},
+    {"LogRankAct", LogRankAct, 70, T("Comparaison de 2 courbes de survie : approche par la méthode actuarielle")},
+    {"LogRankKM", LogRankKM, 71, T("Comparaison de 2 courbes de survie : approche par la méthode de Kaplan-Meier")},
+    {"ChoixCSForm", ChoixCSForm, 13, T("Test d'hétérogénéité")},
+    {"CompSurvieForm", CompSurvieForm, 49, T("Test d'hétérogénéité")},
+    {"PalierCSForm", PalierCSForm, 8, T("Hétérogénéité - Mode actuariel")},
+    {"CompSurvieAct", CompSurvieAct, 58, T("Comparaison de courbes de survie : Test d'hétérogénéité (approche par la méthode actuarielle)")},
+    {"CompSurvieKM", CompSurvieKM, 58, T("Comparaison de courbes de survie : Test d'hétérogénéité (approche par la méthode de Kaplan-Meier)")},
+    {"ChoixVarACPForm", ChoixVarACPForm, 61, T("ACP - Sélection des données")},
+    {"ACP", ACP, 106, T("Analyse en Composantes Principales")},
+    {"ChangeObsAbs", ChangeObsAbs, 4, T("Observations dans l'espace des Variables (Inertie : ")},
+    {"AFCForm", AFCForm, 41, T("AFC - Sélection des données")},
+    {"AFC", AFC, 67, T("Analyse Factorielle des Correspondances")},
+    {"ChangeObsAbsAFC", ChangeObsAbsAFC, 5, T("Modalités de la variable 1 (Inertie : ")},
+    {"ChoixCAHForm", ChoixCAHForm, 11, T("Classification Ascendante Hiérarchique")},
+    {"CAHForm", CAHForm, 56, T("CAH - Sélection des données")},
+    {"CAH2Form", CAH2Form, 43, T("CAH - Sélection des données")},
+    {"CAHTest", CAHTest, 50, T("Agrégation suivant le saut minimum")},
+    {"AFDForm", AFDForm, 46, T("Analyse Discriminante - Sélection des données")},
+    {"AFDLabelForm", AFDLabelForm, 21, T("AFD - Variable diagnostique")},
+    {"AFD", AFD, 110, T("Erreur !")},
+    {"AFDChangeObsAbs", AFDChangeObsAbs, 4, T("Représentation des observations (Inertie : ")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -252,4 +293,52 @@ TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
         for (std::size_t k = 0; k < legend.size(); ++k)
             EXPECT_STREQ(entries[c.first - 1 + k], legend[k]) << "position " << c.first + k;
     }
+}
+
+TEST_F(Serving, DiagnosticDialogLabelsHaveTheirVariantsAtTheirPositions) {
+    // The dialog of the two-by-two table shows, for an index that cannot be computed or
+    // is infinite, the variant label in place of the label followed by the value.
+    const std::vector<const char*> entries = readSet(SeSpForm);
+    ASSERT_EQ(entries.size(), 122u);
+    const std::vector<std::size_t> variants = {30, 34, 38, 42, 44, 48, 50};
+    const std::string nonComputed = T(" : Non Calc."), infinite = T(" : infini"), infiniteF = T(" : infinie");
+    const auto endsWith = [](const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (std::size_t pos = 29; pos <= 50; ++pos) {
+        const std::string label = entries[pos - 1];
+        const bool isVariant = endsWith(label, nonComputed) || endsWith(label, infinite) || endsWith(label, infiniteF);
+        const bool expected = std::find(variants.begin(), variants.end(), pos) != variants.end();
+        EXPECT_EQ(isVariant, expected) << "entry " << pos << ": " << label;
+        if (!isVariant) {
+            EXPECT_TRUE(endsWith(label, " : ")) << "entry " << pos << " is followed by its value";
+        }
+    }
+    EXPECT_STREQ(entries[29], "Sensibilit\xE9 : Non Calc.");
+    EXPECT_STREQ(entries[47], "RV Positif : infini");
+}
+
+TEST_F(Serving, MultivariateEntriesStandWhereTheHostReadsThem) {
+    // The host shows AFD entry 2 when the diagonalisation fails and entry 4 when the
+    // total matrix cannot be inverted; it reads CAHForm's criteria by their codes 1 to 4.
+    const std::vector<const char*> afd = readSet(AFD);
+    ASSERT_EQ(afd.size(), 110u);
+    EXPECT_STREQ(afd[1], T("Problème de calcul matriciel : la procédure de diagonalisation n'aboutit pas."));
+    EXPECT_STREQ(afd[3], T("La matrice des variances totales n'est pas inversible car les variables discriminantes sont "
+                           "redondantes. L'AFD directe est impossible."));
+    const std::vector<const char*> cah = readSet(CAHForm);
+    ASSERT_EQ(cah.size(), 56u);
+    const char* const byCode[] = {T("suivant le saut minimum"), T("suivant le saut maximum"), T("suivant le saut moyen"),
+                                  T("suivant la variance")};
+    for (std::size_t code = 1; code <= 4; ++code) {
+        const std::string entry = cah[16 + 2 * code - 1];
+        EXPECT_EQ(entry.rfind(byCode[code - 1], 0), 0u) << "criterion " << code << ": " << entry;
+    }
+    // The chart titles that change with the factors shown are pieces: the host writes a
+    // factor's number or a percentage of inertia after each of them.
+    for (int32_t (*serve)() : {ChangeObsAbs, ChangeObsAbsAFC, AFDChangeObsAbs})
+        for (const char* title : readSet(serve)) {
+            const std::string text = title;
+            EXPECT_EQ(text.back(), ' ') << text;
+        }
 }

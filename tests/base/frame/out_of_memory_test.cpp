@@ -27,6 +27,16 @@ void loadSeries() {
     InitData(v, 12, 1, &flag);
 }
 
+void loadRegression() {
+    const double y[] = {1, 3, 2, 5, 4, 6, 8, 7, 9, 12, 10, 11};
+    const double x1[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const double x2[] = {2, 1, 4, 3, 6, 5, 8, 9, 7, 10, 12, 11};
+    int32_t flag;
+    InitData(y, 12, 0, &flag);
+    InitData(x1, 12, 1, &flag);
+    InitData(x2, 12, 1, &flag);
+}
+
 void loadLabels() {
     int32_t flag;
     InitDataQ(4, 2, 0, &flag);
@@ -78,6 +88,21 @@ const AllocatingCall kCalls[] = {
          InitDataQ(4, 2, 1, &flag);
          CalEOQ(a, b, totals);
      }},
+    {"ClRCP2", [] { loadSeries(); ClRCP(); },
+     [] {
+         static double out[5][12];
+         ClRCP2(out[0], out[1], out[2], out[3], out[4], 0, 2.2, 1);
+     }},
+    {"ClMCM", loadRegression, [] { ClMCM(3); }},
+    {"ClMPM", loadRegression, [] { ClMPM(3, 0); }},
+    {"ClMPM simple", loadRegression, [] { ClMPM(2, 1); }},
+    {"ClMH", [] { loadRegression(); ClMPM(3, 0); },
+     [] {
+         static double out[4][12];
+         ClMH(out[0], out[1], out[2], out[3]);
+     }},
+    {"ClSR", [] { loadRegression(); ClMCM(3); }, [] { ClSR(2); }},
+    {"ClRPS", [] { loadRegression(); ClMCM(3); ClSR(2); }, [] { ClRPS(1); }},
 };
 
 }  // namespace

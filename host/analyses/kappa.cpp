@@ -1,0 +1,186 @@
+// ztk kappa: agreement of two raters who classify the same subjects (two qualitative
+// columns, the rows where both are filled). The ratings go to ZTKBase as tables 0 and 1
+// with the categories as modality list; the agreement table comes cell by cell from
+// ClKCcd, and the margins, expected counts, proportions and the coefficient from the
+// kappa arithmetic exports. --weighted gives the kappa weighted by the squared
+// distance (i - j)^2 between categories, in their sorted order.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../crossing.h"
+#include "../csv.h"
+#include "../format.h"
+#include "../rank_sheet.h"
+#include "../texts.h"
+
+namespace host {
+namespace {
+
+constexpr double kAlpha = 0.05;
+
+// Positions in the Kappa set.
+enum Label {
+    kTitle = 7, kObserved = 8, kTotal = 9, kExpected = 11, kTestResults = 13, kObservedAgreement = 14,
+    kExpectedAgreement = 15, kKappa = 16, kConclusions = 17, kWithKappa = 18, kExcellent = 19, kIndependent = 25,
+    kTotalDisagreement = 26,
+};
+
+// The grade of a kappa: excellent above 0.8, then good, fair, poor and bad by steps of
+// 0.2 down to 0, very bad below (entries 19 to 24 of the set).
+int grade(double kappa) {
+    if (kappa > 0.8) return kExcellent;
+    if (kappa > 0.6) return kExcellent + 1;
+    if (kappa > 0.4) return kExcellent + 2;
+    if (kappa > 0.2) return kExcellent + 3;
+    if (kappa >= 0) return kExcellent + 4;
+    return kExcellent + 5;
+}
+
+
+constexpr std::size_t kLabelBytes = 49;
+constexpr std::size_t kMostCategories = 50;
+
+// Categories sorted as numbers when every label is one, as texts otherwise.
+void sortCategories(std::vector<std::string>& categories, char separator) {
+    const bool numeric = std::all_of(categories.begin(), categories.end(),
+                                     [&](const std::string& c) { return numberIn(c, separator).has_value(); });
+    if (numeric)
+        std::sort(categories.begin(), categories.end(), [&](const std::string& a, const std::string& b) {
+            return *numberIn(a, separator) < *numberIn(b, separator);
+        });
+    else
+        std::sort(categories.begin(), categories.end());
+}
+
+int runKappa(const Options& options) {
+    const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
+    if (options.args.empty()) throw std::runtime_error(usage);
+    const auto [nameA, nameB] = columnsOption(options.args);
+    const Table table = readCsv(options.args[0]);
+    const Column& colA = columnNamed(table, nameA);
+    const Column& colB = columnNamed(table, nameB);
+    std::vector<std::string> a, b, categories;
+    for (std::size_t i = 0; i < colA.cells.size() && i < colB.cells.size(); ++i) {
+        if (colA.cells[i].empty() || colB.cells[i].empty()) continue;
+        for (const std::string* label : {&colA.cells[i], &colB.cells[i]}) {
+            if (label->size() > kLabelBytes) throw std::runtime_error("a rating is longer than 49 bytes: " + *label);
+            if (std::find(categories.begin(), categories.end(), *label) == categories.end())
+                categories.push_back(*label);
+        }
+        a.push_back(colA.cells[i]);
+        b.push_back(colB.cells[i]);
+    }
+    if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
+    if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
+    if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");
+    sortCategories(categories, table.separator);
+
+    const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "Kappa");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    const auto initDataQ = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t*)>("InitDataQ");
+    const auto initTabQ = base.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("InitTabQ");
+    const auto initMod = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("InitMod");
+    const auto initTabMod = base.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("InitTabMod");
+    const auto cell = base.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("ClKCcd");
+    using CountSum = int32_t(ZTK_CALL*)(int32_t, int32_t);
+    const auto total = base.bind<CountSum>("ClKNt");
+    const auto columnSum = base.bind<CountSum>("ClKSC");
+    const auto rowSum = base.bind<CountSum>("ClKSL");
+    const auto expectedCount = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("ClKEC");
+    const auto addCount = base.bind<double(ZTK_CALL*)(double, int32_t)>("ClKPo");
+    const auto proportion = base.bind<double(ZTK_CALL*)(double, double, int32_t, int32_t)>("ClKP");
+    const auto coefficient = base.bind<double(ZTK_CALL*)(double, double, int32_t)>("ClKK");
+    const auto weight = base.bind<double(ZTK_CALL*)(int32_t, int32_t)>("ClKm");
+    const auto weighted = base.bind<double(ZTK_CALL*)(double, double, double, int32_t, int32_t)>("ClKq");
+    const auto add = base.bind<double(ZTK_CALL*)(double, double)>("ClKPa");
+
+    const auto n = static_cast<int32_t>(a.size());
+    const auto m = static_cast<int32_t>(categories.size());
+    int32_t flag = 0;
+    for (int32_t t = 0; t < 2; ++t) {
+        if (initDataQ(n, m, t, &flag) != n) throw std::runtime_error("a rating column was refused");
+        const std::vector<std::string>& ratings = t == 0 ? a : b;
+        for (int32_t s = 0; s < n; ++s) initTabQ(ratings[static_cast<std::size_t>(s)].c_str(), s, t);
+    }
+    initMod(m, 0);
+    for (int32_t j = 0; j < m; ++j) initTabMod(categories[static_cast<std::size_t>(j)].c_str(), j, 0);
+
+    // counts[i][j]: rated j by the first rater and i by the second.
+    const auto size = static_cast<std::size_t>(m);
+    std::vector<std::vector<int32_t>> counts(size, std::vector<int32_t>(size));
+    std::vector<int32_t> rows(size, 0), cols(size, 0);
+    int32_t all = 0;
+    for (int32_t i = 1; i <= m; ++i)
+        for (int32_t j = 1; j <= m; ++j) {
+            const int32_t c = cell(i, j);
+            counts[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = c;
+            rows[static_cast<std::size_t>(i - 1)] = rowSum(rows[static_cast<std::size_t>(i - 1)], c);
+            cols[static_cast<std::size_t>(j - 1)] = columnSum(cols[static_cast<std::size_t>(j - 1)], c);
+            all = total(all, c);
+        }
+    double agreed = 0, expectedAgreed = 0, observedWeight = 0, expectedWeight = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        for (std::size_t j = 0; j < size; ++j) {
+            const double e = expectedCount(rows[i], cols[j], all);
+            const double w = weight(static_cast<int32_t>(i + 1), static_cast<int32_t>(j + 1));
+            observedWeight = weighted(observedWeight, w, counts[i][j], 0, 2);
+            expectedWeight = weighted(expectedWeight, w, e, 0, 2);
+            if (i == j) {
+                agreed = addCount(agreed, counts[i][j]);
+                expectedAgreed = add(expectedAgreed, e);
+            }
+        }
+    const double po = proportion(agreed, 0, all, 1), pe = proportion(expectedAgreed, 0, all, 1);
+    const double kappa = coefficient(pe, po, 1);
+    // Large-sample standard error of kappa under independence: sqrt(pe / (n (1 - pe))).
+    const double z = pe < 1 ? kappa / std::sqrt(pe / (all * (1 - pe))) : 0.0;
+
+    Grid grid{{nameB + " \\ " + nameA}}, expectedGrid{{nameB + " \\ " + nameA}};
+    for (const auto& c : categories) expectedGrid[0].push_back(c);
+    for (std::size_t i = 0; i < size; ++i) {
+        expectedGrid.push_back({categories[i]});
+        for (std::size_t j = 0; j < size; ++j) expectedGrid.back().push_back(number(expectedCount(rows[i], cols[j], all)));
+    }
+    for (const auto& c : categories) grid[0].push_back(c);
+    grid[0].push_back(L(kTotal));
+    for (std::size_t i = 0; i < size; ++i) {
+        grid.push_back({categories[i]});
+        for (std::size_t j = 0; j < size; ++j) grid.back().push_back(std::to_string(counts[i][j]));
+        grid.back().push_back(std::to_string(rows[i]));
+    }
+    grid.push_back({L(kTotal)});
+    for (int32_t c : cols) grid.back().push_back(std::to_string(c));
+    grid.back().push_back(std::to_string(all));
+
+    std::printf("%s : %s et %s\n\n", L(kTitle).c_str(), nameA.c_str(), nameB.c_str());
+    printGrid(L(kObserved), grid);
+    printGrid(L(kExpected), expectedGrid);
+    ResultRows results{{"Nombre de sujets", std::to_string(all)},
+                       {L(kObservedAgreement), precise(po)},
+                       {L(kExpectedAgreement), precise(pe)},
+                       {L(kKappa), precise(kappa)},
+                       {"Écart réduit (sous l'indépendance)", precise(z)},
+                       {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))}};
+    if (hasOption(options, "--weighted")) {
+        results.push_back({"Désaccord pondéré observé", precise(observedWeight)});
+        results.push_back({"Désaccord pondéré attendu", precise(expectedWeight)});
+        results.push_back({"Kappa pondéré (poids (i - j)²)", precise(coefficient(expectedWeight, observedWeight, 2))});
+    }
+    printResults(L(kTestResults), results);
+    std::printf("\n%s\n  %s%s%s\n", L(kConclusions).c_str(), L(kWithKappa).c_str(), number(kappa).c_str(),
+                L(grade(kappa)).c_str());
+    if (kappa == 0) std::printf("  %s\n", L(kIndependent).c_str());
+    if (kappa == -1) std::printf("  %s\n", L(kTotalDisagreement).c_str());
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(kappa, "kappa FILE.csv --columns RATER1,RATER2 [--weighted]", runKappa);
+
+}  // namespace host

@@ -1,0 +1,75 @@
+// ztk kendall: Kendall's tau-b of two paired numeric columns (the rows where both are
+// filled). ZTKBase ranks each column (ClKen), puts Y in the order of X (Cl2Ken),
+// counts the score S with the pairs tied in X left out (ClSKen) and the tied pairs of
+// each column (ClExKen), then gives tau-b (ClTKen), its normal score (RetZK) and, for
+// 4 to 10 pairs without ties, the exact tail probability of S (RetpK).
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../csv.h"
+#include "../format.h"
+#include "../rank_sheet.h"
+
+namespace host {
+namespace {
+
+// S, the tied pairs and n(n - 1)/2 pass through the libraries' 32-bit integers.
+constexpr std::size_t kLargestPairs = 65536;
+
+int runKendall(const Options& options) {
+    const std::string columns = optionValue(options, "--columns");
+    if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk kendall FILE.csv --columns X,Y");
+    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
+    if (series.size() != 2) throw std::runtime_error("--columns names two columns");
+    const std::size_t count = series[0].size();
+    if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
+    if (count > kLargestPairs)
+        throw std::runtime_error(std::to_string(count) +
+                                 " pairs: Kendall's score and its pair counts pass through 32-bit integers, which hold "
+                                 "them for at most 65536 pairs");
+    const std::vector<std::string> names = namesIn(columns);
+    const Library base("ZTKBase", options.libdir);
+    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
+    const auto clKen = base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t)>("ClKen");
+    const auto cl2Ken = base.bind<int32_t(ZTK_CALL*)(double*, double*, const double*, double*)>("Cl2Ken");
+    const auto clSKen = base.bind<int32_t(ZTK_CALL*)(const double*)>("ClSKen");
+    const auto clExKen = base.bind<int32_t(ZTK_CALL*)(const double*)>("ClExKen");
+    const auto clTKen = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("ClTKen");
+    const auto retpK = base.bind<double(ZTK_CALL*)(int32_t)>("RetpK");
+    const auto retZK = base.bind<double(ZTK_CALL*)(double)>("RetZK");
+
+    const auto n = static_cast<int32_t>(count);
+    int32_t flag = 0;
+    if (initData(series[0].data(), n, 0, &flag) != n || initData(series[1].data(), n, 1, &flag) != n)
+        throw std::runtime_error("a series was refused");
+    std::vector<double> vx(count), rx(count), px(count), vy(count), ry(count), py(count);
+    clKen(vx.data(), rx.data(), px.data(), 0);
+    clKen(vy.data(), ry.data(), py.data(), 1);
+    const int32_t ty = clExKen(ry.data());  // Y's ranks are still ascending here
+    cl2Ken(vy.data(), ry.data(), px.data(), py.data());
+    const int32_t s = clSKen(ry.data());
+    const int32_t tx = clExKen(rx.data());
+    const double tau = clTKen(s, tx, ty);
+    const double z = retZK(tau);
+
+    ResultRows rows{{"Nombre de paires", std::to_string(n)},
+                    {"Score S", std::to_string(s)},
+                    {"Paires ex aequo en " + names[0], std::to_string(tx)},
+                    {"Paires ex aequo en " + names[1], std::to_string(ty)},
+                    {"Tau b de Kendall", precise(tau)},
+                    {"Écart réduit", precise(z)},
+                    {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))}};
+    if (n >= 4 && n <= 10 && tx == 0 && ty == 0)
+        rows.push_back({"p exact unilatéral P(S' >= |S|)", number(retpK(std::abs(s)))});
+    std::printf("Corrélation des rangs de Kendall : %s et %s\n\n", names[0].c_str(), names[1].c_str());
+    printResults("Résultats", rows);
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(kendall, "kendall FILE.csv --columns X,Y", runKendall);
+
+}  // namespace host
