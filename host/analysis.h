@@ -2,16 +2,20 @@
 // runs it. Each analysis lives in its own file under analyses/ and registers itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "library.h"
+#include "settings.h"
 
 namespace host {
 
 struct Options {
     std::string libdir;
-    std::vector<std::string> args;  // what follows the analysis name
+    std::vector<std::string> args;     // what follows the analysis name, without the options below
+    std::optional<std::string> alpha;  // "--alpha P" anywhere after the analysis name
+    std::optional<std::string> fence;  // "--fence C"
 };
 
 struct Analysis {
@@ -34,6 +38,11 @@ inline bool hasOption(const Options& options, const char* flag) {
         if (arg == flag) return true;
     return false;
 }
+
+// The critical p and the fence coefficient that the analysis applies: the user's
+// settings file, overridden by --alpha and --fence. Every conclusion that compares a
+// p-value with a threshold, and every outlier list, takes them from here.
+inline Settings analysisSettings(const Options& options) { return resolveSettings(options.alpha, options.fence); }
 
 struct Registration {
     explicit Registration(Analysis a) { analyses().push_back(a); }

@@ -7,7 +7,6 @@
 namespace host {
 namespace {
 
-constexpr double kFence = 1.5;
 constexpr int32_t kQuartileFences = 0;
 constexpr int32_t kSampleChain = 1;
 
@@ -25,7 +24,7 @@ std::string valuesOf(Value value, int32_t i, int32_t count) {
 }  // namespace
 
 void printBoxPlots(const Library& base, const std::vector<std::string>& legend, int legendStart,
-                   const std::vector<std::string>& names) {
+                   const std::vector<std::string>& names, double fence) {
     const auto L = [&](int offset) { return legend.at(static_cast<std::size_t>(legendStart - 1 + offset)); };
     const auto quartile25 = base.bind<double(ZTK_CALL*)(int32_t)>("RetQ25");
     const auto median = base.bind<double(ZTK_CALL*)(int32_t)>("RetMed");
@@ -44,10 +43,10 @@ void printBoxPlots(const Library& base, const std::vector<std::string>& legend, 
     std::printf("\n%s\n", L(1).c_str());
     for (std::size_t s = 0; s < names.size(); ++s) {
         const auto i = static_cast<int32_t>(s);
-        const double low = lowWhisker(kFence, i, kQuartileFences, kSampleChain);
-        const double high = highWhisker(kFence, i, kQuartileFences, kSampleChain);
-        const int32_t nExtUp = extremesUp(kFence, i, kQuartileFences, kSampleChain);
-        const int32_t nExtLo = extremesLo(kFence, i, kQuartileFences, kSampleChain);
+        const double low = lowWhisker(fence, i, kQuartileFences, kSampleChain);
+        const double high = highWhisker(fence, i, kQuartileFences, kSampleChain);
+        const int32_t nExtUp = extremesUp(fence, i, kQuartileFences, kSampleChain);
+        const int32_t nExtLo = extremesLo(fence, i, kQuartileFences, kSampleChain);
         const int32_t nOutUp = outliersUp(i, kSampleChain);
         const int32_t nOutLo = outliersLo(i, kSampleChain);
         std::printf("  %s\n", names[s].c_str());

@@ -1,5 +1,6 @@
 // The box plots of a result sheet, around the median: whisker ends, outliers and
-// extremes of each loaded series, from the library's fence exports (c = 1.5).
+// extremes of each loaded series, from the library's fence exports with the fence
+// coefficient of the host's settings.
 #pragma once
 
 #include <string>
@@ -10,8 +11,9 @@
 namespace host {
 
 // legend: the labels of the set, legendStart the 1-based position of the 16-entry box
-// plot block in it; names: one per series of the chain, in chain order.
+// plot block in it; names: one per series of the chain, in chain order; fence: the
+// inner fences lie fence spreads beyond the quartiles, the outer ones twice as far.
 void printBoxPlots(const Library& base, const std::vector<std::string>& legend, int legendStart,
-                   const std::vector<std::string>& names);
+                   const std::vector<std::string>& names, double fence);
 
 }  // namespace host

@@ -1,5 +1,6 @@
 // The conclusion block of a test's result sheet: whether the conditions of the test
-// were met, then H0 kept at the level alpha or rejected with its p-value.
+// were met, then H0 kept at the level alpha or rejected with its p-value. alpha is the
+// critical p of the host's settings.
 #pragma once
 
 #include <string>
@@ -16,5 +17,17 @@ struct ConclusionLabels {
 
 void printConclusion(const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
                      double p, double alpha);
+
+// 1-based positions of the conclusions of the chi-square test of independence in the
+// Chi2Conting1 set: the heading, H0 rejected (three lines, the last followed by the
+// p-value) and H0 kept (the line followed by alpha, then one more).
+struct IndependenceLabels {
+    int heading, rejected, kept;
+};
+inline constexpr IndependenceLabels kIndependenceConclusions{23, 24, 28};
+
+// Whether two qualitative variables are independent at the level alpha, in the texts of
+// the chi-square sheet: label holds the Chi2Conting1 set.
+void printIndependenceConclusion(const std::vector<std::string>& label, double p, double alpha);
 
 }  // namespace host

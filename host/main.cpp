@@ -2,6 +2,7 @@
 // as the spreadsheet add-in does, and runs one analysis on a CSV file.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "analysis.h"
@@ -15,7 +16,7 @@ std::vector<Analysis>& analyses() {
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: ztk [--libdir DIR] ANALYSIS ARGS...\nanalyses:\n");
+    std::fprintf(stderr, "usage: ztk [--libdir DIR] ANALYSIS ARGS... [--alpha P] [--fence C]\nanalyses:\n");
     for (const auto& a : host::analyses()) std::fprintf(stderr, "  ztk %s\n", a.usage);
     return 2;
 }
@@ -30,7 +31,18 @@ int main(int argc, char** argv) {
     }
     if (k >= argc) return usage();
     const std::string name = argv[k++];
-    for (; k < argc; ++k) options.args.emplace_back(argv[k]);
+    for (; k < argc; ++k) {
+        const std::string arg = argv[k];
+        std::optional<std::string>* setting = arg == "--alpha" ? &options.alpha : arg == "--fence" ? &options.fence : nullptr;
+        if (setting == nullptr) {
+            options.args.push_back(arg);
+        } else if (k + 1 < argc) {
+            *setting = argv[++k];
+        } else {
+            std::fprintf(stderr, "ztk: %s takes a value\n", arg.c_str());
+            return 2;
+        }
+    }
     for (const auto& a : host::analyses()) {
         if (name != a.name) continue;
         try {

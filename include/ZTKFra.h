@@ -56,6 +56,24 @@ ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph1(void); /* 21 entries: Kolmogorov-Sm
 ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph2(void); /* 1 entries: Kolmogorov-Smirnov chart caption (followed by the limit) */
 ZTK_EXPORT int32_t ZTK_CALL ValAber(void); /* 48 entries: outlier search (Dixon, Rosner): prompts, result sheet */
 
+/* Counting and qualitative variables */
+ZTK_EXPORT int32_t ZTK_CALL DenomIntroForm(void); /* 8 entries: dialog: nature of the variable to count */
+ZTK_EXPORT int32_t ZTK_CALL DenombreForm(void); /* 11 entries: dialog: levels of the grouping variable */
+ZTK_EXPORT int32_t ZTK_CALL Denombre(void); /* 17 entries: counting: prompts, errors, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL DenomStatGpes(void); /* 15 entries: per-group statistics labels of the counting result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ModQualiForm(void); /* 9 entries: dialog: form of the data to compare as distributions */
+ZTK_EXPORT int32_t ZTK_CALL VarQualiForm(void); /* 13 entries: dialog: levels of the qualitative variable, paired or not */
+ZTK_EXPORT int32_t ZTK_CALL QualiTheoForm(void); /* 10 entries: dialog: group sizes behind proportions */
+ZTK_EXPORT int32_t ZTK_CALL CompDist(void); /* 51 entries: comparison of two distributions from raw data: prompts, errors, results */
+ZTK_EXPORT int32_t ZTK_CALL CompDistEff1(void); /* 38 entries: comparison of distributions from counts: prompts */
+ZTK_EXPORT int32_t ZTK_CALL CompDistEff2(void); /* 30 entries: comparison of distributions from counts: errors and result sheet */
+ZTK_EXPORT int32_t ZTK_CALL ChoixChi2ContingForm(void); /* 21 entries: dialog: form of the data for the chi-square test of independence */
+ZTK_EXPORT int32_t ZTK_CALL Chi2ContingForm(void); /* 16 entries: dialog: the two qualitative variables to cross */
+ZTK_EXPORT int32_t ZTK_CALL Chi2Conting1(void); /* 34 entries: chi-square test of independence from raw data: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL Chi2Conting2(void); /* 33 entries: chi-square test of independence from grouped lists: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL Chi2Conting3(void); /* 41 entries: chi-square test of independence from a contingency table: prompts, result sheet */
+ZTK_EXPORT int32_t ZTK_CALL Fisher(void); /* 23 entries: Fisher's exact test dialog and results */
+
 /* Parametric tests */
 ZTK_EXPORT int32_t ZTK_CALL TestMoyenneTheorique(void); /* 64 entries: mean against a theoretical mean: prompts, result sheet, charts */
 ZTK_EXPORT int32_t ZTK_CALL TestT(void); /* 69 entries: independent-samples t test: prompts, result sheet, charts */
@@ -146,5 +164,12 @@ ZTK_EXPORT int32_t ZTK_CALL AFDForm(void); /* 46 entries: dialog: discriminant-a
 ZTK_EXPORT int32_t ZTK_CALL AFDLabelForm(void); /* 21 entries: dialog: levels of the diagnostic variable */
 ZTK_EXPORT int32_t ZTK_CALL AFD(void); /* 110 entries: discriminant analysis: errors, result sheet, classification tables, charts */
 ZTK_EXPORT int32_t ZTK_CALL AFDChangeObsAbs(void); /* 4 entries: discriminant-analysis chart titles when the factors shown change */
+
+/* Charts, repeated tests and options */
+ZTK_EXPORT int32_t ZTK_CALL ModuleGraphiques(void); /* 60 entries: dialog and prompts of the chart module */
+ZTK_EXPORT int32_t ZTK_CALL Graph3D(void); /* 23 entries: 3-D scatter chart: prompts */
+ZTK_EXPORT int32_t ZTK_CALL GraphiqueTernaire(void); /* 37 entries: ternary chart: prompts and chart texts */
+ZTK_EXPORT int32_t ZTK_CALL TestMul(void); /* 125 entries: repeat one test over several studies: dialog, prompts, summary sheet */
+ZTK_EXPORT int32_t ZTK_CALL OptionForm(void); /* 11 entries: options dialog: critical p value and the outlier coefficient */
 
 #endif

@@ -5,10 +5,9 @@
 // bytes allocated and not yet freed, which is what a leak of unreachable records grows.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstddef>
-#include <cstdio>
+
+#include "resident_size.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -34,12 +33,7 @@ inline Footprint footprint() {
 #if defined(ZTK_TEST_ASAN)
     return {"live heap", static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024)};
 #else
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return {"resident size", resident * (sysconf(_SC_PAGESIZE) / 1024)};
+    return {"resident size", residentKiB()};
 #endif
 }
 

@@ -2,7 +2,7 @@
  * add-in does (LoadLibraryA, then GetProcAddress by undecorated name), calls the
  * exports through stdcall pointers of the host's own declarations, and checks from
  * assembly that the callee removed its arguments and returned a double in ST0.
- * Usage: host_test <ZTKBase.dll> <ZTKFra.dll>; exits non-zero on any failure. */
+ * Usage: host_test <ZTKBase.dll> <ZTKFra.dll> <ZTKDatAn.dll>; exits non-zero on any failure. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -733,6 +733,130 @@ static void checkParametric(const Library* lib) {
     probeCalls(lib, groups, (int)(sizeof groups / sizeof groups[0]));
 }
 
+/* ---- ZTKDatAn ----------------------------------------------------------------- */
+
+/* One call of the calling sequence of an analysis, from assembly, with its result
+ * checked to a relative tolerance (0: exactly). */
+typedef struct {
+    ProbeCase call;
+    double relTol;
+} DatAnStep;
+
+static void runSteps(const Library* lib, const DatAnStep* steps, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ProbeCase* c = &steps[i].call;
+        AnyFn fn = require(lib, c->name);
+        if (fn == NULL) continue;
+        Probe p = {fn, c->args, c->argCount, c->result == kResultDouble, 0, 0, 0.0};
+        runProbe(&p);
+        bool ok = p.bytesLeft == 0;
+        if (c->result == kResultDouble)
+            ok = ok && (steps[i].relTol == 0 ? p.st0 == c->expected
+                                             : fabs(p.st0 - c->expected) <= steps[i].relTol * fabs(c->expected) + 1e-300);
+        else
+            ok = ok && resultMatches(c, &p);
+        report(ok, "%s: step %d, %s removes its %u argument bytes (moved %d) and returns %.17g / 0x%08lx (expected %.17g)",
+               lib->name, i, c->name, (unsigned)(4 * c->argCount), (int)p.bytesLeft, p.st0, (unsigned long)p.eax,
+               c->expected);
+    }
+}
+
+/* The worked examples of the four analyses, every export called once at least:
+ * PCA of (1, 2, 3) and (1, 3, 2), whose correlation matrix [[1, .5], [.5, 1]] has the
+ * eigenvalues 1.5 and 0.5; the correspondence analysis of rows (10, 30) and (20, 40),
+ * inertia 1/126; Ward's clustering of 0, 1, 3, 7 (heights 0.5, 25/6, 289/12); the
+ * discriminant analysis of groups A = (1, 2), (2, 1), (3, 3) and B = (4, 5), (6, 4),
+ * (5, 7), discriminating power 47/55. */
+static void checkDatAn(Library* lib) {
+    if (!loadLibrary(lib)) return;
+    bindAll(lib, kZTKDatAnExports, kZTKDatAnExportCount);
+    static const double v0[] = {1, 2, 3}, v1[] = {1, 3, 2}, ones[] = {1, 1, 1, 1, 1, 1};
+    static const double supObs0[] = {2}, supObs1[] = {3};
+    static const double col0[] = {10, 20}, col1[] = {30, 40}, supRow[] = {10, 30};
+    static const double items[] = {0, 1, 3, 7};
+    static const double x0[] = {1, 2, 3, 4, 6, 5}, x1[] = {2, 1, 3, 5, 4, 7};
+    static double out[6];
+    static int32_t flag;
+    const double r2 = sqrt(2.0);
+    const double p00 = exp(-0.75) / (exp(-0.75) + exp(-17.0));
+    const DatAnStep steps[] = {
+        {{"AD_InitData", {word(v0), 3, 0, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_InitData", {word(v1), 3, 1, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_ClMCM", {word(ones), word(ones), 2}, 3, kResultNone, 0}, 0},
+        {{"AD_RetMCM", {0, 1}, 2, kResultDouble, 0.5}, 1e-15},
+        {{"AD_ClVPVP", {2, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_RetVP1", {0}, 1, kResultDouble, 1.5}, 1e-14},
+        {{"AD_RetVP3", {1}, 1, kResultDouble, 0.5}, 1e-14},
+        {{"AD_RetVP2", {1, 1}, 2, kResultDouble, 1 / r2}, 1e-14},
+        {{"AD_ClFI", {2, 2, 3}, 3, kResultNone, 0}, 0},
+        {{"AD_RetF", {0, 0, 0}, 3, kResultDouble, -r2}, 1e-14},
+        {{"AD_CTR", {word(ones), 0, 0, 1}, 4, kResultDouble, 2.0 / 3}, 1e-14},
+        {{"AD_QLT", {2, 0, 1, 1}, 4, kResultDouble, 0.5}, 1e-14},
+        {{"AD_DIS", {2, 0, 2, 0}, 4, kResultDouble, 1.0}, 1e-14},
+        {{"AD_ITI", {lowWord(0.5), highWord(0.5)}, 2, kResultDouble, 0.5}, 1e-14},
+        {{"AD_InitDataIS", {word(supObs0), 1, 0, 0}, 4, kResultInt32, 1}, 0},
+        {{"AD_InitDataIS", {word(supObs1), 1, 0, 0}, 4, kResultInt32, 1}, 0},
+        {{"AD_ClISC", {2}, 1, kResultNone, 0}, 0},
+        {{"AD_RetIS", {0, 0}, 2, kResultDouble, 1 / r2}, 1e-14}, /* lands on observation 1 */
+        {{"AD_InitData", {word(v1), 3, 1, word(&flag)}, 4, kResultInt32, 3}, 0},
+        {{"AD_ClVSC", {4, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_RetVS", {0, 0}, 2, kResultDouble, sqrt(0.75)}, 1e-14}, /* lands on variable 1 */
+        {{"AD_Liber", {0}, 0, kResultNone, 0}, 0},
+        {{"AD_InitDataAFC", {word(col0), 2, 0, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_InitDataAFC", {word(col1), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_ClAFC", {0}, 0, kResultInt32, 1}, 0},
+        {{"AD_RetMAFC", {0}, 1, kResultDouble, 0.4}, 1e-15},
+        {{"AD_RetPAFC", {1}, 1, kResultDouble, 0.7}, 1e-15},
+        {{"AD_RetVPAFC", {0}, 1, kResultDouble, 1.0 / 126}, 1e-13},
+        /* Two rows: every criterion merges them at their weighted distance, the inertia. */
+        {{"AD_ClCAH2", {0, 1, 1}, 3, kResultDouble, 1.0 / 126}, 1e-13},
+        {{"AD_InitDataAFC", {word(col1), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_InitDataAFC", {word(supRow), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"AD_ClVCS", {2, 1}, 2, kResultNone, 0}, 0},
+        {{"AD_ClVLS", {2, 1, 1}, 3, kResultNone, 0}, 0},
+        {{"AD_RetAFCS", {0, 0, 1}, 3, kResultDouble, 0.0583211843519804}, 1e-9},
+        {{"AD_RetCorFV", {0, 0}, 2, kResultDouble, 0.0583211843519804}, 1e-9},
+        {{"AD_RetAFCS", {0, 0, 2}, 3, kResultDouble, 0.1091089451179962}, 1e-9},
+        {{"AD_InitData", {word(items), 4, 0, word(&flag)}, 4, kResultInt32, 4}, 0},
+        {{"AD_ClCAH", {word(ones), word(ones), 1, 1, 4, 0}, 6, kResultDouble, 28.75}, 1e-14},
+        {{"AD_RetDis", {1}, 1, kResultDouble, 25.0 / 6}, 1e-14},
+        {{"AD_RetKnot", {0, 1}, 2, kResultInt32, 4}, 0},
+        {{"AD_RetKnot", {2, 3}, 2, kResultInt32, 3}, 0},
+        {{"AD_RetXDen", {0}, 1, kResultInt32, 2}, 0},
+        {{"AD_RetDisDen", {0}, 1, kResultDouble, 25.0 / 6}, 1e-14},
+        {{"AD_ClCoo", {3}, 1, kResultNone, 0}, 0},
+        {{"AD_RetCoo", {1, 2}, 2, kResultDouble, 2.875}, 0},
+        {{"AD_RetCoo2", {1, 1, 1}, 3, kResultDouble, 1.0}, 0},
+        {{"AD_RetCoo3", {0}, 1, kResultDouble, 1.75}, 0},
+        {{"AD_InitDataAFD", {word(x0), 6, 0, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitDataAFD", {word(x1), 6, 1, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitDataQAFD", {6, 2, 0, word(&flag)}, 4, kResultInt32, 6}, 0},
+        {{"AD_InitTabQ", {word("A"), 0, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("A"), 1, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("A"), 2, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 3, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 4, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabQ", {word("B"), 5, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitMod", {2, 0}, 2, kResultNone, 0}, 0},
+        {{"AD_InitTabMod", {word("A"), 0, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_InitTabMod", {word("B"), 1, 0}, 3, kResultInt8, 0}, 0},
+        {{"AD_ClAFD", {2}, 1, kResultInt32, 1}, 0},
+        {{"AD_RetVP1", {0}, 1, kResultDouble, 47.0 / 55}, 1e-13},
+        {{"AD_RetVP4", {0, 0}, 2, kResultDouble, 0.9}, 1e-13},
+        {{"AD_RetBary", {0, 1}, 2, kResultDouble, 0.51273}, 1e-5},
+        {{"AD_RetCoV", {1, 0, 2}, 3, kResultDouble, 2.5}, 1e-14},
+        {{"AD_StatDescAFD", {word(out), 0, 0}, 3, kResultInt32, 3}, 0},
+        {{"AD_StatDescAFD", {word(out), 1, 0}, 3, kResultInt32, 3}, 0},
+        {{"AD_CalDisBary", {2, 0, 0, 0}, 4, kResultDouble, 1.5}, 1e-12},
+        {{"AD_CalDisBary", {2, 1, 0, 0}, 4, kResultDouble, 34}, 1e-12},
+        {{"AD_CalProBa", {0, 0}, 2, kResultDouble, p00}, 1e-14},
+        {{"AD_InitDataQ", {2, 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+    };
+    runSteps(lib, steps, (int)(sizeof steps / sizeof steps[0]));
+    report(out[0] == 2 && out[2] == 1, "%s: AD_StatDescAFD wrote mean %g (expected 2) and variance %g (expected 1) of variable 1 in group A",
+           lib->name, out[0], out[2]);
+}
+
 /* ---- Rank tests and agreement ------------------------------------------------- */
 
 #define D(x) lowWord(x), highWord(x)
@@ -877,6 +1001,7 @@ static void checkRank(const Library* lib) {
 }
 
 #undef D
+
 /* ---- Simple and multiple linear regression ----------------------------------- */
 
 typedef double(__stdcall* RegressionAccessorFn)(void);
@@ -1221,6 +1346,144 @@ static void checkQuotedEntries(const Library* lib, NextTextFn next) {
     }
 }
 
+/* A set read whole through its export, compared entry by entry with its bytes. */
+typedef struct {
+    const char* set;
+    const char* const* entries; /* Windows-1252 */
+    int count;
+} WholeSet;
+
+static const char* const kAideA22Entries[] = {
+    "Aide au choix du test statistique",
+    "D'apr\xE8s vos renseignements il vous faut pratiquer :",
+    "Le test d'ind\xE9pendance du Chi\xB2",
+    "<< Pr\xE9" "c\xE9" "dent",
+    "Annuler",
+    "Lancer le test",
+};
+static const char* const kStatDescFormEntries[] = {
+    "Statistiques Descriptives",
+    "Vous souhaitez avoir la description d'une variable :",
+    "Qualitative",
+    "Quantitative",
+    "Annuler",
+    "S\xE9lectionnez l'une des 2 options",
+};
+static const char* const kFisherEntries[] = {
+    "Test exact de Fisher",
+    "Variable ",
+    "Groupe ",
+    "Modalit\xE9 ",
+    "Total",
+    "Le test exact de Fisher permet de calculer (dans l'hypoth\xE8se d'\xE9quivalence entre les 2 groupes) la probabilit\xE9 exacte d'obtenir, entre les 2 groupes, ",
+    "un \xE9" "cart dans la r\xE9partition des 2 modalit\xE9s sup\xE9rieur ou \xE9gal \xE0 celui observ\xE9 (p unilat\xE9ral) ou diff\xE9rent de l'\xE9" "cart observ\xE9 (p bilat\xE9ral).",
+    "Calculer \xE9galement les Risque Relatif et Odds Ratio",
+    "Lancer le Calcul",
+    "Fermer",
+    "Attention",
+    "Vous n'avez pas pr\xE9" "cis\xE9 l'effectif de ",
+    "Vous devez pr\xE9" "ciser une valeur num\xE9rique pour ",
+    "Vous devez pr\xE9" "ciser une valeur enti\xE8re et positive pour ",
+    "Vous avez d\xE9" "fini des effectifs trop importants pour permettre le calcul",
+    "Erreur !",
+    "p unilat\xE9ral < ",
+    "p bilat\xE9ral < ",
+    "Mesures d'association entre les 2 variables :",
+    "Risque Relatif : ",
+    "Odds Ratio : ",
+    "NB : si RR = 1 ou OR = 1, il n'y a pas de lien entre les 2 variables",
+    "Tableau de contingence :",
+};
+static const char* const kAnova2RepChoixFormEntries[] = {
+    "Anova 2 - Format des donn\xE9" "es",
+    "Comment sont organis\xE9" "es vos donn\xE9" "es ?",
+    "Vos donn\xE9" "es ne sont pas encore d\xE9nombr\xE9" "es",
+    "Vos donn\xE9" "es sont d\xE9j\xE0 d\xE9nombr\xE9" "es et ordonn\xE9" "es selon les modalit\xE9s des 2 facteurs",
+    "Annuler",
+    "S\xE9lectionnez l'une des 2 options",
+};
+static const char* const kChoixModRegFormEntries[] = {
+    "Mod\xE8le de r\xE9gression",
+    "Le test de significativit\xE9 pratiqu\xE9 sur l'ordonn\xE9" "e \xE0 l'origine (b) d'un mod\xE8le lin\xE9" "aire en Y = aX + b montre que celle-ci n'est pas diff\xE9rente de 0.",
+    "Vous pouvez choisir d'\xE9tudier :",
+    " Y = aX + b (mod\xE8le \xE0 2 param\xE8tres)",
+    " Y = aX (mod\xE8le \xE0 1 seul param\xE8tre)",
+    "Annuler",
+    "Veuillez faire un choix entre les 2 propositions",
+};
+static const char* const kConcordFormEntries[] = {
+    "Mesure de concordance",
+    "Vous souhaitez \xE9valuer la concordance entre 2 estimateurs pour la mesure d'un param\xE8tre :",
+    "Qualitatif (A, B, C,...)",
+    "Quantitatif (23, 24, 20,...)",
+    "Ordinal (1er, 2nd, 3\xE8, ...)",
+    "Annuler",
+    "Veuillez faire un choix entre les 3 propositions",
+};
+static const char* const kChoixSeSpFormEntries[] = {
+    "Test de Sensibilit\xE9/Sp\xE9" "cificit\xE9",
+    "Format des donn\xE9" "es :",
+    "vous n'avez pas encore proc\xE9" "d\xE9 au d\xE9nombrement de vos donn\xE9" "es (vous avez 2 listes, l'une correspondant \xE0 la variable ''Maladie'', l'autre correspondant \xE0 la variable ''R\xE9ponse au Test'')",
+    "vous avez d\xE9j\xE0 proc\xE9" "d\xE9 au d\xE9nombrement de vos effectifs et vous disposez d'un tableau de contingence (nombre d'individus dans chaque cas)",
+    "Annuler",
+    "Veuillez choisir l'une des 2 options",
+};
+static const char* const kChangeObsAbsEntries[] = {
+    "Observations dans l'espace des Variables (Inertie : ",
+    "Facteur ",
+    " (Inertie : ",
+    "Variables dans l'espace des observations (Inertie : ",
+};
+static const char* const kOptionFormEntries[] = {
+    "Options Zentrik",
+    "Valeur du p critique :",
+    "Vous pouvez d\xE9" "finir ici la valeur limite du p \xE0 d\xE9passer pour rejeter l'hypoth\xE8se H0.",
+    "Il s'agit du risque d'erreur de 1\xE8re esp\xE8" "ce (risque de rejeter \xE0 tort H0).",
+    "pour cent",
+    "pour mille",
+    "Cette valeur influencera les conclusions pr\xE9sent\xE9" "es dans chacun des tests statistiques calculant le p exact.",
+    "Nota bene : la valeur par d\xE9" "faut (p<0.05) sera  utilis\xE9" "e pour les tests ayant recours \xE0 des tables pr\xE9-\xE9tablies.",
+    "Coefficient pour le calcul des valeurs atypiques et extr\xEAmes :",
+    "Valeurs par d\xE9" "faut",
+    "Enregistrer",
+};
+
+/* One whole set of each family, entry by entry. */
+static const WholeSet kWholeSets[] = {
+    {"AideA22", kAideA22Entries, (int)(sizeof kAideA22Entries / sizeof kAideA22Entries[0])}, /* Main menu and test-choice wizard */
+    {"StatDescForm", kStatDescFormEntries, (int)(sizeof kStatDescFormEntries / sizeof kStatDescFormEntries[0])}, /* Descriptive statistics, normality and outliers */
+    {"Fisher", kFisherEntries, (int)(sizeof kFisherEntries / sizeof kFisherEntries[0])}, /* Counting and qualitative variables */
+    {"Anova2RepChoixForm", kAnova2RepChoixFormEntries, (int)(sizeof kAnova2RepChoixFormEntries / sizeof kAnova2RepChoixFormEntries[0])}, /* Parametric tests */
+    {"ChoixModRegForm", kChoixModRegFormEntries, (int)(sizeof kChoixModRegFormEntries / sizeof kChoixModRegFormEntries[0])}, /* Regression, correlation and ANCOVA */
+    {"ConcordForm", kConcordFormEntries, (int)(sizeof kConcordFormEntries / sizeof kConcordFormEntries[0])}, /* Rank tests and agreement */
+    {"ChoixSeSpForm", kChoixSeSpFormEntries, (int)(sizeof kChoixSeSpFormEntries / sizeof kChoixSeSpFormEntries[0])}, /* Biomedical */
+    {"ChangeObsAbs", kChangeObsAbsEntries, (int)(sizeof kChangeObsAbsEntries / sizeof kChangeObsAbsEntries[0])}, /* Multivariate data analysis */
+    {"OptionForm", kOptionFormEntries, (int)(sizeof kOptionFormEntries / sizeof kOptionFormEntries[0])}, /* Charts, repeated tests and options */
+};
+
+static void checkWholeSets(const Library* lib, NextTextFn next) {
+    for (size_t i = 0; i < sizeof kWholeSets / sizeof kWholeSets[0]; ++i) {
+        const WholeSet* w = &kWholeSets[i];
+        AnyFn fn = lookup(lib, w->set);
+        if (fn == NULL) continue; /* already reported by bindAll */
+        const int32_t count = ((TextSetFn)fn)();
+        report(count == w->count, "%s: %s() = %d (expected %d)", lib->name, w->set, (int)count, w->count);
+        if (count != w->count) continue;
+        int differing = 0;
+        for (int k = 0; k < w->count; ++k) {
+            const char* got = next();
+            if (got == NULL || strcmp(got, w->entries[k]) != 0) {
+                char what[64];
+                snprintf(what, sizeof what, "%s entry %d", w->set, k + 1);
+                compareText(lib, what, got, w->entries[k]);
+                ++differing;
+            }
+        }
+        if (differing == 0)
+            report(true, "%s: the %d entries of %s match their Windows-1252 bytes", lib->name, w->count, w->set);
+    }
+}
+
 static void checkTexts(Library* lib) {
     if (!loadLibrary(lib)) return;
     bindAll(lib, kZTKFraExports, kZTKFraExportCount);
@@ -1230,22 +1493,26 @@ static void checkTexts(Library* lib) {
     if (testT != NULL) checkTestT(lib, (TextSetFn)testT, (NextTextFn)next);
     checkEverySet(lib, (NextTextFn)next);
     checkQuotedEntries(lib, (NextTextFn)next);
+    checkWholeSets(lib, (NextTextFn)next);
     const ProbeCase cases[] = {{"TestT", {0}, 0, kResultInt32, 69}};
     probeCalls(lib, cases, 1);
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll>\n", argv[0]);
+    if (argc != 4) {
+        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll> <ZTKDatAn.dll>\n", argv[0]);
         return 2;
     }
     Library base = {"ZTKBase", argv[1], NULL};
     Library texts = {"ZTKFra", argv[2], NULL};
+    Library datan = {"ZTKDatAn", argv[3], NULL};
     checkProbe();
     checkBase(&base);
     checkTexts(&texts);
+    checkDatAn(&datan);
     if (base.module != NULL) FreeLibrary(base.module);
     if (texts.module != NULL) FreeLibrary(texts.module);
+    if (datan.module != NULL) FreeLibrary(datan.module);
     printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }

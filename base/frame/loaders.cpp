@@ -7,30 +7,8 @@
 #include <utility>
 
 namespace base {
-namespace {
-
-template <typename Record>
-void place(Chain<Record>& chain, Record&& record, bool append) {
-    if (append) {
-        chain.records.push_back(std::move(record));
-    } else {
-        chain.records.front() = std::move(record);
-        chain.records.erase(chain.records.begin() + 1, chain.records.end());
-    }
-}
-
-bool copyLabel(QualTable* table, int32_t count, const char* label, int32_t slot) {
-    if (table == nullptr || label == nullptr || slot < 0 || slot >= count ||
-        static_cast<std::size_t>(slot) >= table->labels.size())
-        return false;
-    LabelSlot& dst = table->labels[static_cast<std::size_t>(slot)];
-    const std::size_t len = strnlen(label, kLabelSlot - 1);
-    std::memcpy(dst.data(), label, len);
-    dst[len] = '\0';
-    return true;
-}
-
-}  // namespace
+using core::copyLabel;
+using core::place;
 
 bool loadSample(std::span<const double> values, bool append) {
     if (values.empty() || values.size() > static_cast<std::size_t>(INT32_MAX)) return false;
@@ -133,14 +111,14 @@ bool loadModalityList(int32_t m, bool append) {
 
 bool setTableLabel(const char* label, int32_t slot, int32_t index) {
     QualTable* table = recordAt(state().tables, index);
-    if (table == nullptr || !copyLabel(table, table->nObs, label, slot)) return false;
+    if (table == nullptr || !copyLabel(*table, table->nObs, label, slot)) return false;
     state().tables.cursor = 0;
     return true;
 }
 
 bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
     QualTable* list = recordAt(state().modalityLists, index);
-    if (list == nullptr || !copyLabel(list, list->m, label, slot)) return false;
+    if (list == nullptr || !copyLabel(*list, list->m, label, slot)) return false;
     state().modalityLists.cursor = 0;
     return true;
 }

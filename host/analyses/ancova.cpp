@@ -18,8 +18,6 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
-
 using Load = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using ByCount = double(ZTK_CALL*)(int32_t);
 using ByTwo = double(ZTK_CALL*)(int32_t, int32_t);
@@ -50,6 +48,7 @@ void printFTable(const std::vector<std::string>& label, int heads, int between, 
 }
 
 int runAncova(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())
@@ -172,13 +171,13 @@ int runAncova(const Options& options) {
     const char* hName = G >= 3 ? "Bartlett chi²" : counts[0] >= 30 && counts[1] >= 30 ? "z" : "F";
     const double yP = homogeneityP(yH, counts, yOrder);
     std::printf("%s (%s) = %s, p = %s\n", hName, names[1].c_str(), precise(yH).c_str(), precise(yP).c_str());
-    if (yP < kAlpha) {
+    if (yP < settings.alpha) {
         std::printf("%s %s%s%s\n%s\n", L(40).c_str(), L(41).c_str(), names[1].c_str(), L(42).c_str(), L(43).c_str());
         conditionsMet = false;
     }
     const double residualP = homogeneityP(residualH, counts, residualOrder);
     std::printf("%s (résidus) = %s, p = %s\n", hName, precise(residualH).c_str(), precise(residualP).c_str());
-    const bool residualRejected = residualP < kAlpha;
+    const bool residualRejected = residualP < settings.alpha;
     if (residualRejected) {
         std::printf("%s %s\n", L(40).c_str(), L(44).c_str());
         conditionsMet = false;
@@ -188,11 +187,11 @@ int runAncova(const Options& options) {
                 L(65).c_str(), L(66).c_str());
     std::printf("  %s%s\n  ddl = %d ; %d\n  p = %s\n", L(67).c_str(), precise(covariateF).c_str(), G - 1, total - G,
                 precise(covariateP).c_str());
-    if (covariateP < kAlpha) {
-        std::printf("  %s%s\n  %s\n  %s\n", L(68).c_str(), number(kAlpha).c_str(), L(69).c_str(), L(70).c_str());
+    if (covariateP < settings.alpha) {
+        std::printf("  %s%s\n  %s\n  %s\n", L(68).c_str(), number(settings.alpha).c_str(), L(69).c_str(), L(70).c_str());
         conditionsMet = false;
     } else {
-        std::printf("  %s%s\n  %s\n", L(71).c_str(), number(kAlpha).c_str(), L(72).c_str());
+        std::printf("  %s%s\n  %s\n", L(71).c_str(), number(settings.alpha).c_str(), L(72).c_str());
     }
     std::printf("  %s\n  %s\n  %s\n\n%s\n%s\n  %s\n  %s\n", L(73).c_str(), L(74).c_str(), L(75).c_str(), L(77).c_str(),
                 L(78).c_str(), L(79).c_str(), L(80).c_str());
@@ -202,9 +201,9 @@ int runAncova(const Options& options) {
         std::printf("  %s%s : a = %s, %s = %s\n", L(229).c_str(), groups[static_cast<std::size_t>(g)].label.c_str(),
                     precise(groupSlopes[static_cast<std::size_t>(g)]).c_str(), L(236).c_str(),
                     precise(residualVariance(g)).c_str());
-    const bool parallel = slopesP >= kAlpha;
+    const bool parallel = slopesP >= settings.alpha;
     if (parallel) {
-        std::printf("%s%s\n%s%s%s\n", L(86).c_str(), number(kAlpha).c_str(), L(87).c_str(), names[1].c_str(), L(88).c_str());
+        std::printf("%s%s\n%s%s%s\n", L(86).c_str(), number(settings.alpha).c_str(), L(87).c_str(), names[1].c_str(), L(88).c_str());
     } else {
         std::printf("%s%s\n%s\n%s\n", L(83).c_str(), precise(slopesP).c_str(), L(84).c_str(), L(85).c_str());
         conditionsMet = false;
@@ -215,10 +214,10 @@ int runAncova(const Options& options) {
     std::printf("  %s%s%s\n", padded(L(102), 26).c_str(), padded(precise(ssIntercepts + ssCommon), 18).c_str(),
                 std::to_string(total - 2).c_str());
     std::printf("\n%s\n", L(103).c_str());
-    if (interceptsP < kAlpha)
+    if (interceptsP < settings.alpha)
         std::printf("  %s\n  %s\n  %s%s\n", L(104).c_str(), L(105).c_str(), L(106).c_str(), precise(interceptsP).c_str());
     else
-        std::printf("  %s\n  %s%s\n", L(107).c_str(), L(108).c_str(), number(kAlpha).c_str());
+        std::printf("  %s\n  %s%s\n", L(107).c_str(), L(108).c_str(), number(settings.alpha).c_str());
     if (!conditionsMet) std::printf("  %s\n", L(109).c_str());
 
     // Adjusted means with the standard error of a mean at the covariate mean under the

@@ -8,17 +8,14 @@
 
 #include "../analysis.h"
 #include "../boxplot.h"
+#include "../comparisons.h"
 #include "../conclusion.h"
 #include "../csv.h"
-#include "../distributions.h"
 #include "../format.h"
-#include "../normality.h"
 #include "../texts.h"
 
 namespace host {
 namespace {
-
-constexpr double kAlpha = 0.05;
 
 // Where the labels sit in each set; the two sets share their layout but not their
 // positions. The repeated-measures set has a subjects line and no variance check (0).
@@ -42,6 +39,7 @@ int runAnova(const Options& options) {
         throw std::runtime_error("usage: ztk anova FILE.csv --columns A,B[,C...] [--repeated]");
     const bool repeated = hasOption(options, "--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
+    const Settings settings = analysisSettings(options);
     const Table table = readCsv(options.args[0]);
     const std::vector<std::vector<double>> series = numericColumns(table, columns, repeated);
     const std::vector<std::string> names = namesIn(columns);
@@ -55,36 +53,8 @@ int runAnova(const Options& options) {
     const std::vector<std::string> label = readTextSet(texts, at.set);
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
-    std::vector<Normality> normality;
-    for (const auto& s : series) normality.push_back(checkNormality(base, s));
-
-    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    int32_t flag = 0;
-    int32_t total = 0;
-    for (int32_t j = 0; j < k; ++j) {
-        const auto& s = series[static_cast<std::size_t>(j)];
-        const auto n = static_cast<int32_t>(s.size());
-        if (initData(s.data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
-        total += n;
-    }
-    const auto fRatio = base.bind<double(ZTK_CALL*)(double, double)>("ClF");
-    double factorial = 0, subjects = 0, residual = 0, df2 = 0, bartlett = 0, bartlettP = 1;
-    if (repeated) {
-        if (base.bind<int32_t(ZTK_CALL*)(int32_t)>("ClAD")(k) != k - 1)
-            throw std::runtime_error("the repeated measures were refused");
-        factorial = base.bind<double(ZTK_CALL*)()>("RetVF")();
-        subjects = base.bind<double(ZTK_CALL*)()>("RetVS")();
-        residual = base.bind<double(ZTK_CALL*)()>("RetVR")();
-        df2 = base.bind<int32_t(ZTK_CALL*)()>("Retdf")();
-    } else {
-        factorial = base.bind<double(ZTK_CALL*)(int32_t)>("ClVF")(k);
-        residual = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("ClVR")(k, 0, 0);
-        df2 = total - k;
-        bartlett = base.bind<double(ZTK_CALL*)(int32_t)>("Bartlett")(k);
-        bartlettP = chiSquareUpperTail(bartlett, k - 1);
-    }
-    const double f = fRatio(factorial, residual);
-    const double p = fisherUpperTail(f, k - 1, df2);
+    const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
+    const int32_t total = r.total;
 
     std::printf("%s\n\n  %s%d\n  %s%d\n\n%s\n  %s", L(at.title).c_str(), padded(L(at.groupCount), 46).c_str(), k,
                 padded(L(at.subjectCount), 46).c_str(), repeated ? total / k : total, L(at.perGroup).c_str(),
@@ -105,10 +75,9 @@ int runAnova(const Options& options) {
     }
     std::printf("  %s%s\n", padded(L(at.grandMean), 32).c_str(), number(grandSum / total).c_str());
 
-    bool conditionsMet = true;
     std::printf("\n");
     for (int32_t j = 0; j < k; ++j) {
-        const Normality& n = normality[static_cast<std::size_t>(j)];
+        const Normality& n = r.normality[static_cast<std::size_t>(j)];
         const std::string& name = names[static_cast<std::size_t>(j)];
         if (!n.tested) {
             std::printf("%s : %s%s%s\n", L(at.warning).c_str(), L(at.theGroup).c_str(), name.c_str(),
@@ -117,32 +86,27 @@ int runAnova(const Options& options) {
         }
         std::printf("%s %s = %s (5 %% : %s)\n", name.c_str(), n.test, precise(n.statistic).c_str(),
                     number(n.critical).c_str());
-        if (n.rejected) {
+        if (n.rejected)
             std::printf("%s : %s%s%s\n%s\n", L(at.warning).c_str(), L(at.theGroup).c_str(), name.c_str(),
                         L(at.notNormal).c_str(), L(at.goesOn).c_str());
-            conditionsMet = false;
-        }
     }
     if (!repeated) {
-        std::printf("Bartlett chi² = %s, ddl = %d, p = %s\n", precise(bartlett).c_str(), k - 1,
-                    precise(bartlettP).c_str());
-        if (bartlettP < kAlpha) {
-            std::printf("%s : %s\n", L(at.warning).c_str(), L(at.variancesRejected).c_str());
-            conditionsMet = false;
-        }
+        std::printf("Bartlett chi² = %s, ddl = %d, p = %s\n", precise(r.bartlett).c_str(), k - 1,
+                    precise(r.bartlettP).c_str());
+        if (r.bartlettP < settings.alpha) std::printf("%s : %s\n", L(at.warning).c_str(), L(at.variancesRejected).c_str());
     }
 
     std::printf("\n%s\n  %s\n  %s\n\n%s\n", L(at.hypotheses).c_str(), L(at.hypotheses + 1).c_str(),
                 L(at.hypotheses + 2).c_str(), L(at.results).c_str());
-    std::printf("  %s%s\n", padded(L(at.factorial), 24).c_str(), precise(factorial).c_str());
-    if (repeated) std::printf("  %s%s\n", padded(L(at.subjects), 24).c_str(), precise(subjects).c_str());
-    std::printf("  %s%s\n", padded(L(at.residual), 24).c_str(), precise(residual).c_str());
-    std::printf("  F = %s\n  ddl = %d ; %s\n  p = %s\n", precise(f).c_str(), k - 1, number(df2).c_str(),
-                precise(p).c_str());
+    std::printf("  %s%s\n", padded(L(at.factorial), 24).c_str(), precise(r.factorial).c_str());
+    if (repeated) std::printf("  %s%s\n", padded(L(at.subjects), 24).c_str(), precise(r.subjects).c_str());
+    std::printf("  %s%s\n", padded(L(at.residual), 24).c_str(), precise(r.residual).c_str());
+    std::printf("  F = %s\n  ddl = %d ; %s\n  p = %s\n", precise(r.f).c_str(), k - 1, number(r.df2).c_str(),
+                precise(r.p).c_str());
 
-    printConclusion(label, at.conclusion, conditionsMet, p, kAlpha);
+    printConclusion(label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
 
-    printBoxPlots(base, label, at.boxPlots, names);
+    printBoxPlots(base, label, at.boxPlots, names, settings.fence);
     return 0;
 }
 

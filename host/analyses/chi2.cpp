@@ -1,24 +1,64 @@
 // ztk chi2: the chi-square test of independence of two qualitative columns of a CSV
-// file. ZTKBase counts the r x m contingency table and computes its expected counts
-// and statistic (ClEO, ClEC, ClChi2); the host takes the p-value from the chi-square
-// distribution with (r - 1)(m - 1) degrees of freedom.
+// file, on the sheet of the Chi2Conting1 set. ZTKBase counts the r x m contingency table
+// and computes its expected counts and statistic (ClEO, ClEC, ClChi2); the host takes
+// the p-value from the chi-square distribution with (r - 1)(m - 1) degrees of freedom.
+// Where an expected count falls below 5, a 2 x 2 table is decided by Fisher's exact
+// test and a larger one is not decided at all: its classes have to be merged first.
 #include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "ZTKBase.h"
+#include "../conclusion.h"
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
 
+// Positions of the labels in the Chi2Conting1 set.
+enum Label {
+    kTitle = 5, kSomeExpectedBelow5 = 8, kConditionsNotMet = 9, kMergeClasses = 10, kObserved = 12, kTotal = 13,
+    kObservedPercent = 14, kExpected = 15, kExpectedPercent = 16, kHypotheses = 17, kResults = 20,
+    kFisherInstead = 21, kYatesRemark = 27,
+};
+
+// A table of counts with its margins, or of percentages of the grand total.
+Grid tableOf(const Contingency& c, const std::vector<std::vector<double>>& cells, const std::string& total, double n,
+             bool percent) {
+    const std::size_t r = cells.size(), m = c.modalities.size();
+    Grid grid{{c.rowName}};
+    for (const auto& label : c.modalities) grid[0].push_back(label);
+    grid[0].push_back(total);
+    std::vector<double> columnTotals(m, 0);
+    const auto show = [&](double v) { return number(percent ? 100 * v / n : v); };
+    for (std::size_t t = 0; t < r; ++t) {
+        grid.push_back({c.rows[t]});
+        double rowTotal = 0;
+        for (std::size_t j = 0; j < m; ++j) {
+            grid.back().push_back(show(cells[t][j]));
+            rowTotal += cells[t][j];
+            columnTotals[j] += cells[t][j];
+        }
+        grid.back().push_back(show(rowTotal));
+    }
+    grid.push_back({total});
+    for (double v : columnTotals) grid.back().push_back(show(v));
+    grid.back().push_back(show(n));
+    return grid;
+}
+
 int runChi2(const Options& options) {
     if (options.args.empty()) throw std::runtime_error("usage: ztk chi2 FILE.csv --columns A,B");
+    const Settings settings = analysisSettings(options);
     const auto [rowColumn, modalityColumn] = columnsOption(options.args);
     const Table table = readCsv(options.args[0]);
     const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
     const auto clEC = base.bind<void(ZTK_CALL*)(double*, const int32_t*, int32_t, int32_t, int32_t)>("ClEC");
     const auto clChi2 = base.bind<double(ZTK_CALL*)()>("ClChi2");
@@ -26,56 +66,47 @@ int runChi2(const Options& options) {
     const std::size_t r = c.rows.size(), m = c.modalities.size();
     std::vector<int32_t> totals(m, 0), sizes(r, 0);
     int32_t n = 0;
+    std::vector<std::vector<double>> observed(r, std::vector<double>(m));
     for (std::size_t t = 0; t < r; ++t)
         for (std::size_t j = 0; j < m; ++j) {
             totals[j] += c.observed[t][j];
             sizes[t] += c.observed[t][j];
             n += c.observed[t][j];
+            observed[t][j] = c.observed[t][j];
         }
     std::vector<std::vector<double>> expected(r, std::vector<double>(m));
-    bool corrected = false;
+    bool smallExpected = false;
     for (std::size_t t = 0; t < r; ++t) {
         clEC(expected[t].data(), totals.data(), sizes[t], n, static_cast<int32_t>(t));
-        for (double e : expected[t]) corrected = corrected || e < ZTK_YATES_EXPECTED_BELOW;
+        for (double e : expected[t]) smallExpected = smallExpected || e < ZTK_YATES_EXPECTED_BELOW;
     }
-    const double chi2 = clChi2();
+    const double chi2 = clChi2();  // corrected by Yates's rule when an expected count is below 5
     const double df = static_cast<double>((r - 1) * (m - 1));
     const double p = chiSquareUpperTail(chi2, df);
 
-    Grid observedGrid{{c.rowName}}, expectedGrid{{c.rowName}};
-    for (const auto& label : c.modalities) {
-        observedGrid[0].push_back(label);
-        expectedGrid[0].push_back(label);
-    }
-    observedGrid[0].push_back("Total");
-    for (std::size_t t = 0; t < r; ++t) {
-        observedGrid.push_back({c.rows[t]});
-        expectedGrid.push_back({c.rows[t]});
-        for (std::size_t j = 0; j < m; ++j) {
-            observedGrid.back().push_back(std::to_string(c.observed[t][j]));
-            expectedGrid.back().push_back(number(expected[t][j]));
-        }
-        observedGrid.back().push_back(std::to_string(sizes[t]));
-    }
-    observedGrid.push_back({"Total"});
-    for (int32_t total : totals) observedGrid.back().push_back(std::to_string(total));
-    observedGrid.back().push_back(std::to_string(n));
+    std::printf("%s\n  %s / %s\n\n", L(kTitle), c.rowName.c_str(), c.columnName.c_str());
+    printGrid(L(kObserved), tableOf(c, observed, L(kTotal), n, false));
+    printGrid(L(kObservedPercent), tableOf(c, observed, L(kTotal), n, true));
+    printGrid(L(kExpected), tableOf(c, expected, L(kTotal), n, false));
+    printGrid(L(kExpectedPercent), tableOf(c, expected, L(kTotal), n, true));
+    std::printf("%s\n  %s\n  %s\n\n%s\n", L(kHypotheses), L(kHypotheses + 1), L(kHypotheses + 2), L(kResults));
+    std::printf("  %s%s\n  %s%s\n  %s%s\n", padded("Chi²", 24).c_str(), precise(chi2).c_str(),
+                padded("Degrés de liberté", 24).c_str(), number(df).c_str(), padded("p", 24).c_str(),
+                precise(p).c_str());
+    if (smallExpected) std::printf("  %s\n", L(kYatesRemark));
 
-    std::printf("Test du Chi² d'indépendance : %s et %s\n\n", c.rowName.c_str(), c.columnName.c_str());
-    printGrid("Effectifs observés", observedGrid);
-    printGrid("Effectifs théoriques", expectedGrid);
-    const struct {
-        const char* label;
-        std::string value;
-    } rows[] = {
-        {"Effectif total", std::to_string(n)},
-        {"Chi²", number(chi2)},
-        {"Degrés de liberté", number(df)},
-        {"p", number(p)},
-        {"Correction de continuité de Yates", corrected ? "oui (effectif théorique inférieur à 5)" : "non"},
-    };
-    std::printf("Résultats\n");
-    for (const auto& row : rows) std::printf("  %s%s\n", padded(row.label, 40).c_str(), row.value.c_str());
+    if (!smallExpected) {
+        printIndependenceConclusion(label, p, settings.alpha);
+    } else if (r == 2 && m == 2) {
+        const auto calFisher = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t, int32_t)>("CalFisher");
+        const double exact = calFisher(c.observed[0][0], c.observed[0][1], c.observed[1][0], c.observed[1][1], 2);
+        std::printf("\n%s\n%s\n  %s%s\n", L(kFisherInstead), L(kFisherInstead + 1), padded("p bilatéral", 24).c_str(),
+                    precise(exact).c_str());
+        printIndependenceConclusion(label, exact, settings.alpha);
+    } else {
+        std::printf("\n%s\n  %s\n  %s\n  %s\n", L(kIndependenceConclusions.heading), L(kSomeExpectedBelow5),
+                    L(kConditionsNotMet), L(kMergeClasses));
+    }
     return 0;
 }
 

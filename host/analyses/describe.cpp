@@ -1,9 +1,11 @@
 // ztk describe: the descriptive statistics and histogram classes of every numeric
-// column of a CSV file (or of one named column), labelled from the StatDesc set.
+// column of a CSV file (or of one named column), with its box plot, labelled from the
+// StatDesc set.
 #include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../boxplot.h"
 #include "../csv.h"
 #include "../distributions.h"
 #include "../format.h"
@@ -17,7 +19,7 @@ enum Label {
     kTitle = 1, kClasses = 3, kBounds = 4, kObserved = 5, kCumulated = 6, kProportions = 7,
     kCumulatedProportions = 8, kResults = 9, kSubjects = 10, kRange = 11, kMean = 12, kCv = 13,
     kSem = 14, kCi95 = 15, kSd = 16, kVariance = 17, kMedian = 18, kQ25 = 19, kQ75 = 20,
-    kInterQuartile = 21, kSkewness = 22, kKurtosis = 23, kDistribution = 40,
+    kInterQuartile = 21, kSkewness = 22, kKurtosis = 23, kBoxPlots = 24, kDistribution = 40,
 };
 
 struct BaseExports {
@@ -40,8 +42,8 @@ BaseExports bindBase(const Library& lib) {
     return e;
 }
 
-void describeColumn(const BaseExports& e, const std::vector<std::string>& label, const std::string& name,
-                    const std::vector<double>& values) {
+void describeColumn(const Library& base, const BaseExports& e, const std::vector<std::string>& label,
+                    const std::string& name, const std::vector<double>& values, double fence) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     int32_t flag = 0;
     const int32_t n = e.initData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
@@ -89,9 +91,12 @@ void describeColumn(const BaseExports& e, const std::vector<std::string>& label,
     }
     std::printf("\n");
     printGrid(L(kDistribution), classes);
+    printBoxPlots(base, label, kBoxPlots, {name}, fence);
+    std::printf("\n");
 }
 
 int runDescribe(const Options& options) {
+    const Settings settings = analysisSettings(options);  // the fence of the box plots; no p-value is compared
     if (options.args.empty()) throw std::runtime_error("usage: ztk describe FILE.csv [--column NAME]");
     std::string wanted;
     for (std::size_t a = 1; a + 1 < options.args.size(); ++a)
@@ -109,7 +114,7 @@ int runDescribe(const Options& options) {
             if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
             continue;
         }
-        describeColumn(e, label, column.name, values);
+        describeColumn(base, e, label, column.name, values, settings.fence);
         found = true;
     }
     if (!found) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);

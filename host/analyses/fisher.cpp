@@ -1,13 +1,18 @@
 // ztk fisher: Fisher's exact test on a 2 x 2 table, given by its four counts a b c d
 // (rows a b and c d) or as the crossing of two qualitative columns of a CSV file
-// that hold two labels each. ZTKBase returns the one- and two-sided p-values.
+// that hold two labels each, on the sheet of the Fisher set. ZTKBase returns the one-
+// and two-sided p-values; the host adds the relative risk and the odds ratio, and
+// concludes on the two-sided p at the critical p of its settings, in the texts of the
+// chi-square test of independence (the sheet that hands a small 2 x 2 table to this test).
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../conclusion.h"
 #include "../crossing.h"
 #include "../format.h"
+#include "../texts.h"
 
 namespace host {
 namespace {
@@ -18,11 +23,27 @@ bool isCount(const std::string& text, int64_t& value) {
     return ec == std::errc{} && at == end && value >= 0 && value <= INT32_MAX;
 }
 
+// Positions of the labels in the Fisher set.
+enum Label {
+    kTitle = 1, kGroup = 3, kModality = 4, kTotal = 5, kExplanation = 6, kOneSided = 17, kTwoSided = 18, kAssociation = 19, kRelativeRisk = 20,
+    kOddsRatio = 21, kAssociationNote = 22, kTable = 23,
+};
+
+// a / b for the association measures: "infini" when only b is 0, "-" when both are.
+std::string ratio(double a, double b) {
+    if (b != 0) return number(a / b);
+    return a != 0 ? "infini" : "-";
+}
+
 int runFisher(const Options& options) {
     const char* usage = "usage: ztk fisher a b c d | ztk fisher FILE.csv --columns A,B";
     if (options.args.empty()) throw std::runtime_error(usage);
+    const Settings settings = analysisSettings(options);
     const Library base("ZTKBase", options.libdir);
-    Contingency c{"", "", {"Ligne 1", "Ligne 2"}, {"Colonne 1", "Colonne 2"}, {}};
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "Fisher");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    Contingency c{"", "", {L(kGroup) + "1", L(kGroup) + "2"}, {L(kModality) + "1", L(kModality) + "2"}, {}};
     int64_t cell[4] = {0, 0, 0, 0};
     // Four words and no column list are the four counts, whatever they hold.
     if (options.args.size() == 4 && !hasOption(options, "--columns")) {
@@ -47,14 +68,21 @@ int runFisher(const Options& options) {
     const double twoSided = calFisher(a, b, cc, d, 2);
 
     const auto str = [](int64_t v) { return std::to_string(v); };
-    const Grid grid{{c.rowName, c.modalities[0], c.modalities[1], "Total"},
+    const Grid grid{{c.rowName, c.modalities[0], c.modalities[1], L(kTotal)},
                     {c.rows[0], str(a), str(b), str(int64_t{a} + b)},
                     {c.rows[1], str(cc), str(d), str(int64_t{cc} + d)},
-                    {"Total", str(int64_t{a} + cc), str(int64_t{b} + d), str(int64_t{a} + b + cc + d)}};
-    std::printf("Test exact de Fisher\n\n");
-    printGrid("Effectifs observés", grid);
-    std::printf("Résultats\n  %s%s\n  %s%s\n", padded("p unilatéral", 40).c_str(), number(oneSided).c_str(),
-                padded("p bilatéral", 40).c_str(), number(twoSided).c_str());
+                    {L(kTotal), str(int64_t{a} + cc), str(int64_t{b} + d), str(int64_t{a} + b + cc + d)}};
+    std::printf("%s\n%s%s\n\n", L(kTitle).c_str(), L(kExplanation).c_str(), L(kExplanation + 1).c_str());
+    printGrid(L(kTable), grid);
+    std::printf("  %s%s\n  %s%s\n", L(kOneSided).c_str(), precise(oneSided).c_str(), L(kTwoSided).c_str(),
+                precise(twoSided).c_str());
+    // Risk of the first modality in the first row against the second row; odds ratio ad / bc.
+    const double risk1 = static_cast<double>(a) / (static_cast<double>(a) + b);
+    const double risk2 = static_cast<double>(cc) / (static_cast<double>(cc) + d);
+    std::printf("\n%s\n  %s%s\n  %s%s\n  %s\n", L(kAssociation).c_str(), L(kRelativeRisk).c_str(),
+                int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? "-" : ratio(risk1, risk2).c_str(), L(kOddsRatio).c_str(),
+                ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc).c_str(), L(kAssociationNote).c_str());
+    printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
     return 0;
 }
 

@@ -15,7 +15,9 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
+// The printed tables of critical values are at 5 %: a decision read from them keeps that
+// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
+constexpr double kTableAlpha = 0.05;
 
 // Positions in the Friedman set.
 enum Label {
@@ -26,6 +28,7 @@ enum Label {
 
 
 int runFriedman(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk friedman FILE.csv --columns A,B,C,...");
@@ -79,7 +82,7 @@ int runFriedman(const Options& options) {
     });
     // Within the small-sample table the host compares F with it, beyond with the chi-square.
     const bool fromTable = lim5 > 0;
-    const bool rejected = fromTable ? fr >= lim5 : p < kAlpha;
+    const bool rejected = fromTable ? fr >= lim5 : p < settings.alpha;
     std::printf("\n");
     if (fromTable)
         std::printf("%s\n%s\n", L(kTooFew).c_str(), L(kToTable).c_str());
@@ -87,7 +90,8 @@ int runFriedman(const Options& options) {
         std::printf("%s\n", L(kToChiSquare).c_str());
     std::printf("%s\n", L(kConclusions).c_str());
     printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, rejected,
-                           fromTable ? kAlpha : p, kAlpha);
+                           fromTable ? kTableAlpha : p,
+                           fromTable ? kTableAlpha : settings.alpha);
     return 0;
 }
 

@@ -56,6 +56,8 @@ void sortCategories(std::vector<std::string>& categories, char separator) {
 }
 
 int runKappa(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
     if (options.args.empty()) throw std::runtime_error(usage);
     const auto [nameA, nameB] = columnsOption(options.args);

@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t kLargestPairs = 65536;
 
 int runKendall(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk kendall FILE.csv --columns X,Y");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);

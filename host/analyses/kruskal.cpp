@@ -15,7 +15,9 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
+// The printed tables of critical values are at 5 %: a decision read from them keeps that
+// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
+constexpr double kTableAlpha = 0.05;
 
 // Positions in the KruskalWallis set.
 enum Label {
@@ -27,6 +29,7 @@ enum Label {
 
 
 int runKruskal(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk kruskal FILE.csv --columns A,B,C,...");
@@ -97,10 +100,11 @@ int runKruskal(const Options& options) {
     std::printf("\n");
     printResults(L(kTestResults), test);
     if (ties) std::printf("  %s\n", L(kTieCorrected).c_str());
-    const bool rejected = fromTable ? h >= critical : p < kAlpha;
+    const bool rejected = fromTable ? h >= critical : p < settings.alpha;
     std::printf("\n%s\n%s\n", L(kConclusions).c_str(), L(fromTable ? kToTable : kToChiSquare).c_str());
     printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, rejected,
-                           fromTable ? kAlpha : p, kAlpha);
+                           fromTable ? kTableAlpha : p,
+                           fromTable ? kTableAlpha : settings.alpha);
     return 0;
 }
 

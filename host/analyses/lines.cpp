@@ -17,8 +17,6 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
-
 using Load = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using ByIndex = double(ZTK_CALL*)(int32_t);
 
@@ -29,6 +27,7 @@ struct Comparison {
 };
 
 int runLines(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
@@ -118,7 +117,7 @@ int runLines(const Options& options) {
     const double ratio = firstLarger ? s1 / s2 : s2 / s1;
     const double ratioP = std::fmin(1.0, 2 * fisherUpperTail(ratio, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2));
     std::printf("\nF (s²1 / s²2) = %s, p = %s\n", precise(ratio).c_str(), precise(ratioP).c_str());
-    if (ratioP < kAlpha) {
+    if (ratioP < settings.alpha) {
         std::printf("%s %s\n%s\n", L(1).c_str(), L(11).c_str(), L(2).c_str());
         conditionsMet = false;
     }
@@ -136,11 +135,11 @@ int runLines(const Options& options) {
             std::printf("  %s%d : %s\n", L(at + 5).c_str(), study + 1, precise(field(study, studyCodes[c])).c_str());
         std::printf("  %s z = %s\n  p = %s\n%s\n", L(at + 6).c_str(), precise(z).c_str(), precise(p).c_str(),
                     L(at + 7).c_str());
-        if (p < kAlpha)
+        if (p < settings.alpha)
             std::printf("  %s\n  %s\n  %s%s\n", L(at + 10).c_str(), L(at + 11).c_str(), L(at + 12).c_str(),
                         precise(p).c_str());
         else
-            std::printf("  %s%s\n  %s\n", L(at + 8).c_str(), number(kAlpha).c_str(), L(at + 9).c_str());
+            std::printf("  %s%s\n  %s\n", L(at + 8).c_str(), number(settings.alpha).c_str(), L(at + 9).c_str());
     }
     return 0;
 }

@@ -14,7 +14,9 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
+// The printed tables of critical values are at 5 %: a decision read from them keeps that
+// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
+constexpr double kTableAlpha = 0.05;
 
 // Positions in the MannWhitney set.
 enum Label {
@@ -25,6 +27,7 @@ enum Label {
 };
 
 int runMannWhitney(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk mannwhitney FILE.csv --columns A,B");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns);
@@ -80,14 +83,14 @@ int runMannWhitney(const Options& options) {
         const bool rejected = u <= lim5;
         std::printf("\n%s\n%s\n  %s\n  %s%s\n", L(kTooFewForNormal).c_str(), L(kTableConclusions).c_str(),
                     L(rejected ? kRejected : kKept).c_str(),
-                    L(rejected ? kDifferent : kNotDifferent).c_str(), number(kAlpha).c_str());
+                    L(rejected ? kDifferent : kNotDifferent).c_str(), number(kTableAlpha).c_str());
     } else {
         std::printf("\n%s\n%s\n%s\n", L(kEnoughForNormal).c_str(), L(kSmallerU).c_str(), L(kNormalConclusions).c_str());
-        if (p < kAlpha)
+        if (p < settings.alpha)
             std::printf("  %s\n  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), L(kThreshold).c_str(),
                         number(p).c_str());
         else
-            std::printf("  %s%s\n", L(kZTooSmall).c_str(), number(kAlpha).c_str());
+            std::printf("  %s%s\n", L(kZTooSmall).c_str(), number(settings.alpha).c_str());
     }
     return 0;
 }

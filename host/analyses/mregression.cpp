@@ -30,6 +30,8 @@ int32_t removalLevel(const std::string& percent) {
 }
 
 int runMultipleRegression(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk mregression FILE.csv --columns Y,X1,X2,... [--stepwise [--removal 5|10|1]]");

@@ -19,6 +19,8 @@ namespace {
 using Value = double(ZTK_CALL*)();
 
 int runRegression(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw std::runtime_error("usage: ztk regression FILE.csv --columns Y,X [--origin]");

@@ -17,12 +17,11 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
-
 using Value = double(ZTK_CALL*)();
 using ByIndex = double(ZTK_CALL*)(int32_t);
 
 int runRmcorr(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     const std::string subjectColumn = optionValue(options, "--subjects");
     if (options.args.empty() || columns.empty() || subjectColumn.empty())
@@ -122,11 +121,11 @@ int runRmcorr(const Options& options) {
     std::printf("  %sY = %s X + %s\n", L(32).c_str(), precise(a).c_str(), precise(b).c_str());
 
     std::printf("\n%s%s\n  %s\n", L(48).c_str(), L(1).c_str(), conditionsMet ? L(49).c_str() : L(50).c_str());
-    if (p < kAlpha)
+    if (p < settings.alpha)
         std::printf("  %s\n  %s\n  %s%s\n", L(53).c_str(), r > 0 ? L(54).c_str() : L(55).c_str(), L(56).c_str(),
                     precise(p).c_str());
     else
-        std::printf("  %s%s\n  %s\n", L(51).c_str(), number(kAlpha).c_str(), L(52).c_str());
+        std::printf("  %s%s\n  %s\n", L(51).c_str(), number(settings.alpha).c_str(), L(52).c_str());
     return 0;
 }
 

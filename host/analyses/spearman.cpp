@@ -16,7 +16,9 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
+// The printed tables of critical values are at 5 %: a decision read from them keeps that
+// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
+constexpr double kTableAlpha = 0.05;
 
 // Positions in the Spearman set.
 enum Label {
@@ -28,6 +30,7 @@ enum Label {
 
 
 int runSpearman(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk spearman FILE.csv --columns X,Y");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
@@ -78,17 +81,17 @@ int runSpearman(const Options& options) {
         std::printf("%s\n%s\n%s\n", L(kTooFew).c_str(), L(kToTable).c_str(), L(kTableConclusions).c_str());
         if (std::fabs(rho) >= lim5)
             std::printf("  %s\n  %s\n  %s%s\n", L(kAboveLimit).c_str(), L(kRejected).c_str(), L(kLinked).c_str(),
-                        number(kAlpha).c_str());
+                        number(kTableAlpha).c_str());
         else
             std::printf("  %s%s\n  %s\n  %s\n", L(kBelowLimit).c_str(), number(lim5).c_str(), L(kKept).c_str(),
                         L(kNotLinked).c_str());
     } else {
         std::printf("%s\n%s\n", L(kConclusions).c_str(), L(kEnough).c_str());
-        if (p < kAlpha)
+        if (p < settings.alpha)
             std::printf("  %s\n  %s\n  %s%s\n", L(kTRejected).c_str(), L(rho > 0 ? kPositive : kNegative).c_str(),
                         L(kThreshold).c_str(), number(p).c_str());
         else
-            std::printf("  %s%s\n  %s\n", L(kTKept).c_str(), number(kAlpha).c_str(), L(kTNotLinked).c_str());
+            std::printf("  %s%s\n  %s\n", L(kTKept).c_str(), number(settings.alpha).c_str(), L(kTNotLinked).c_str());
     }
     return 0;
 }

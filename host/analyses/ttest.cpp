@@ -1,23 +1,19 @@
 // ztk ttest: comparison of the means of two independent series, as the spreadsheet
 // host runs it. Each series is checked for normality, the variances are compared,
 // then the library's statistic gets its p-value here; labels come from the TestT set.
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../boxplot.h"
+#include "../comparisons.h"
 #include "../conclusion.h"
 #include "../csv.h"
-#include "../distributions.h"
 #include "../format.h"
-#include "../normality.h"
 #include "../texts.h"
 
 namespace host {
 namespace {
-
-constexpr double kAlpha = 0.05;
 
 // Positions of the labels in the TestT set.
 enum Label {
@@ -31,16 +27,10 @@ enum Label {
 constexpr ConclusionLabels kZConclusions{32, 33, 36, 37, 38, 39, 40, 41};
 constexpr ConclusionLabels kTConclusions{44, 45, 48, 49, 50, 51, 52, 53};
 
-struct TwoSeriesExports {
-    int32_t(ZTK_CALL* initData)(const double*, int32_t, int32_t, int32_t*);
-    double(ZTK_CALL* compareMeans)();
-    double(ZTK_CALL* compareVariances)(int32_t, int32_t);
-    double(ZTK_CALL* statistic[6])(int32_t);
-};
-
 int runTTest(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk ttest FILE.csv --columns A,B");
+    const Settings settings = analysisSettings(options);
     const Table table = readCsv(options.args[0]);
     const std::vector<std::vector<double>> series = numericColumns(table, columns);
     if (series.size() != 2) throw std::runtime_error("--columns names two columns");
@@ -53,38 +43,12 @@ int runTTest(const Options& options) {
     const std::vector<std::string> label = readTextSet(texts, "TestT");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
-    Normality normality[2];
-    for (int s = 0; s < 2; ++s) normality[s] = checkNormality(base, series[static_cast<std::size_t>(s)]);
-
-    TwoSeriesExports e{};
-    e.initData = base.bind<decltype(e.initData)>("InitData");
-    e.compareMeans = base.bind<decltype(e.compareMeans)>("CmpM");
-    e.compareVariances = base.bind<decltype(e.compareVariances)>("HVar");
-    const char* statNames[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75", "RetVar"};
-    for (int k = 0; k < 6; ++k) e.statistic[k] = base.bind<double(ZTK_CALL*)(int32_t)>(statNames[k]);
-    int32_t flag = 0;
-    const auto nA = static_cast<int32_t>(series[0].size());
-    const auto nB = static_cast<int32_t>(series[1].size());
-    if (e.initData(series[0].data(), nA, 0, &flag) != nA || e.initData(series[1].data(), nB, 1, &flag) != nB)
-        throw std::runtime_error("a series was refused");
-
-    // Variances: the larger over the smaller for small samples (two-sided F test), a
-    // normal deviate for large ones.
-    const bool large = nA >= 30 && nB >= 30;
-    const double varianceStatistic = e.compareVariances(nA, nB);
-    double varianceP = 0;
-    if (large) {
-        varianceP = 2 * normalCdf(-varianceStatistic);
-    } else {
-        const bool firstLarger = e.statistic[5](0) >= e.statistic[5](1);
-        varianceP = std::fmin(1.0, 2 * fisherUpperTail(varianceStatistic, (firstLarger ? nA : nB) - 1,
-                                                        (firstLarger ? nB : nA) - 1));
-    }
-    const bool variancesRejected = varianceP < kAlpha;
-
-    const double statistic = e.compareMeans();
-    const double df = nA + nB - 2;
-    const double p = large ? 2 * normalCdf(-statistic) : 2 * studentUpperTail(statistic, df);
+    const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
+    const auto nA = t.nA, nB = t.nB;
+    const bool large = t.large;
+    const char* statNames[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
+    double(ZTK_CALL * statistic[5])(int32_t);
+    for (int k = 0; k < 5; ++k) statistic[k] = base.bind<double(ZTK_CALL*)(int32_t)>(statNames[k]);
 
     std::printf("%s\n\n  %s%s%s\n", L(kTitle).c_str(), padded(L(kResults), 24).c_str(), padded(names[0], 20).c_str(),
                 names[1].c_str());
@@ -92,44 +56,40 @@ int runTTest(const Options& options) {
                 std::to_string(nB).c_str());
     const int rows[] = {kMean, kSd, kMedian, kQ25, kQ75};
     for (int r = 0; r < 5; ++r)
-        std::printf("  %s%s%s\n", padded(L(rows[r]), 24).c_str(), padded(number(e.statistic[r](0)), 20).c_str(),
-                    number(e.statistic[r](1)).c_str());
+        std::printf("  %s%s%s\n", padded(L(rows[r]), 24).c_str(), padded(number(statistic[r](0)), 20).c_str(),
+                    number(statistic[r](1)).c_str());
     std::printf("  %s%s%s\n", padded(L(kInterQuartile), 24).c_str(),
-                padded(number(e.statistic[4](0) - e.statistic[3](0)), 20).c_str(),
-                number(e.statistic[4](1) - e.statistic[3](1)).c_str());
+                padded(number(statistic[4](0) - statistic[3](0)), 20).c_str(),
+                number(statistic[4](1) - statistic[3](1)).c_str());
 
-    bool conditionsMet = !variancesRejected;
     std::printf("\n");
-    for (int s = 0; s < 2; ++s) {
-        const Normality& n = normality[s];
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Normality& n = t.normality[s];
         if (!n.tested) {
             std::printf("%s %s\n%s\n", L(kWarning).c_str(), L(kTooFew).c_str(), L(kGoesOn).c_str());
-            if (!large) conditionsMet = false;
         } else {
-            std::printf("%s %s = %s (5 %% : %s)\n", names[static_cast<std::size_t>(s)].c_str(), n.test,
-                        precise(n.statistic).c_str(), number(n.critical).c_str());
-            if (n.rejected) {
-                std::printf("%s%s%s\n%s\n", L(kTheData).c_str(), names[static_cast<std::size_t>(s)].c_str(),
-                            L(kNotNormal).c_str(), L(kGoesOnAnyway).c_str());
-                if (!large) conditionsMet = false;
-            }
+            std::printf("%s %s = %s (5 %% : %s)\n", names[s].c_str(), n.test, precise(n.statistic).c_str(),
+                        number(n.critical).c_str());
+            if (n.rejected)
+                std::printf("%s%s%s\n%s\n", L(kTheData).c_str(), names[s].c_str(), L(kNotNormal).c_str(),
+                            L(kGoesOnAnyway).c_str());
         }
     }
-    std::printf("%s (variances) = %s, p = %s\n", large ? "Z" : "F", precise(varianceStatistic).c_str(),
-                precise(varianceP).c_str());
-    if (variancesRejected) std::printf("%s : %s\n", L(kWarning).c_str(), L(kVariancesRejected).c_str());
+    std::printf("%s (variances) = %s, p = %s\n", large ? "Z" : "F", precise(t.varianceStatistic).c_str(),
+                precise(t.varianceP).c_str());
+    if (t.variancesRejected) std::printf("%s : %s\n", L(kWarning).c_str(), L(kVariancesRejected).c_str());
 
     std::printf("\n%s\n  %s\n  %s\n\n%s\n%s\n", L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str(),
                 L(kComparison).c_str(), L(large ? kLargeSamples : kSmallSamples).c_str());
     if (large)
-        std::printf("  Z = %s\n  p = %s\n", precise(statistic).c_str(), precise(p).c_str());
+        std::printf("  Z = %s\n  p = %s\n", precise(t.statistic).c_str(), precise(t.p).c_str());
     else
-        std::printf("  t = %s\n  ddl = %s\n  p = %s\n", precise(statistic).c_str(), number(df).c_str(),
-                    precise(p).c_str());
+        std::printf("  t = %s\n  ddl = %s\n  p = %s\n", precise(t.statistic).c_str(), number(t.df).c_str(),
+                    precise(t.p).c_str());
 
-    printConclusion(label, large ? kZConclusions : kTConclusions, conditionsMet, p, kAlpha);
+    printConclusion(label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 
-    printBoxPlots(base, label, kBoxPlots, names);
+    printBoxPlots(base, label, kBoxPlots, names, settings.fence);
     return 0;
 }
 

@@ -14,7 +14,9 @@
 namespace host {
 namespace {
 
-constexpr double kAlpha = 0.05;
+// The printed tables of critical values are at 5 %: a decision read from them keeps that
+// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
+constexpr double kTableAlpha = 0.05;
 
 // Positions in the Wilcoxon set.
 enum Label {
@@ -26,6 +28,7 @@ enum Label {
 };
 
 int runWilcoxon(const Options& options) {
+    const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk wilcoxon FILE.csv --columns A,B");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
@@ -75,15 +78,15 @@ int runWilcoxon(const Options& options) {
         std::printf("\n%s\n%s\n%s\n", L(kTooFewForNormal).c_str(), L(kToTheTable).c_str(), L(kTableConclusions).c_str());
         if (t <= lim5)
             std::printf("  %s\n  %s\n  %s%s\n", L(kAtMostLimit).c_str(), L(kRejected).c_str(), L(kDifferent).c_str(),
-                        number(kAlpha).c_str());
+                        number(kTableAlpha).c_str());
         else
             std::printf("  %s%d\n  %s\n  %s\n", L(kAboveLimit).c_str(), lim5, L(kKept).c_str(), L(kNotDifferent).c_str());
     } else {
         std::printf("\n%s\n%s\n%s\n", L(kEnoughForNormal).c_str(), L(kSmallerSum).c_str(), L(kNormalConclusions).c_str());
-        if (p < kAlpha)
+        if (p < settings.alpha)
             std::printf("  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), number(p).c_str());
         else
-            std::printf("  %s%s\n  %s\n", L(kZTooSmall).c_str(), number(kAlpha).c_str(), L(kZNotDifferent).c_str());
+            std::printf("  %s%s\n  %s\n", L(kZTooSmall).c_str(), number(settings.alpha).c_str(), L(kZNotDifferent).c_str());
     }
     return 0;
 }

@@ -24,6 +24,7 @@ inline void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
 const LibraryCase kLibraries[] = {
     {"ZTKBase", ZTK_BASE_SO, ZTK_BASE_DEF},
     {"ZTKFra", ZTK_FRA_SO, ZTK_FRA_DEF},
+    {"ZTKDatAn", ZTK_DATAN_SO, ZTK_DATAN_DEF},
 };
 
 std::vector<std::string> exportsListedIn(const char* def) {

@@ -68,6 +68,22 @@ const CatalogueRow kCatalogue[] = {
     {"KolmogorovGraph1", KolmogorovGraph1, 21, T("Fonctions de répartitions observée et théorique")},
     {"KolmogorovGraph2", KolmogorovGraph2, 1, T("Détection (en rouge) des écarts entre les fonctions de répartition supérieurs à la limite de ")},
     {"ValAber", ValAber, 48, T("Recherche de valeurs aberrantes")},
+    {"DenomIntroForm", DenomIntroForm, 8, T("Format des données pour la procédure de dénombrement")},
+    {"DenombreForm", DenombreForm, 11, T("Dénombrement")},
+    {"Denombre", Denombre, 17, T("Attention !")},
+    {"DenomStatGpes", DenomStatGpes, 15, T("Résultats")},
+    {"ModQualiForm", ModQualiForm, 9, T("Comparaison de distributions")},
+    {"VarQualiForm", VarQualiForm, 13, T("Analyse de la variable qualitative")},
+    {"QualiTheoForm", QualiTheoForm, 10, T("Comparaison de distributions")},
+    {"CompDist", CompDist, 51, T("Sélectionnez la plage de cellules correspondant à votre premier effectif")},
+    {"CompDistEff1", CompDistEff1, 38, T("Sélectionnez la plage de cellules contenant les modalités de la variable qualitative.")},
+    {"CompDistEff2", CompDistEff2, 30, T("L'un des groupes étudiés présente un effectif nul.")},
+    {"ChoixChi2ContingForm", ChoixChi2ContingForm, 21, T("Test d'indépendance du Chi²")},
+    {"Chi2ContingForm", Chi2ContingForm, 16, T("Définition des variables qualitatives pour leur dénombrement")},
+    {"Chi2Conting1", Chi2Conting1, 34, T("Sélectionnez les plages de données correspondant à la variable de classement et à la variable à classer.")},
+    {"Chi2Conting2", Chi2Conting2, 33, T("Sélectionnez la plage de données correspondant à la modalité ''")},
+    {"Chi2Conting3", Chi2Conting3, 41, T("Sélection ")},
+    {"Fisher", Fisher, 23, T("Test exact de Fisher")},
     {"TestMoyenneTheorique", TestMoyenneTheorique, 64, T("Sélectionnez la plage de données correspondant au groupe que vous souhaitez étudier")},
     {"TestT", TestT, 69, T("Sélectionnez la plage de données correspondant à la 1ère série de mesures.")},
     {"TestTPaire", TestTPaire, 69, T("Sélectionnez la plage de données correspondant à la série de mesures N°")},
@@ -149,6 +165,11 @@ const CatalogueRow kCatalogue[] = {
     {"AFDLabelForm", AFDLabelForm, 21, T("AFD - Variable diagnostique")},
     {"AFD", AFD, 110, T("Erreur !")},
     {"AFDChangeObsAbs", AFDChangeObsAbs, 4, T("Représentation des observations (Inertie : ")},
+    {"ModuleGraphiques", ModuleGraphiques, 60, T("Choix du graphique")},
+    {"Graph3D", Graph3D, 23, T("Sélection - Graphique 3D")},
+    {"GraphiqueTernaire", GraphiqueTernaire, 37, T("Sélectionnez les cellules contenant les 3 séries de données en colonnes contigues. La 1ère cellule de chaque colonne doit contenir le nom de la série.")},
+    {"TestMul", TestMul, 125, T("Choix du test à répéter")},
+    {"OptionForm", OptionForm, 11, T("Options Zentrik")},
 };
 
 std::vector<const char*> readSet(int32_t (*serve)()) {
@@ -227,6 +248,19 @@ TEST_F(Serving, QuotedEntriesComeBackAsWindows1252Bytes) {
         {BlandAltman, 80, "< IC Limite Sup. (95%) <"},
         {Kappa, 37, "Les limites de ce classement sont arbitraires et peuvent varier selon l\x92\xE9tude r\xE9" "alis\xE9" "e."},
         {KappaForm, 7, "Ex : '' -, 0, + '' ou '' +, 0, - '' mais pas '' 0, -, + ''"},
+        {ChoixChi2ContingForm, 1, "Test d'ind\xE9pendance du Chi\xB2"},
+        {Chi2Conting1, 20, "R\xE9sultats du test d'ind\xE9pendance du Chi\xB2 entre 2 variables quantlitatives :"},
+        {CompDist, 34, "'' (identifi\xE9" "es par 0 dans la colonne ''Divergence'') : "},
+        {Fisher, 17, "p unilat\xE9ral < "},
+        {GraphiqueTernaire, 10,
+         " Si vous le souhaitez, vous pouvez corriger certaines de ses valeurs dans les cases ci-dessous et cliquer "
+         "sur le bouton 'Corriger', ou 'Conserver' les valeurs telles quelles."},
+        {GraphiqueTernaire, 18, "Point  N\xB0 "},
+        {OptionForm, 1, "Options Zentrik"},
+        {OptionForm, 8,
+         "Nota bene : la valeur par d\xE9" "faut (p<0.05) sera  utilis\xE9" "e pour les tests ayant recours \xE0 des "
+         "tables pr\xE9-\xE9tablies."},
+        {TestMul, 125, " diff\xE9rent de "},
     };
     for (const auto& c : cases) {
         const std::vector<const char*> entries = readSet(c.serve);
@@ -293,6 +327,39 @@ TEST_F(Serving, BoxPlotLegendStandsWhereItsSetsCarryIt) {
         for (std::size_t k = 0; k < legend.size(); ++k)
             EXPECT_STREQ(entries[c.first - 1 + k], legend[k]) << "position " << c.first + k;
     }
+}
+
+// The counting sheet labels its per-group statistics with the list of the descriptive
+// statistics sheet, in the same order.
+TEST_F(Serving, CountingPerGroupLabelsAreTheDescriptiveStatisticsList) {
+    const std::vector<const char*> statDesc = readSet(StatDesc);
+    const std::vector<const char*> perGroup(statDesc.begin() + 8, statDesc.begin() + 23);
+    EXPECT_EQ(readSet(DenomStatGpes), perGroup);
+}
+
+// The chart module shows each box plot with its own legend: the title of the chart and
+// the marks that the box-plot legend block gives for it, in the block's order.
+TEST_F(Serving, ChartModuleLegendsAreTheBlockSplitByChart) {
+    const std::vector<const char*> testT = readSet(TestT);
+    const std::vector<const char*> block(testT.begin() + 53, testT.end());
+    std::vector<const char*> expected{block[0]};
+    expected.insert(expected.end(), block.begin() + 2, block.begin() + 9);
+    expected.push_back(block[1]);
+    expected.insert(expected.end(), block.begin() + 9, block.end());
+    const std::vector<const char*> charts = readSet(ModuleGraphiques);
+    EXPECT_EQ(std::vector<const char*>(charts.begin() + 31, charts.begin() + 47), expected);
+}
+
+// The three sheets of the independence test close on the same verdict and chart title.
+TEST_F(Serving, IndependenceSheetsShareTheirVerdict) {
+    const std::vector<const char*> raw = readSet(Chi2Conting1);
+    const std::vector<const char*> verdict(raw.end() - 14, raw.end());
+    for (int32_t (*serve)() : {Chi2Conting2, Chi2Conting3}) {
+        const std::vector<const char*> other = readSet(serve);
+        EXPECT_EQ(std::vector<const char*>(other.end() - 14, other.end()), verdict);
+    }
+    EXPECT_STREQ(verdict.front(), T("En raison d'effectifs théoriques inférieurs à 5, le test du Chi² ne peut plus être utilisé."));
+    EXPECT_STREQ(verdict.back(), T("de l'autre variable"));
 }
 
 TEST_F(Serving, DiagnosticDialogLabelsHaveTheirVariantsAtTheirPositions) {

@@ -2,6 +2,8 @@
 // tests (Shapiro-Wilk, chi-square goodness of fit, Kolmogorov-Smirnov) and of the outlier search.
 #include "../set.h"
 #include "box_plot_legend.h"
+#include "modality_list.h"
+#include "summary_table.h"
 
 // Dialog asking whether a qualitative or a quantitative variable is described.
 ZTK_TEXT_SET(StatDescForm, 6,
@@ -90,21 +92,7 @@ ZTK_TEXT_SET(StatDesc, 42,
     T("Eff. cumulés"),
     T("Proportions"),
     T("Prop. cumulées"),
-    T("Résultats"),
-    T("Nb sujets"),
-    T("Etendue"),
-    T("Moyenne"),
-    T("CV (Coefficient de Variation)"),
-    T("SEM (Erreur Standard de la Moyenne)"),
-    T("IC 95% (Intervalle de Confiance de la moyenne à 95%)"),
-    T("Ecart-Type"),
-    T("Variance"),
-    T("Médiane"),
-    T("Quartile 25%"),
-    T("Quartile 75%"),
-    T("Inter Quartile"),
-    T("Asymétrie (Coefficient de Fisher)"),
-    T("Aplatissement (Coefficient de Fisher)"),
+    ZTK_DESCRIPTIVE_STATISTICS_LABELS,
     ZTK_BOX_PLOT_LEGEND,
     T("Répartition des effectifs"),
     T("Classes"),
@@ -115,13 +103,7 @@ ZTK_TEXT_SET(StatDescQualiForm, 10,
     T("Statistiques Descriptives"),
     T("Détails de la variable qualitative :"),
     T("Liste des modalités que peut prendre la variable qualitative :"),
-    T("Ajouter une modalité"),
-    T("Supprimer la modalité"),
-    T("Annuler"),
-    T("Il vous faut préciser au moins 2 modalités à votre variable qualitative"),
-    T("Ecrivez la modalité de votre variable qualitative que vous souhaitez ajouter à la liste"),
-    T("Ajouter une modalité"),
-    T("Cette modalité existe déjà !"))
+    ZTK_MODALITY_LIST_EDITING)
 
 // Prompt, errors and result sheet of qualitative descriptive statistics.
 ZTK_TEXT_SET(StatDescQuali, 11,

@@ -1,0 +1,139 @@
+// ztk lda: factorial discriminant analysis of numeric columns against a column of
+// group labels. Eigenvalues, per-group statistics, axes, variable coordinates, the
+// three covariance matrices, barycentres, then each observation's coordinates,
+// distances, probabilities and its group by the geometric and the probabilistic
+// method, with the share of observations well classified; labels from the AFD set.
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../csv.h"
+#include "../factors.h"
+#include "../format.h"
+#include "../texts.h"
+
+namespace host {
+namespace {
+
+using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
+using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
+
+int runLda(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
+    const std::string columns = optionValue(options, "--columns");
+    const std::string groupColumn = optionValue(options, "--groups");
+    if (options.args.empty() || columns.empty() || groupColumn.empty())
+        throw std::runtime_error("usage: ztk lda FILE.csv --columns A,B,... --groups G");
+    const Table table = readCsv(options.args[0]);
+    const std::vector<std::vector<double>> data = numericColumns(table, columns);
+    const std::vector<std::string> names = namesIn(columns);
+    const Column& groupCells = columnNamed(table, groupColumn);
+    const auto p = static_cast<int32_t>(data.size());
+    const auto n = static_cast<int32_t>(data[0].size());
+    for (const auto& c : data)
+        if (c.size() != static_cast<std::size_t>(n) || groupCells.cells.size() != static_cast<std::size_t>(n))
+            throw std::runtime_error("every observation needs all its values and its group");
+    std::vector<std::string> groups;
+    for (const auto& g : groupCells.cells)
+        if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
+    const auto k = static_cast<int32_t>(groups.size());
+    if (k < 2) throw std::runtime_error("--groups holds fewer than 2 groups");
+
+    const Library datan("ZTKDatAn", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "AFD");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+
+    const auto load = datan.bind<LoadFn>("AD_InitDataAFD");
+    int32_t flag = 0;
+    for (int32_t j = 0; j < p; ++j) load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag);
+    datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t*)>("AD_InitDataQAFD")(n, k, 0, &flag);
+    const auto tabQ = datan.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("AD_InitTabQ");
+    for (int32_t i = 0; i < n; ++i) tabQ(groupCells.cells[static_cast<std::size_t>(i)].c_str(), i, 0);
+    datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("AD_InitMod")(k, 0);
+    const auto tabMod = datan.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("AD_InitTabMod");
+    for (int32_t g = 0; g < k; ++g) tabMod(groups[static_cast<std::size_t>(g)].c_str(), g, 0);
+    const int32_t q = datan.bind<int32_t(ZTK_CALL*)(int32_t)>("AD_ClAFD")(p);
+    if (q == -1) {
+        std::printf("%s\n%s\n%s\n%s\n", L(1).c_str(), L(3).c_str(), L(4).c_str(), L(5).c_str());
+        return 1;
+    }
+    if (q <= 0) throw std::runtime_error("the analysis was refused");
+    const auto eigen = datan.bind<double(ZTK_CALL*)(int32_t)>("AD_RetVP1");
+    const auto axis = datan.bind<Cell2Fn>("AD_RetVP4");
+    const auto bary = datan.bind<Cell2Fn>("AD_RetBary");
+    const auto cov = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("AD_RetCoV");
+    const auto coordinate = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("AD_RetF");
+    const auto stat = datan.bind<int32_t(ZTK_CALL*)(double*, int32_t, int32_t)>("AD_StatDescAFD");
+    const auto distance = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("AD_CalDisBary");
+    const auto probability = datan.bind<Cell2Fn>("AD_CalProBa");
+
+    std::printf("%s\n\n  %s %d\n  %s %d\n  %s %d\n  %s %d\n\n", L(6).c_str(), L(7).c_str(), n, L(8).c_str(), p,
+                L(9).c_str(), k, L(10).c_str(), q);
+    std::vector<double> values;
+    for (int32_t f = 0; f < q; ++f) values.push_back(eigen(f));
+    printEigenvalues(L(11), {L(11), L(12), L(13), L(14)}, values);
+
+    Grid stats{{"", "", L(16), L(17), L(18), L(19), L(20), L(21), L(22)}};
+    for (int32_t j = 0; j < p; ++j)
+        for (int32_t g = 0; g < k; ++g) {
+            double out[6] = {0, 0, 0, 0, 0, 0};
+            const int32_t count = stat(out, j, g);
+            std::vector<std::string> line{names[static_cast<std::size_t>(j)], groups[static_cast<std::size_t>(g)],
+                                          std::to_string(count)};
+            for (double v : out) line.push_back(number(v));
+            stats.push_back(std::move(line));
+        }
+    printGrid(L(15), stats);
+    printFactorBlock(L(25), "", L(11) + " ", names, q, [&](int f, int j) { return axis(f, j); });
+    printFactorBlock(L(24), "", L(11) + " ", names, q, [&](int f, int j) { return coordinate(f, j, 1); });
+    const int covSet[3] = {3, 2, 1};
+    const int covHead[3] = {26, 27, 28};
+    for (int c = 0; c < 3; ++c)
+        printFactorBlock(L(covHead[c]), "", "", names, p, [&](int l, int j) { return cov(j, l, covSet[c]); });
+    printFactorBlock(L(29), "", L(11) + " ", groups, q, [&](int f, int g) { return bary(f, g); });
+
+    // Each observation: coordinates, D² to each group, the two classifications.
+    Grid obs{{L(31), L(32)}};
+    for (int32_t f = 0; f < q; ++f) obs[0].push_back(L(33) + " " + std::to_string(f + 1));
+    for (int32_t g = 0; g < k; ++g) obs[0].push_back(L(34) + " " + groups[static_cast<std::size_t>(g)]);
+    for (int32_t g = 0; g < k; ++g) obs[0].push_back(L(35) + " " + groups[static_cast<std::size_t>(g)]);
+    obs[0].insert(obs[0].end(), {L(38), L(39), ""});
+    int32_t wellGeometric = 0, wellProbabilistic = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string& own = groupCells.cells[static_cast<std::size_t>(i)];
+        std::vector<std::string> line{std::to_string(i + 1), own};
+        for (int32_t f = 0; f < q; ++f) line.push_back(number(coordinate(f, i, 2)));
+        int32_t nearest = 0, likeliest = 0;
+        std::vector<double> d(static_cast<std::size_t>(k)), pr(static_cast<std::size_t>(k));
+        for (int32_t g = 0; g < k; ++g) {
+            d[static_cast<std::size_t>(g)] = distance(p, g, i, 0);
+            if (d[static_cast<std::size_t>(g)] < d[static_cast<std::size_t>(nearest)]) nearest = g;
+            line.push_back(number(d[static_cast<std::size_t>(g)]));
+        }
+        for (int32_t g = 0; g < k; ++g) {
+            pr[static_cast<std::size_t>(g)] = probability(g, i);
+            if (pr[static_cast<std::size_t>(g)] > pr[static_cast<std::size_t>(likeliest)]) likeliest = g;
+            line.push_back(number(pr[static_cast<std::size_t>(g)]));
+        }
+        const std::string& byDistance = groups[static_cast<std::size_t>(nearest)];
+        const std::string& byProbability = groups[static_cast<std::size_t>(likeliest)];
+        wellGeometric += byDistance == own;
+        wellProbabilistic += byProbability == own;
+        line.insert(line.end(), {byDistance, byProbability, byDistance == own ? L(40) : L(41)});
+        obs.push_back(std::move(line));
+    }
+    printGrid(L(30), obs);
+    std::printf("%s\n  %s %s %s\n  %s %s %s\n", L(47).c_str(), L(48).c_str(), L(52).c_str(),
+                number(100.0 * wellGeometric / n).c_str(), L(51).c_str(), L(52).c_str(),
+                number(100.0 * wellProbabilistic / n).c_str());
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(lda, "lda FILE.csv --columns A,B,... --groups G", runLda);
+
+}  // namespace host

@@ -1,0 +1,113 @@
+// ztk pca: principal component analysis of numeric columns, with optional observation
+// weights (a column) and supplementary variables. Eigenvalues, correlations,
+// eigenvectors, then the observations and the variables with their coordinates,
+// contributions, cos², distances to the centre and inertia; labels from the ACP set.
+#include <cstdio>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../csv.h"
+#include "../factors.h"
+#include "../format.h"
+#include "../texts.h"
+
+namespace host {
+namespace {
+
+using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
+using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
+using Cell3Fn = double(ZTK_CALL*)(int32_t, int32_t, int32_t);
+
+int runPca(const Options& options) {
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    analysisSettings(options);
+    const std::string columns = optionValue(options, "--columns");
+    if (options.args.empty() || columns.empty())
+        throw std::runtime_error("usage: ztk pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W]");
+    const std::string supplementary = optionValue(options, "--supplementary");
+    const std::string weightColumn = optionValue(options, "--weights");
+    const Table table = readCsv(options.args[0]);
+    // Complete rows over every column used, so that all series stay aligned.
+    std::string all = columns;
+    if (!supplementary.empty()) all += "," + supplementary;
+    if (!weightColumn.empty()) all += "," + weightColumn;
+    const std::vector<std::vector<double>> data = numericColumns(table, all, true);
+    const std::vector<std::string> names = namesIn(columns);
+    const std::vector<std::string> supNames = supplementary.empty() ? std::vector<std::string>{} : namesIn(supplementary);
+    const auto p = static_cast<int32_t>(names.size());
+    const auto q = static_cast<int32_t>(supNames.size());
+    const auto n = static_cast<int32_t>(data[0].size());
+    if (p < 2) throw std::runtime_error("--columns names at least two columns");
+    if (n <= p) throw std::runtime_error("there are too few complete rows for the number of columns");
+    const std::vector<double> obsWeights = weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0)
+                                                                : data.back();
+    const std::vector<double> varWeights(static_cast<std::size_t>(p), 1.0);
+
+    const Library datan("ZTKDatAn", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> label = readTextSet(texts, "ACP");
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+
+    const auto load = datan.bind<LoadFn>("AD_InitData");
+    int32_t flag = 0;
+    for (int32_t j = 0; j < p + q; ++j)
+        if (load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
+            throw std::runtime_error("a column was refused");
+    datan.bind<int32_t(ZTK_CALL*)(const double*, const double*, int32_t)>("AD_ClMCM")(varWeights.data(),
+                                                                                      obsWeights.data(), p);
+    datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("AD_ClVPVP")(p, 1);
+    datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t)>("AD_ClFI")(p, p, n);
+    if (q > 0) datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("AD_ClVSC")(p, q);
+    const auto eigen = datan.bind<double(ZTK_CALL*)(int32_t)>("AD_RetVP1");
+    const auto vector = datan.bind<Cell2Fn>("AD_RetVP2");
+    const auto correlation = datan.bind<Cell2Fn>("AD_RetMCM");
+    const auto coordinate = datan.bind<Cell3Fn>("AD_RetF");
+    const auto ctr = datan.bind<double(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t)>("AD_CTR");
+    const auto qlt = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("AD_QLT");
+    const auto dis = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("AD_DIS");
+    const auto iti = datan.bind<double(ZTK_CALL*)(double)>("AD_ITI");
+    const auto supVar = datan.bind<Cell2Fn>("AD_RetVS");
+
+    std::printf("%s\n\n  %s %d\n  %s %d\n  %s %d\n  %s %d\n\n", L(1).c_str(), L(2).c_str(), p, L(3).c_str(), n,
+                L(4).c_str(), p, L(5).c_str(), q);
+    std::vector<double> values;
+    for (int32_t k = 0; k < p; ++k) values.push_back(eigen(k));
+    printEigenvalues(L(7), {L(7), L(8), L(9), L(10)}, values);
+    printFactorBlock(L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
+    printFactorBlock(L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
+
+    // Observations: the classical scores (prcomp's), their contributions, cos² and
+    // distances; the first scores call (0, 0) builds them.
+    coordinate(0, 0, 0);
+    const std::vector<std::string> obs = numbered(static_cast<std::size_t>(n));
+    std::printf("%s\n\n", L(14).c_str());
+    printFactorBlock(L(16), L(15), L(13), obs, p, [&](int k, int i) { return coordinate(k, i, 0); });
+    printFactorBlock(L(17) + " (%)", L(15), L(13), obs, p, [&](int k, int i) { return ctr(obsWeights.data(), k, i, 1); },
+                     true);
+    printFactorBlock(L(18), L(15), L(13), obs, p, [&](int k, int i) { return qlt(p, k, i, 1); });
+    Grid dist{{L(15), L(19), L(20) + " (%)", L(21)}};
+    std::vector<double> d(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) d[static_cast<std::size_t>(i)] = dis(p, i, 1, 0);
+    for (int32_t i = 0; i < n; ++i)
+        dist.push_back({obs[static_cast<std::size_t>(i)], precise(d[static_cast<std::size_t>(i)]),
+                        number(100 * iti(d[static_cast<std::size_t>(i)])), number(obsWeights[static_cast<std::size_t>(i)])});
+    printGrid("", dist);
+
+    std::printf("%s\n\n", L(25).c_str());
+    printFactorBlock(L(16), L(26), L(13), names, p, [&](int k, int j) { return coordinate(k, j, 2); });
+    printFactorBlock(L(17) + " (%)", L(26), L(13), names, p, [&](int k, int j) { return ctr(varWeights.data(), k, j, 2); },
+                     true);
+    printFactorBlock(L(18), L(26), L(13), names, p, [&](int k, int j) { return qlt(p, k, j, 2); });
+    Grid vdist{{L(26), L(19), L(21)}};
+    for (int32_t j = 0; j < p; ++j)
+        vdist.push_back({names[static_cast<std::size_t>(j)], precise(dis(p, j, 2, 0)), number(varWeights[static_cast<std::size_t>(j)])});
+    printGrid("", vdist);
+    if (q > 0) printFactorBlock(L(27), L(26), L(13), supNames, p, [&](int k, int j) { return supVar(k, j); });
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(pca, "pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W]", runPca);
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include "comparisons.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "distributions.h"
+
+namespace host {
+namespace {
+
+using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
+
+void loadSeries(const Library& base, const std::vector<std::vector<double>>& series) {
+    const auto initData = base.bind<LoadFn>("InitData");
+    int32_t flag = 0;
+    for (std::size_t j = 0; j < series.size(); ++j) {
+        const auto n = static_cast<int32_t>(series[j].size());
+        if (initData(series[j].data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+    }
+}
+
+}  // namespace
+
+TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha) {
+    TwoMeans r;
+    for (const auto* s : {&a, &b}) r.normality.push_back(checkNormality(base, *s));
+    loadSeries(base, {a, b});
+    r.nA = static_cast<int32_t>(a.size());
+    r.nB = static_cast<int32_t>(b.size());
+    r.large = r.nA >= 30 && r.nB >= 30;
+    // Variances: the larger over the smaller for small samples (two-sided F test), a
+    // normal deviate for large ones.
+    r.varianceStatistic = base.bind<double(ZTK_CALL*)(int32_t, int32_t)>("HVar")(r.nA, r.nB);
+    if (r.large) {
+        r.varianceP = 2 * normalCdf(-r.varianceStatistic);
+    } else {
+        const auto variance = base.bind<double(ZTK_CALL*)(int32_t)>("RetVar");
+        const bool firstLarger = variance(0) >= variance(1);
+        r.varianceP = std::fmin(1.0, 2 * fisherUpperTail(r.varianceStatistic, (firstLarger ? r.nA : r.nB) - 1,
+                                                          (firstLarger ? r.nB : r.nA) - 1));
+    }
+    r.variancesRejected = r.varianceP < alpha;
+    r.statistic = base.bind<double(ZTK_CALL*)()>("CmpM")();
+    r.df = r.nA + r.nB - 2;
+    r.p = r.large ? 2 * normalCdf(-r.statistic) : 2 * studentUpperTail(r.statistic, r.df);
+    r.conditionsMet = !r.variancesRejected;
+    if (!r.large)
+        for (const Normality& n : r.normality) r.conditionsMet = r.conditionsMet && n.tested && !n.rejected;
+    return r;
+}
+
+OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& series, bool repeated, double alpha) {
+    OneWay r;
+    for (const auto& s : series) r.normality.push_back(checkNormality(base, s));
+    loadSeries(base, series);
+    r.k = static_cast<int32_t>(series.size());
+    for (const auto& s : series) r.total += static_cast<int32_t>(s.size());
+    r.df1 = r.k - 1;
+    if (repeated) {
+        if (base.bind<int32_t(ZTK_CALL*)(int32_t)>("ClAD")(r.k) != r.k - 1)
+            throw std::runtime_error("the repeated measures were refused");
+        r.factorial = base.bind<double(ZTK_CALL*)()>("RetVF")();
+        r.subjects = base.bind<double(ZTK_CALL*)()>("RetVS")();
+        r.residual = base.bind<double(ZTK_CALL*)()>("RetVR")();
+        r.df2 = base.bind<int32_t(ZTK_CALL*)()>("Retdf")();
+    } else {
+        r.factorial = base.bind<double(ZTK_CALL*)(int32_t)>("ClVF")(r.k);
+        r.residual = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("ClVR")(r.k, 0, 0);
+        r.df2 = r.total - r.k;
+        r.bartlett = base.bind<double(ZTK_CALL*)(int32_t)>("Bartlett")(r.k);
+        r.bartlettP = chiSquareUpperTail(r.bartlett, r.k - 1);
+    }
+    r.f = base.bind<double(ZTK_CALL*)(double, double)>("ClF")(r.factorial, r.residual);
+    r.p = fisherUpperTail(r.f, r.df1, r.df2);
+    r.conditionsMet = repeated || r.bartlettP >= alpha;
+    for (const Normality& n : r.normality) r.conditionsMet = r.conditionsMet && !(n.tested && n.rejected);
+    return r;
+}
+
+}  // namespace host

@@ -1,0 +1,141 @@
+// Every export under arbitrary arguments and calling orders: random sequences of calls
+// on small tables must neither crash nor read or write out of bounds (the sanitizer
+// build checks the accesses), and a host running thousands of analyses stays flat.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "../resident_size.h"
+#include "fixture.h"
+
+namespace {
+
+// Arguments drawn around the interesting edges: negative, 0, small, one past a size,
+// and huge.
+int32_t anyIndex(std::mt19937& gen) {
+    static const int32_t edges[] = {-1, 0, 0, 1, 1, 2, 2, 3, 4, 5, 7, 12, 13, 1000, INT32_MAX, INT32_MIN};
+    return edges[std::uniform_int_distribution<std::size_t>(0, std::size(edges) - 1)(gen)];
+}
+
+void randomCall(std::mt19937& gen, std::vector<double>& buffer, int32_t& flag) {
+    auto i = [&] { return anyIndex(gen); };
+    const double* data = buffer.data();
+    const int32_t n = std::uniform_int_distribution<int32_t>(0, 12)(gen);
+    const char* label = std::uniform_int_distribution<int>(0, 1)(gen) ? "A" : "B";
+    double out[6];
+    switch (std::uniform_int_distribution<int>(0, 50)(gen)) {
+        case 0: AD_InitData(data, n, i(), &flag); break;
+        case 1: AD_InitDataAFD(data, n, i(), &flag); break;
+        case 2: AD_InitDataAFC(data, n, i(), &flag); break;
+        case 3: AD_InitDataIS(data, n, i(), i()); break;
+        case 4: AD_InitDataQ(n, i(), i(), &flag); break;
+        case 5: AD_InitDataQAFD(n, i(), i(), &flag); break;
+        case 6: AD_InitTabQ(label, i(), i()); break;
+        case 7: AD_InitMod(i(), i()); break;
+        case 8: AD_InitTabMod(label, i(), i()); break;
+        case 9: AD_ClVPVP(i(), i()); break;
+        case 10: AD_RetVP1(i()); break;
+        case 11: AD_RetVP3(i()); break;
+        case 12: AD_RetVPAFC(i()); break;
+        case 13: AD_RetVP2(i(), i()); break;
+        case 14: AD_Liber(); break;
+        case 15: AD_ClMCM(data, data, i()); break;
+        case 16: AD_RetMCM(i(), i()); break;
+        case 17: AD_ClFI(i(), i(), i()); break;
+        case 18: AD_RetF(i(), i(), i()); break;
+        case 19: AD_CTR(data, i() & 15, i(), i()); break;  // the host's weights cover its elements
+        case 20: AD_QLT(i(), i(), i(), i()); break;
+        case 21: AD_DIS(i(), i(), i(), i()); break;
+        case 22: AD_ITI(buffer[3]); break;
+        case 23: AD_ClISC(i()); break;
+        case 24: AD_RetIS(i(), i()); break;
+        case 25: AD_ClVSC(i(), i()); break;
+        case 26: AD_RetVS(i(), i()); break;
+        case 27: AD_ClAFC(); break;
+        case 28: AD_RetMAFC(i()); break;
+        case 29: AD_RetPAFC(i()); break;
+        case 30: AD_ClVCS(i(), i()); break;
+        case 31: AD_ClVLS(i(), i(), i()); break;
+        case 32: AD_RetAFCS(i(), i(), i()); break;
+        case 33: AD_RetCorFV(i(), i()); break;
+        case 34: AD_ClCAH(data, data, i(), i(), i(), i()); break;
+        case 35: AD_ClCAH2(i(), i(), i()); break;
+        case 36: AD_RetDis(i()); break;
+        case 37: AD_RetKnot(i(), i()); break;
+        case 38: AD_RetXDen(i()); break;
+        case 39: AD_RetDisDen(i()); break;
+        case 40: AD_ClCoo(i()); break;
+        case 41: AD_RetCoo(i(), i()); break;
+        case 42: AD_RetCoo2(i(), i(), i()); break;
+        case 43: AD_RetCoo3(i()); break;
+        case 44: AD_ClAFD(i()); break;
+        case 45: AD_RetVP4(i(), i()); break;
+        case 46: AD_RetBary(i(), i()); break;
+        case 47: AD_RetCoV(i(), i(), i()); break;
+        case 48: AD_StatDescAFD(out, i(), i()); break;
+        case 49: AD_CalDisBary(i(), i(), i(), i()); break;
+        default: AD_CalProBa(i(), i()); break;
+    }
+}
+
+// One of each analysis on small tables, as a host runs them one after another.
+void oneRound(int round) {
+    std::vector<std::vector<double>> x(3, std::vector<double>(40));
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t i = 0; i < 40; ++i) x[j][i] = static_cast<double>((i * 7919 + j * 31 + static_cast<std::size_t>(round)) % 97);
+    int32_t flag;
+    for (std::size_t j = 0; j < 3; ++j) AD_InitData(x[j].data(), 40, j == 0 ? 0 : 1, &flag);
+    const std::vector<double> w(40, 1.0);
+    AD_ClMCM(w.data(), w.data(), 3);
+    AD_ClVPVP(3, 1);
+    AD_ClFI(3, 3, 40);
+    AD_ClCAH(w.data(), w.data(), 3, 2, 4, 0);
+    AD_ClCoo(39);
+    for (std::size_t j = 0; j < 3; ++j) AD_InitDataAFC(x[j].data(), 40, j == 0 ? 0 : 1, &flag);
+    AD_ClAFC();
+    AD_ClCAH2(0, 1, 0);
+    for (std::size_t j = 0; j < 3; ++j) AD_InitDataAFD(x[j].data(), 40, j == 0 ? 0 : 1, &flag);
+    AD_InitDataQAFD(40, 2, 0, &flag);
+    for (int32_t i = 0; i < 40; ++i) AD_InitTabQ(i % 2 ? "A" : "B", i, 0);
+    AD_InitMod(2, 0);
+    AD_InitTabMod("A", 0, 0);
+    AD_InitTabMod("B", 1, 0);
+    AD_ClAFD(3);
+    double out[6];
+    for (int32_t j = 0; j < 3; ++j) AD_StatDescAFD(out, j, 0), AD_StatDescAFD(out, j, 1);
+    AD_CalDisBary(3, 0, 0, 0);
+    AD_CalProBa(0, 0);
+}
+
+}  // namespace
+
+TEST_F(DatAnTest, RandomCallSequencesStayWithinBounds) {
+    std::mt19937 gen(2026);
+    std::vector<double> buffer(64);
+    std::uniform_int_distribution<int> v(-3, 9);
+    for (int round = 0; round < 400; ++round) {
+        for (double& b : buffer) b = v(gen);
+        if (round % 7 == 0) buffer[5] = NAN;
+        int32_t flag = 0;
+        // From a state that every analysis has filled, then from wherever the calls lead.
+        if (round % 2 == 0) oneRound(round);
+        for (int call = 0; call < 200; ++call) randomCall(gen, buffer, flag);
+        for (double& b : buffer) b = std::fabs(b);  // also sequences that the weights accept
+    }
+    SUCCEED();
+}
+
+TEST_F(DatAnTest, ThousandsOfAnalysesKeepTheResidentSizeFlat) {
+    for (int round = 0; round < 300; ++round) oneRound(round);
+    const long warm = residentKiB();
+    for (int round = 300; round < 3000; ++round) oneRound(round);
+    const long after = residentKiB();
+#if defined(__SANITIZE_ADDRESS__)
+    (void)warm;
+    (void)after;
+#else
+    EXPECT_LT(after - warm, 512) << "resident size grew from " << warm << " KiB to " << after << " KiB";
+#endif
+}

@@ -1,0 +1,250 @@
+// The ztk program end to end: its sheets carry the entries of their text sets, the
+// critical p changes a conclusion and the fence coefficient an outlier list, the options
+// survive a round trip through the settings file, and the repeated test sums up its
+// studies. Each command runs with its own configuration folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "library.h"
+#include "texts.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;  // standard output and standard error
+};
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ztk-commands-XXXXXX").string();
+        config_ = mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(config_); }
+
+    // Runs ztk with the arguments, XDG_CONFIG_HOME set to this test's folder.
+    Outcome ztk(const std::string& args) const {
+        const std::string command = "XDG_CONFIG_HOME='" + config_.string() + "' '" ZTK_PROGRAM "' " + args + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        Outcome run{-1, ""};
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    std::filesystem::path settingsFile() const { return config_ / "ztk" / "options"; }
+
+    std::filesystem::path config_;
+};
+
+std::string example(const char* file) { return std::string("'" ZTK_EXAMPLES "/") + file + "'"; }
+
+// Entry `position` of a set, as the host shows it (UTF-8).
+std::string entry(const char* set, int position) {
+    const host::Library texts("ZTKFra", "");
+    return host::readTextSet(texts, set).at(static_cast<std::size_t>(position - 1));
+}
+
+bool matches(const std::string& output, const char* pattern) { return std::regex_search(output, std::regex(pattern)); }
+
+bool hasLine(const std::string& output, const std::string& line) {
+    std::istringstream in(output);
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t first = l.find_first_not_of(' ');
+        if (first != std::string::npos && l.substr(first) == line) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(Commands, SheetsHeadTheirTablesWithTheirSetEntries) {
+    const struct {
+        const char* args;
+        const char* set;
+        int position;  // a line of the sheet that is the entry alone
+    } cases[] = {
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 5},    // sheet title
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 12},   // observed counts
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 16},   // expected percentages
+        {"chi2 %s --columns Classe,Survie", "Chi2Conting1", 23},   // conclusions
+        {"fisher %s --columns Sexe,Survie", "Fisher", 1},          // title
+        {"fisher %s --columns Sexe,Survie", "Fisher", 23},         // contingency table
+        {"fisher %s --columns Sexe,Survie", "Fisher", 19},         // association measures
+    };
+    for (const auto& c : cases) {
+        char args[256];
+        std::snprintf(args, sizeof args, c.args, example("titanic.csv").c_str());
+        const Outcome run = ztk(args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(hasLine(run.output, entry(c.set, c.position))) << c.set << " entry " << c.position << " in\n"
+                                                                    << run.output;
+    }
+}
+
+TEST_F(Commands, SmallExpectedCountsSwitchToTheExactTestOrStopTheChiSquare) {
+    // 2 x 2: a = 6, b = 1, c = 2, d = 7, expected counts below 5, decided by Fisher's exact
+    // test (R: fisher.test(matrix(c(6, 2, 1, 7), 2))$p.value = 0.04055944). 2 x 3: no decision.
+    const std::filesystem::path twoByTwo = config_ / "two.csv", twoByThree = config_ / "three.csv";
+    {
+        std::ofstream out(twoByTwo);
+        out << "G,R\n";
+        const struct {
+            const char *g, *r;
+            int count;
+        } cells[] = {{"A", "oui", 6}, {"A", "non", 1}, {"B", "oui", 2}, {"B", "non", 7}};
+        for (const auto& c : cells)
+            for (int k = 0; k < c.count; ++k) out << c.g << "," << c.r << "\n";
+        std::ofstream(twoByThree) << "G,R\nA,x\nA,x\nA,y\nA,z\nB,y\nB,y\nB,z\nB,x\n";
+    }
+    const Outcome exact = ztk("chi2 '" + twoByTwo.string() + "' --columns G,R");
+    ASSERT_EQ(exact.status, 0) << exact.output;
+    for (int position : {21, 22, 24, 27}) EXPECT_TRUE(hasLine(exact.output, entry("Chi2Conting1", position))) << position;
+    EXPECT_TRUE(matches(exact.output, "p bilatéral +0\\.0405594405[0-9]*\n")) << exact.output;
+    const Outcome stopped = ztk("chi2 '" + twoByThree.string() + "' --columns G,R");
+    ASSERT_EQ(stopped.status, 0) << stopped.output;
+    for (int position : {8, 9, 10}) EXPECT_TRUE(hasLine(stopped.output, entry("Chi2Conting1", position))) << position;
+    for (int position : {24, 28}) EXPECT_EQ(stopped.output.find(entry("Chi2Conting1", position)), std::string::npos);
+}
+
+TEST_F(Commands, CriticalPChangesTheConclusion) {
+    // R: t.test(drug1, drug2, var.equal = TRUE)$p.value = 0.07918671 on the sleep data.
+    const std::string args = "ttest " + example("sleep.csv") + " --columns drug1,drug2";
+    const std::string kept = entry("TestT", 49), rejected = entry("TestT", 51);
+    const Outcome atFive = ztk(args);
+    EXPECT_TRUE(hasLine(atFive.output, kept + "0.05")) << atFive.output;
+    EXPECT_FALSE(hasLine(atFive.output, rejected));
+    const Outcome atTen = ztk(args + " --alpha 0.1");
+    EXPECT_TRUE(hasLine(atTen.output, rejected)) << atTen.output;
+    EXPECT_TRUE(hasLine(ztk(args + " --alpha 10%").output, rejected));
+    // The exact test concludes on its two-sided p, 0.000536724 (R: fisher.test).
+    EXPECT_TRUE(hasLine(ztk("fisher 10 2 3 15").output, entry("Chi2Conting1", 24)));
+    EXPECT_TRUE(hasLine(ztk("fisher 10 2 3 15 --alpha 0.5\u2030").output, entry("Chi2Conting1", 28) + "0.0005"));
+    // Bartlett's p on PlantGrowth is 0.237 (R: bartlett.test): kept at 5 %, rejected at 30 %.
+    const std::string anova = "anova " + example("plantgrowth.csv") + " --columns ctrl,trt1,trt2";
+    const std::string variances = entry("Anova", 16) + " : " + entry("Anova", 17);
+    EXPECT_FALSE(hasLine(ztk(anova).output, variances));
+    EXPECT_TRUE(hasLine(ztk(anova + " --alpha 0.3").output, variances));
+    // Kruskal-Wallis on PlantGrowth by its chi-square approximation, p = 0.01842 (R:
+    // kruskal.test(weight ~ group, PlantGrowth)): rejected at 5 %, kept at 1 %.
+    const std::string kruskal = "kruskal " + example("plantgrowth.csv") + " --columns ctrl,trt1,trt2";
+    EXPECT_TRUE(hasLine(ztk(kruskal).output, entry("KruskalWallis", 41))) << entry("KruskalWallis", 41);
+    EXPECT_FALSE(hasLine(ztk(kruskal + " --alpha 0.01").output, entry("KruskalWallis", 41)));
+    // The last comparison of the lines of mpg on wt, automatic against manual cars, has
+    // p = 0.2088 (its normal score z = 1.2569; R: 2 * pnorm(-1.25685256565)): H0 kept at
+    // 5 %, rejected at 25 %.
+    const std::string lines = "lines " + example("mtcars_am.csv") + " --columns mpg_auto,wt_auto,mpg_manual,wt_manual";
+    EXPECT_TRUE(matches(ztk(lines).output, "p = 0\\.208807027523\n.*\n +[^\n]*, au risque p < 0\\.05"));
+    EXPECT_FALSE(matches(ztk(lines + " --alpha 0.25").output, "p = 0\\.208807027523\n.*\n +[^\n]*, au risque p < "));
+}
+
+TEST_F(Commands, FenceChangesTheOutlierList) {
+    // drug1 of the sleep data: Q25 = -0.175, Q75 = 1.7 (spread 1.875). With c = 0.5 the
+    // inner fences are -1.1125 and 2.6375 and the outer ones -2.05 and 3.575.
+    const std::string args = "ttest " + example("sleep.csv") + " --columns drug1,drug2";
+    const std::string outliers = entry("TestT", 68), extremes = entry("TestT", 69);
+    const Outcome wide = ztk(args);
+    EXPECT_TRUE(matches(wide.output, (outliers + " +- \\| -\n +" + extremes + " +- \\| -").c_str())) << wide.output;
+    const Outcome narrow = ztk(args + " --fence 0.5");
+    EXPECT_TRUE(matches(narrow.output, (outliers + " +-1\\.6 ; -1\\.2 \\| 3\\.4\n +" + extremes + " +- \\| 3\\.7").c_str()))
+        << narrow.output;
+    EXPECT_NE(ztk(args + " --fence 0").status, 0);
+    // The describe sheet's box plot: R's boxplot.stats(iris$Sepal.Width)$out is 4.4 4.1 4.2 2;
+    // with coef = 1 it adds 3.9 4.0 3.9 2.2 2.2 2.2, of which only 4.4 lies past the outer
+    // fence 3.3 + 2 x 0.5.
+    const std::string describe = "describe " + example("iris.csv") + " --column Sepal.Width";
+    EXPECT_TRUE(matches(ztk(describe).output, (outliers + " +2 \\| 4\\.4 ; 4\\.1 ; 4\\.2\n").c_str()));
+    const Outcome tight = ztk(describe + " --fence 1");
+    EXPECT_TRUE(matches(tight.output, (outliers + " +2 ; 2\\.2 ; 2\\.2 ; 2\\.2 \\| 3\\.9 ; 4 ; 3\\.9 ; 4\\.1 ; 4\\.2\n +" +
+                                       extremes + " +- \\| 4\\.4\n").c_str()))
+        << tight.output;
+}
+
+TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
+    const std::string criticalP = entry("OptionForm", 2), fence = entry("OptionForm", 9);
+    const Outcome shown = ztk("options");
+    ASSERT_EQ(shown.status, 0) << shown.output;
+    EXPECT_TRUE(hasLine(shown.output, criticalP + " 0.05 (5 pour cent, 50 pour mille)")) << shown.output;
+    EXPECT_TRUE(hasLine(shown.output, fence + " 1.5")) << shown.output;
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+
+    ASSERT_EQ(ztk("options --alpha 0.01 --fence 3").status, 0);
+    std::stringstream file;
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.01\nfence = 3\n");
+    const Outcome again = ztk("options");
+    EXPECT_TRUE(hasLine(again.output, criticalP + " 0.01 (1 pour cent, 10 pour mille)")) << again.output;
+    EXPECT_TRUE(hasLine(again.output, fence + " 3")) << again.output;
+    // Every analysis now concludes at 1 %, unless told otherwise on its command line.
+    const std::string fisher = "fisher 10 2 3 15";
+    EXPECT_TRUE(hasLine(ztk(fisher + " --alpha 0.0001").output, entry("Chi2Conting1", 28) + "0.0001"));
+    EXPECT_TRUE(hasLine(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2").output,
+                        entry("TestT", 49) + "0.01"));
+
+    // A value out of range is refused and leaves the file as it was; so is one option alone.
+    for (const char* bad : {"--alpha 1", "--alpha 0", "--fence 0", "--fence 101", "--alpha abc", "--alpha"})
+        EXPECT_NE(ztk(std::string("options ") + bad).status, 0) << bad;
+    ASSERT_EQ(ztk("options --fence 2").status, 0);
+    file.str("");
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.01\nfence = 2\n");
+
+    // A damaged file stops the analyses with its line, and --defaults writes it anew.
+    std::ofstream(settingsFile()) << "alpha = maybe\n";
+    const Outcome damaged = ztk(fisher);
+    EXPECT_NE(damaged.status, 0);
+    EXPECT_NE(damaged.output.find("line 1"), std::string::npos) << damaged.output;
+    ASSERT_EQ(ztk("options --defaults").status, 0);
+    file.str("");
+    file << std::ifstream(settingsFile()).rdbuf();
+    EXPECT_EQ(file.str(), "alpha = 0.05\nfence = 1.5\n");
+}
+
+TEST_F(Commands, RepeatSumsUpEveryStudy) {
+    // The four measures of the iris data, the three species side by side for each.
+    // R: summary(aov(Sepal.Length ~ Species, iris)) and the same for the other three.
+    const Outcome run = ztk("repeat anova " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 76))) << run.output;
+    const char* expected[] = {"Sepal.Length .* F = 119\\.264502[0-9]* \\(ddl 2 ; 147\\) +1\\.66966919[0-9]*e-31 +Oui",
+                              "Sepal.Width .* F = 49\\.1600400[0-9]* \\(ddl 2 ; 147\\) +4\\.49201713[0-9]*e-17 +Oui",
+                              "Petal.Length .* F = 1180\\.16118[0-9]* \\(ddl 2 ; 147\\) +2\\.85677661[0-9]*e-91 +Oui",
+                              "Petal.Width .* F = 960\\.007146[0-9]* \\(ddl 2 ; 147\\) +4\\.16944583[0-9]*e-85 +Oui"};
+    for (const char* row : expected) EXPECT_TRUE(matches(run.output, row)) << row;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 96) + "0.05"));
+
+    // R: t.test(extra ~ group, sleep, var.equal = TRUE) with sleep's two drugs as one study.
+    const Outcome t = ztk("repeat ttest " + example("sleep.csv") + " --studies 1 --alpha 0.1");
+    EXPECT_TRUE(matches(t.output, "t = 1\\.8608134[0-9]* \\(ddl 18\\) +0\\.07918671[0-9]* +Oui")) << t.output;
+    // Each group against a theoretical mean, from 30 values on by the normal deviate. R:
+    // z <- (mean(x) - 3) / (sd(x) / sqrt(50)) for virginica's sepal width, 2 * pnorm(-abs(z)).
+    const Outcome mean = ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4 --mu 3");
+    EXPECT_TRUE(hasLine(mean.output, entry("TestMul", 73) + "3")) << mean.output;
+    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = 0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
+        << mean.output;
+    EXPECT_NE(ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4").status, 0) << "no --mu";
+    // Pearson's r per study, Y then X. R: cor.test(mpg, wt) on the automatic and the manual cars.
+    const Outcome r = ztk("repeat regression " + example("mtcars_am.csv") + " --studies 2");
+    EXPECT_TRUE(matches(r.output, "r = -0\\.7676554189[0-9]*, t = 4\\.938848476[0-9]* \\(ddl 17\\) +0\\.00012455953[0-9]*\\b"))
+        << r.output;
+    // The paired series of the sleep data. R: t.test(drug1, drug2, paired = TRUE).
+    const Outcome paired = ztk("repeat paired " + example("sleep.csv") + " --studies 1");
+    EXPECT_TRUE(hasLine(paired.output, entry("TestMul", 75))) << paired.output;
+    EXPECT_TRUE(matches(paired.output, "t = 4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
+    // A test that needs two groups refuses three, in the words of the set.
+    const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
+    EXPECT_NE(three.status, 0);
+    EXPECT_NE(three.output.find(entry("TestMul", 57)), std::string::npos) << three.output;
+    EXPECT_NE(ztk("repeat anova " + example("iris_by_species.csv") + " --studies 5").status, 0);
+}
