@@ -11,6 +11,10 @@ namespace host {
 
 double normalCdf(double z) { return boost::math::cdf(boost::math::normal_distribution<double>(), z); }
 
+double normalQuantileUpper(double p) {
+    return boost::math::quantile(boost::math::complement(boost::math::normal_distribution<double>(), p));
+}
+
 double studentUpperTail(double t, double df) {
     return boost::math::cdf(boost::math::complement(boost::math::students_t_distribution<double>(df), t));
 }

@@ -8,6 +8,9 @@ namespace host {
 // Standard normal distribution function.
 double normalCdf(double z);
 
+// The z with P(Z > z) = p, for 0 < p < 1.
+double normalQuantileUpper(double p);
+
 // Upper tail P(T > t) of Student's t with df degrees of freedom.
 double studentUpperTail(double t, double df);
 // The t with P(T > t) = p, for 0 < p < 1.

@@ -1,6 +1,7 @@
 #include "texts.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace host {
 namespace {
@@ -40,6 +41,12 @@ std::vector<std::string> readTextSet(const Library& texts, const char* setName) 
     std::vector<std::string> entries;
     for (int32_t k = 0; k < count; ++k) entries.push_back(windows1252ToUtf8(next()));
     return entries;
+}
+
+const std::string& entryReading(const std::vector<std::string>& set, const std::string& text) {
+    for (const std::string& entry : set)
+        if (entry == text) return entry;
+    throw std::runtime_error("the text set has no entry \"" + text + "\"");
 }
 
 }  // namespace host

@@ -126,6 +126,76 @@ ZTK_EXPORT double ZTK_CALL RetVR(void);
 ZTK_EXPORT int32_t ZTK_CALL Retdf(void);
 ZTK_EXPORT double ZTK_CALL TTM(double v, double mA, double mB, int32_t nA, int32_t nB);
 ZTK_EXPORT double ZTK_CALL PPDS(double v, double q, int32_t n);
+/* ---- Variance-covariance matrix and sphericity indices ----
+ * CalMatVarCov: the k x k variance-covariance matrix of the first k series (one
+ *   subject at the same position in each), kept for the calls below; returns k, or 0
+ *   when refused. The matrix slots are those that the multiple regression reuses.
+ * CalScores: the variances of the differences between every two of the k measures.
+ * CalSpher: max / min of those variances for the measures lo ... hi; 999 when the
+ *   minimum is exactly 0.
+ * HomVarCov: max / min over g groups of k' measures: mode 1 the variances of block b1,
+ *   2 its covariances, 3 the covariances between blocks b1 and b2, 4 the variances of
+ *   the pooled within-group matrix (kept), any other the pooled covariances. */
+ZTK_EXPORT int32_t ZTK_CALL CalMatVarCov(int32_t k);
+ZTK_EXPORT void ZTK_CALL CalScores(int32_t k);
+ZTK_EXPORT double ZTK_CALL CalSpher(int32_t lo, int32_t hi);
+ZTK_EXPORT double ZTK_CALL HomVarCov(int32_t g, int32_t kPrime, int32_t b1, int32_t b2, int32_t mode);
+
+/* ---- Two-way analysis of variance ----
+ * Cell (i, j) of factor levels i < a, j < b is series i b + j. IDF1 and IDF2 pool r
+ * values of each cell by level g of factor 1 and h of factor 2 (level 0 restarts the
+ * chain); RetF1... and RetF2... read group i of each. The box-plot exports above work
+ * on the groups with set 2 and 3.
+ * ClA2: r values per cell; layout 1 independent, 2 the same subjects in every cell, 3
+ *   subjects in factor 1; interaction = 1 includes the interaction term.
+ * ClA2NoRep: one value per cell (loaded by InitDataA2NoRep, groups built with r = 1).
+ * The double accessors return absolute values; an F whose error term is 0 is 0 when
+ * its mean square is 0 and 99999999 otherwise. */
+ZTK_EXPORT void ZTK_CALL IDF1(int32_t r, int32_t b, int32_t g);
+ZTK_EXPORT void ZTK_CALL IDF2(int32_t r, int32_t a, int32_t b, int32_t h);
+ZTK_EXPORT int32_t ZTK_CALL RetF1N(int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL RetF2N(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF1M(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF2M(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF1Sd(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF2Sd(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF1Med(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF2Med(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF1Q25(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF2Q25(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF1Q75(int32_t i);
+ZTK_EXPORT double ZTK_CALL RetF2Q75(int32_t i);
+ZTK_EXPORT void ZTK_CALL ClA2(int32_t a, int32_t b, int32_t r, int32_t layout, int32_t interaction);
+ZTK_EXPORT void ZTK_CALL ClA2NoRep(int32_t a, int32_t b);
+ZTK_EXPORT double ZTK_CALL RetA2VR(void);
+ZTK_EXPORT double ZTK_CALL RetA2VResF1(void);
+ZTK_EXPORT double ZTK_CALL RetA2VResF2(void);
+ZTK_EXPORT double ZTK_CALL RetA2VC(void);
+ZTK_EXPORT double ZTK_CALL RetA2VF1(void);
+ZTK_EXPORT double ZTK_CALL RetA2VF2(void);
+ZTK_EXPORT double ZTK_CALL RetA2VI(void);
+ZTK_EXPORT double ZTK_CALL RetA2F1(void);
+ZTK_EXPORT double ZTK_CALL RetA2F2(void);
+ZTK_EXPORT double ZTK_CALL RetA2FI(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlResF1(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlResF2(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlF1(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlF2(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlI(void);
+ZTK_EXPORT int32_t ZTK_CALL RetA2ddlR(void);
+
+/* ---- Sample-size computations ----
+ * Sizes are rounded half up and capped at 2147438647.
+ * CalNSA: means; mode 1 q1^2 s^2 / (d/100)^2 and mode 2 (d + q1)^2 2 s^2 / delta^2 with
+ *   s^2 the variance of series 0, modes 3 and 4 the same with the variance v.
+ * CalNSB: proportions; mode 1 q1^2 p(1-p) / d^2, mode 2 (d + q1)^2 2 p(1-p) / (dPct/100)^2.
+ * ClAnoAle: after a random-factor one-way ANOVA; selector 1 optimal n, 2 K for the
+ *   precision, 3 K for the budget, 4 total cost, 5 precision in %, 6 precision. */
+ZTK_EXPORT int32_t ZTK_CALL CalNSA(double d, double q1, double delta, double v, int32_t mode);
+ZTK_EXPORT int32_t ZTK_CALL CalNSB(double p, double d, double q1, double dPct, int32_t mode);
+ZTK_EXPORT double ZTK_CALL ClAnoAle(int32_t K, int32_t n, double mean, double sA2, double se2, double c1, double c2,
+                                    int32_t dPct, double budget, double t, double t2, int32_t selector);
+
 /* Frequency tables and chi-square tests. Table A is the qualitative table under the
  * table cursor (the head after loading), table B the next one; the M modalities are
  * the labels of the modality list under its cursor. An observation counts for a
@@ -375,5 +445,25 @@ ZTK_EXPORT double ZTK_CALL RetParal(int32_t code, int32_t g);
  * The simple regression then runs on the rewritten samples. */
 ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag);
 ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S);
+
+/* ---- Multiple comparisons of means ----
+ * RettLSD: (m1 - m2) / sqrt(MSE (1/n1 + 1/n2)); RetQo: (m1 - m2) / sqrt(MSE (n1 + n2) /
+ *   (2 n1 n2)), both signed. RetQl: critical studentized range for k means (capped at
+ *   10) and df; level 1 = 1 %, other 5 %. ClDun: Dunnett's critical difference for k
+ *   groups counting the control, d(k - 1, df) sqrt(MSE (1/n1 + 1/n2)). */
+ZTK_EXPORT double ZTK_CALL RettLSD(double mse, double m1, double m2, int32_t n1, int32_t n2);
+ZTK_EXPORT double ZTK_CALL RetQo(double mse, double m1, double m2, int32_t n1, int32_t n2);
+ZTK_EXPORT double ZTK_CALL RetQl(int32_t df, int32_t k, int32_t level);
+ZTK_EXPORT double ZTK_CALL ClDun(double mse, int32_t k, int32_t df, int32_t n1, int32_t n2, int32_t level);
+
+/* ---- Outlier tests of Dixon and Rosner, on series 0 ----
+ * ClDix: Dixon's ratio at the end farther from the mean; *suspect gets the value tested.
+ * RetDixLim: its critical value for n = 3 ... 25; level 1 = 5 %, 2 = 2 %, 3 = 1 %, other
+ *   0.5 %.
+ * ClRosner: the number k of outliers (0 ... 10) among the ten most deviant values at
+ *   5 %; outliers and positions (1-based) receive k entries (room for 10). */
+ZTK_EXPORT double ZTK_CALL ClDix(double* suspect);
+ZTK_EXPORT double ZTK_CALL RetDixLim(int32_t level);
+ZTK_EXPORT int32_t ZTK_CALL ClRosner(double* outliers, int32_t* positions);
 
 #endif

@@ -56,6 +56,13 @@ ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph1(void); /* 21 entries: Kolmogorov-Sm
 ZTK_EXPORT int32_t ZTK_CALL KolmogorovGraph2(void); /* 1 entries: Kolmogorov-Smirnov chart caption (followed by the limit) */
 ZTK_EXPORT int32_t ZTK_CALL ValAber(void); /* 48 entries: outlier search (Dixon, Rosner): prompts, result sheet */
 
+/* Sample size */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujIntroForm(void); /* 8 entries: dialog: which sample-size question */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj1Form(void); /* 10 entries: dialog: estimate a mean or a proportion */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj2AForm(void); /* 42 entries: dialog and results: sample size for a mean */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSuj2BForm(void); /* 37 entries: dialog and results: sample size for a proportion */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujAnovaForm(void); /* 56 entries: dialog: sample size after a random-factor one-way ANOVA */
+ZTK_EXPORT int32_t ZTK_CALL CalNbSujAnovaForm2(void); /* 50 entries: results and messages of the ANOVA sample-size computation */
 /* Counting and qualitative variables */
 ZTK_EXPORT int32_t ZTK_CALL DenomIntroForm(void); /* 8 entries: dialog: nature of the variable to count */
 ZTK_EXPORT int32_t ZTK_CALL DenombreForm(void); /* 11 entries: dialog: levels of the grouping variable */

@@ -156,7 +156,7 @@ static void runProbe(Probe* p) {
 
 typedef struct {
     const char* name;
-    uint32_t args[12];
+    uint32_t args[20];
     uint32_t argCount;
     ResultKind result;
     double expected;
@@ -467,6 +467,7 @@ static void checkFisher(const Library* lib) {
 static void checkParametric(const Library* lib);
 static void checkRank(const Library* lib);
 static void checkRegression(const Library* lib);
+static void checkDesigns(const Library* lib);
 static void checkLinearModels(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
  * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
@@ -691,6 +692,7 @@ static void checkBase(Library* lib) {
     checkParametric(lib);
     checkRank(lib);
     checkRegression(lib);
+    checkDesigns(lib);
     checkLinearModels(lib);
 }
 
@@ -1141,6 +1143,146 @@ static void checkRegression(const Library* lib) {
     probeCalls(lib, count, (int)(sizeof count / sizeof count[0]));
 }
 
+/* ---- Designs: sphericity, two-way ANOVA, sample sizes, comparisons, outliers ---- */
+
+/* The words of a double argument, for the probe tables. */
+#define D(x) lowWord(x), highWord(x)
+
+/* Each result read once through its typed pointer, then probed for its convention. */
+static double readDouble(const Library* lib, const char* name) {
+    AnyFn fn = require(lib, name);
+    return fn != NULL ? ((double(__stdcall*)(void))fn)() : NAN;
+}
+
+/* Worked by hand: measures 1 2 3 and 2 4 6 have V = [[1, 2], [2, 4]]; cells
+ * (0,0) = 1 3, (0,1) = 5 7, (1,0) = 2 4, (1,1) = 6 8 give SS 2 + 32 + 0 + 8 on 1, 1, 1
+ * and 4 df; one value per cell 1 2 3 / 2 4 6 gives VF1 6, VF2 4.5, VR 0.5. */
+static void checkDesigns(const Library* lib) {
+    static const double kM1[] = {1, 2, 3};
+    static const double kM2[] = {2, 4, 6};
+    static const double kCells[4][2] = {{1, 3}, {5, 7}, {2, 4}, {6, 8}};
+    static const double kSingle[] = {1, 2, 3, 2, 4, 6};
+    int32_t flag = -1;
+    const ProbeCase sphericity[] = {
+        {"InitData", {word(kM1), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"InitData", {word(kM2), 3, 1, word(&flag)}, 4, kResultInt32, 3},
+        {"CalMatVarCov", {2}, 1, kResultInt32, 2},
+        {"HomVarCov", {1, 2, 0, 0, 1}, 5, kResultDouble, 4},
+        {"CalScores", {2}, 1, kResultNone, 0},
+        {"CalSpher", {0, 1}, 2, kResultDouble, 1},
+        {"InitData", {word(kCells[0]), 2, 0, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kCells[1]), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kCells[2]), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"InitData", {word(kCells[3]), 2, 1, word(&flag)}, 4, kResultInt32, 2},
+        {"IDF1", {2, 2, 0}, 3, kResultNone, 0},
+        {"IDF1", {2, 2, 1}, 3, kResultNone, 0},
+        {"IDF2", {2, 2, 2, 0}, 4, kResultNone, 0},
+        {"IDF2", {2, 2, 2, 1}, 4, kResultNone, 0},
+        {"RetF1N", {0}, 1, kResultInt32, 4},
+        {"RetF2N", {1}, 1, kResultInt32, 4},
+        {"RetF1M", {0}, 1, kResultDouble, 4},
+        {"RetF2M", {1}, 1, kResultDouble, 6.5},
+        {"RetF1Sd", {0}, 1, kResultDouble, sqrt(20.0 / 3)},
+        {"RetF2Sd", {0}, 1, kResultDouble, sqrt(5.0 / 3)},
+        {"RetF1Med", {0}, 1, kResultDouble, 4},
+        {"RetF2Med", {0}, 1, kResultDouble, 2.5},
+        {"ClA2", {2, 2, 2, 1, 1}, 5, kResultNone, 0},
+        {"RetA2VR", {0}, 0, kResultDouble, 2},
+        {"RetA2VResF1", {0}, 0, kResultDouble, 0},
+        {"RetA2VResF2", {0}, 0, kResultDouble, 0},
+        {"RetA2VC", {0}, 0, kResultDouble, 34},
+        {"RetA2VF1", {0}, 0, kResultDouble, 2},
+        {"RetA2VF2", {0}, 0, kResultDouble, 32},
+        {"RetA2VI", {0}, 0, kResultDouble, 0},
+        {"RetA2F1", {0}, 0, kResultDouble, 1},
+        {"RetA2F2", {0}, 0, kResultDouble, 16},
+        {"RetA2FI", {0}, 0, kResultDouble, 0},
+        {"RetA2ddlResF1", {0}, 0, kResultInt32, 0},
+        {"RetA2ddlResF2", {0}, 0, kResultInt32, 0},
+        {"RetA2ddlF1", {0}, 0, kResultInt32, 1},
+        {"RetA2ddlF2", {0}, 0, kResultInt32, 1},
+        {"RetA2ddlI", {0}, 0, kResultInt32, 1},
+        {"RetA2ddlR", {0}, 0, kResultInt32, 4},
+        /* Factor 2, level 0 holds 1 3 2 4, whose upper quartile is 4; with c = 0 the
+         * upper whisker is that hinge, and nothing lies beyond it. */
+        {"RetMaxOutUp", {D(0.0), 0, 0, 3}, 5, kResultDouble, 4},
+        {"RetNExtUp", {D(0.0), 0, 0, 3}, 5, kResultInt32, 0},
+    };
+    probeCalls(lib, sphericity, (int)(sizeof sphericity / sizeof sphericity[0]));
+    const double q25 = ((double(__stdcall*)(int32_t))require(lib, "RetF1Q25"))(0);
+    const double q75 = ((double(__stdcall*)(int32_t))require(lib, "RetF1Q75"))(0);
+    report(q25 == 3 && q75 == 7, "%s: RetF1Q25(0) = %g, RetF1Q75(0) = %g (1 3 5 7: 3 and 7)",
+           lib->name, q25, q75);
+    const double f2q25 = ((double(__stdcall*)(int32_t))require(lib, "RetF2Q25"))(1);
+    const double f2q75 = ((double(__stdcall*)(int32_t))require(lib, "RetF2Q75"))(1);
+    report(f2q25 == 6 && f2q75 == 8, "%s: RetF2Q25(1) = %g, RetF2Q75(1) = %g (5 7 6 8: 6 and 8)",
+           lib->name, f2q25, f2q75);
+    const ProbeCase groupQuartiles[] = {
+        {"RetF1Q25", {0}, 1, kResultDouble, q25},
+        {"RetF1Q75", {0}, 1, kResultDouble, q75},
+        {"RetF2Q25", {1}, 1, kResultDouble, f2q25},
+        {"RetF2Q75", {1}, 1, kResultDouble, f2q75},
+    };
+    probeCalls(lib, groupQuartiles, 4);
+
+    const ProbeCase single[] = {
+        {"InitDataA2NoRep", {word(&kSingle[0]), 0}, 2, kResultNone, 0},
+        {"InitDataA2NoRep", {word(&kSingle[1]), 1}, 2, kResultNone, 0},
+        {"InitDataA2NoRep", {word(&kSingle[2]), 1}, 2, kResultNone, 0},
+        {"InitDataA2NoRep", {word(&kSingle[3]), 1}, 2, kResultNone, 0},
+        {"InitDataA2NoRep", {word(&kSingle[4]), 1}, 2, kResultNone, 0},
+        {"InitDataA2NoRep", {word(&kSingle[5]), 1}, 2, kResultNone, 0},
+        {"IDF1", {1, 3, 0}, 3, kResultNone, 0},
+        {"IDF1", {1, 3, 1}, 3, kResultNone, 0},
+        {"IDF2", {1, 2, 3, 0}, 4, kResultNone, 0},
+        {"IDF2", {1, 2, 3, 1}, 4, kResultNone, 0},
+        {"IDF2", {1, 2, 3, 2}, 4, kResultNone, 0},
+        {"ClA2NoRep", {2, 3}, 2, kResultNone, 0},
+        {"RetA2VF1", {0}, 0, kResultDouble, 6},
+        {"RetA2VF2", {0}, 0, kResultDouble, 4.5},
+        {"RetA2VR", {0}, 0, kResultDouble, 0.5},
+        {"RetA2F1", {0}, 0, kResultDouble, 12},
+        {"RetA2F2", {0}, 0, kResultDouble, 9},
+        {"RetA2ddlR", {0}, 0, kResultInt32, 4}, /* kept from the analysis with repetition */
+    };
+    probeCalls(lib, single, (int)(sizeof single / sizeof single[0]));
+    report(readDouble(lib, "RetA2VC") == 0, "%s: ClA2NoRep leaves VC at 0", lib->name);
+
+    /* Sample sizes: 2.8^2 x 8 / 4 = 15.68 -> 16; 1.96^2 / 4 / 0.05^2 = 384.16 -> 384. */
+    static const double kVariance4[] = {1, 3, 5};
+    static double suspect;
+    static double outliers[10];
+    static int32_t positions[10];
+    static const double kDixon[] = {1, 2, 3, 4, 10};
+    static double rosner[20];
+    for (int i = 0; i < 19; ++i) rosner[i] = i + 1;
+    rosner[19] = 100;
+    const ProbeCase planning[] = {
+        {"InitData", {word(kVariance4), 3, 0, word(&flag)}, 4, kResultInt32, 3},
+        {"CalNSA", {D(1.96), D(0.84), D(2.0), D(0.0), 2}, 9, kResultInt32, 16},
+        {"CalNSA", {D(0.0), D(1.96), D(0.0), D(4.0), 3}, 9, kResultInt32, 2147438647},
+        {"CalNSB", {D(0.5), D(0.05), D(1.96), D(0.0), 1}, 9, kResultInt32, 384},
+        {"ClAnoAle", {5, 6, D(0.0), D(0.0), D(0.0), D(10.0), D(2.0), 0, D(0.0), D(0.0), D(0.0), 4}, 20, kResultDouble,
+         110},
+        {"ClAnoAle", {0, 0, D(0.0), D(2.0), D(8.0), D(9.0), D(1.0), 0, D(0.0), D(0.0), D(0.0), 1}, 20, kResultDouble,
+         6},
+        {"RettLSD", {D(2.0), D(3.0), D(1.0), 2, 2}, 8, kResultDouble, 2 / sqrt(2.0)},
+        {"RetQo", {D(2.0), D(3.0), D(1.0), 2, 2}, 8, kResultDouble, 2},
+        {"RetQl", {10, 3, 0}, 3, kResultDouble, 3.877},
+        {"RetQl", {1000, 15, 1}, 3, kResultDouble, 5.157},
+        {"ClDun", {D(0.5), 2, 5, 1, 1, 0}, 7, kResultDouble, 2.57},
+        {"InitData", {word(kDixon), 5, 0, word(&flag)}, 4, kResultInt32, 5},
+        {"ClDix", {word(&suspect)}, 1, kResultDouble, 6.0 / 9.0},
+        {"RetDixLim", {1}, 1, kResultDouble, 0.6423},
+        {"InitData", {word(rosner), 20, 0, word(&flag)}, 4, kResultInt32, 20},
+        {"ClRosner", {word(outliers), word(positions)}, 2, kResultInt32, 1},
+    };
+    probeCalls(lib, planning, (int)(sizeof planning / sizeof planning[0]));
+    report(suspect == 10, "%s: ClDix tests the high end, suspect %g", lib->name, suspect);
+    report(outliers[0] == 100 && positions[0] == 20, "%s: ClRosner finds 100 at position %d", lib->name,
+           (int)positions[0]);
+}
+#undef D
 /* ---- Lines compared, covariance, repeated measures ---------------------------- */
 
 typedef double(__stdcall* TwoIntDoubleFn)(int32_t a, int32_t b);
@@ -1310,6 +1452,8 @@ typedef struct {
 } QuotedEntry;
 
 static const QuotedEntry kQuotedEntries[] = {
+    /* Sample size */
+    {"CalNbSuj2AForm", 30, " pour conna\xEEtre \xB5 \xE0 +/- "},
     /* Regression, correlation and ANCOVA */
     {"RCP1", 19,
      "Chaque sujet pr\xE9sente plus que 2 mesures, Zentrik va donc proc\xE9"

@@ -10,6 +10,7 @@
 #include "linear/regression_results.h"
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
+#include "parametric/two_way_results.h"
 #include "qualitative/fisher_result.h"
 #include "rank/rank_results.h"
 
@@ -25,6 +26,7 @@ struct BaseState {
     Chain<QualTable> modalityLists;
     SpareArrays spare;
     AnovaResults anova;
+    TwoWayAnovaResults twoWay;
     FisherResult fisher;
     RankResults rank;
     RegressionResults regression;

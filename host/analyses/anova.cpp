@@ -2,7 +2,9 @@
 // each) or repeated measures (--repeated: one column per treatment, one row per
 // subject, rows with a missing measure left out). Normality is checked per series,
 // Bartlett's statistic compares the variances of independent groups, and the F ratio
-// gets its p-value here; labels come from the Anova and AnovaDep sets.
+// gets its p-value here; labels come from the Anova and AnovaDep sets. --posthoc adds
+// the pairwise comparisons with the critical values of the library's tables.
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "../comparisons.h"
 #include "../conclusion.h"
 #include "../csv.h"
+#include "../distributions.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -32,11 +35,69 @@ constexpr Layout kRepeated{"AnovaDep", 15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29
                            {44, 45, 48, 144, 145, 49, 50, 51}, 146};
 
 using Accessor = double(ZTK_CALL*)(int32_t);
+using PairStatistic = double(ZTK_CALL*)(double, double, double, int32_t, int32_t);
+
+// The pairwise comparisons after the analysis: Fisher's LSD (t with its two-sided
+// p-value), Tukey-Kramer (observed q against the 5 % table of the studentized range),
+// or Dunnett against a control (the critical difference of its 5 % table).
+void printPostHoc(const Library& base, const std::string& method, const std::vector<std::string>& names,
+                  const std::vector<double>& means, const std::vector<int32_t>& sizes, double mse, int32_t df) {
+    const auto k = static_cast<int32_t>(names.size());
+    const auto at = [&](std::size_t i, std::size_t j) { return names[i] + " - " + names[j]; };
+    Grid grid;
+    std::string title;
+    if (method == "lsd") {
+        const auto lsd = base.bind<PairStatistic>("RettLSD");
+        title = "Comparaisons multiples : test LSD de Fisher (ddl = " + std::to_string(df) + ")";
+        grid.push_back({"", "Différence", "t", "p"});
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const double t = lsd(mse, means[j], means[i], sizes[j], sizes[i]);
+                grid.push_back({at(j, i), number(means[j] - means[i]), precise(t),
+                                precise(2 * studentUpperTail(std::fabs(t), df))});
+            }
+    } else if (method == "tukey") {
+        const auto qo = base.bind<PairStatistic>("RetQo");
+        const double critical = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("RetQl")(df, k, 0);
+        title = "Comparaisons multiples : test HSD de Tukey (q critique 5 % = " + number(critical) + ", k = " +
+                std::to_string(k) + ", ddl = " + std::to_string(df) + ")";
+        grid.push_back({"", "Différence", "q", "Significatif"});
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const double q = qo(mse, means[j], means[i], sizes[j], sizes[i]);
+                grid.push_back({at(j, i), number(means[j] - means[i]), precise(q), std::fabs(q) > critical ? "oui" : "non"});
+            }
+    } else if (method.rfind("dunnett", 0) == 0) {
+        std::size_t control = 0;
+        if (method.size() > 7) {
+            if (method[7] != ':') throw std::runtime_error("--posthoc dunnett[:CONTROL]");
+            const std::string name = method.substr(8);
+            control = names.size();
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == name) control = i;
+            if (control == names.size()) throw std::runtime_error("no column " + name + " among the groups");
+        }
+        const auto dunnett = base.bind<double(ZTK_CALL*)(double, int32_t, int32_t, int32_t, int32_t, int32_t)>("ClDun");
+        title = "Comparaisons multiples : test de Dunnett, témoin " + names[control] + " (ddl = " + std::to_string(df) + ")";
+        grid.push_back({"", "Différence", "Différence critique 5 %", "Significatif"});
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            if (j == control) continue;
+            const double critical = dunnett(mse, k, df, sizes[j], sizes[control], 0);
+            if (critical == 0) throw std::runtime_error("Dunnett's table starts at 5 degrees of freedom");
+            const double d = means[j] - means[control];
+            grid.push_back({at(j, control), number(d), number(critical), std::fabs(d) > critical ? "oui" : "non"});
+        }
+    } else {
+        throw std::runtime_error("--posthoc is lsd, tukey or dunnett[:CONTROL]");
+    }
+    std::printf("\n");
+    printGrid(title, grid);
+}
 
 int runAnova(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
-        throw std::runtime_error("usage: ztk anova FILE.csv --columns A,B[,C...] [--repeated]");
+        throw std::runtime_error("usage: ztk anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]]");
     const bool repeated = hasOption(options, "--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = analysisSettings(options);
@@ -106,12 +167,23 @@ int runAnova(const Options& options) {
 
     printConclusion(label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
 
+    const std::string posthoc = optionValue(options, "--posthoc");
+    if (!posthoc.empty()) {
+        std::vector<double> means;
+        std::vector<int32_t> sizes;
+        for (int32_t j = 0; j < k; ++j) {
+            means.push_back(stat[0](j));
+            sizes.push_back(static_cast<int32_t>(series[static_cast<std::size_t>(j)].size()));
+        }
+        printPostHoc(base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
+    }
+
     printBoxPlots(base, label, at.boxPlots, names, settings.fence);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(anova, "anova FILE.csv --columns A,B[,C...] [--repeated]", runAnova);
+ZTK_ANALYSIS(anova, "anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]]", runAnova);
 
 }  // namespace host

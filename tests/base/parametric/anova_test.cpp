@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "../fixture.h"
+#include "repeated_table.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ const std::vector<std::vector<double>> kPlantGrowth = {
 };
 
 // Six subjects (rows of each treatment) under four treatments.
-const std::vector<std::vector<double>> kRepeated = {
-    {45, 50, 55, 42, 61, 56},
-    {50, 42, 59, 53, 64, 61},
-    {55, 53, 66, 58, 72, 68},
-    {52, 49, 60, 61, 70, 65},
-};
+const std::vector<std::vector<double>>& kRepeated = kRepeatedTable;
 
 class Anova : public BaseTest {
 protected:

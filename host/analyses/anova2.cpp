@@ -1,0 +1,186 @@
+// ztk anova2: two-way analysis of variance from a long table (one row per
+// observation: the level of each factor and the value). The cells are built in
+// factor-1-major order and must be balanced; in the repeated layouts the k-th value of
+// a cell (in row order) belongs to subject k. Labels come from the Anova2Rep and
+// Anova2NoRep sets; the p-values are evaluated here.
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../csv.h"
+#include "../distributions.h"
+#include "../format.h"
+#include "../texts.h"
+
+namespace host {
+namespace {
+
+struct Levels {
+    std::vector<std::string> names;  // in order of first appearance
+    std::map<std::string, std::size_t> index;
+    std::size_t of(const std::string& label) {
+        const auto [at, added] = index.emplace(label, names.size());
+        if (added) names.push_back(label);
+        return at->second;
+    }
+};
+
+int layoutOf(const std::string& name) {
+    if (name.empty() || name == "independent") return 1;
+    if (name == "same-subjects") return 2;
+    if (name == "subjects-in-factor1") return 3;
+    throw std::runtime_error("--layout is independent, same-subjects or subjects-in-factor1");
+}
+
+using Value = double(ZTK_CALL*)();
+using Count = int32_t(ZTK_CALL*)();
+using GroupValue = double(ZTK_CALL*)(int32_t);
+using GroupCount = int32_t(ZTK_CALL*)(int32_t);
+
+int runAnova2(const Options& options) {
+    const std::string f1 = optionValue(options, "--factor1");
+    const std::string f2 = optionValue(options, "--factor2");
+    const std::string y = optionValue(options, "--value");
+    if (options.args.empty() || f1.empty() || f2.empty() || y.empty())
+        throw std::runtime_error(
+            "usage: ztk anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|"
+            "subjects-in-factor1] [--no-interaction]");
+    const int layout = layoutOf(optionValue(options, "--layout"));
+    const bool interaction = !hasOption(options, "--no-interaction");
+    const Table table = readCsv(options.args[0]);
+    const Column& c1 = columnNamed(table, f1);
+    const Column& c2 = columnNamed(table, f2);
+    const Column& cy = columnNamed(table, y);
+
+    Levels a, b;
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<double>> cells;
+    for (std::size_t row = 0; row < cy.cells.size(); ++row) {
+        const std::optional<double> v = numberIn(cy.cells[row], table.separator);
+        if (!v || row >= c1.cells.size() || row >= c2.cells.size() || c1.cells[row].empty() || c2.cells[row].empty())
+            continue;
+        cells[{a.of(c1.cells[row]), b.of(c2.cells[row])}].push_back(*v);
+    }
+    const auto na = static_cast<int32_t>(a.names.size());
+    const auto nb = static_cast<int32_t>(b.names.size());
+    if (na < 2 || nb < 2) throw std::runtime_error("each factor needs at least 2 levels");
+    const std::size_t r = cells.count({0, 0}) ? cells[{0, 0}].size() : 0;
+    for (std::size_t i = 0; i < a.names.size(); ++i)
+        for (std::size_t j = 0; j < b.names.size(); ++j) {
+            const auto cell = cells.find({i, j});
+            const std::size_t count = cell == cells.end() ? 0 : cell->second.size();
+            if (count != r || r == 0)
+                throw std::runtime_error("the design is not balanced: cell " + f1 + " = " + a.names[i] + ", " + f2 +
+                                         " = " + b.names[j] + " holds " + std::to_string(count) + " values, cell " +
+                                         a.names[0] + ", " + b.names[0] + " holds " + std::to_string(r));
+        }
+    const auto reps = static_cast<int32_t>(r);
+    if (reps == 1 && layout != 1) throw std::runtime_error("the repeated layouts need at least 2 subjects per cell");
+
+    const Library base("ZTKBase", options.libdir);
+    const Library texts("ZTKFra", options.libdir);
+    const bool repeated = reps > 1;
+    const std::vector<std::string> label = readTextSet(texts, repeated ? "Anova2Rep" : "Anova2NoRep");
+    const auto L = [&](const char* text) { return entryReading(label, text); };
+
+    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
+    const auto initCell = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t)>("InitDataA2NoRep");
+    int32_t flag = 0;
+    int32_t c = 0;
+    for (std::size_t i = 0; i < a.names.size(); ++i)
+        for (std::size_t j = 0; j < b.names.size(); ++j, ++c) {
+            const std::vector<double>& v = cells[{i, j}];
+            if (repeated) {
+                if (initData(v.data(), reps, c == 0 ? 0 : 1, &flag) != reps) throw std::runtime_error("a cell was refused");
+            } else {
+                initCell(v.data(), c == 0 ? 0 : 1);
+            }
+        }
+    const auto idf1 = base.bind<void(ZTK_CALL*)(int32_t, int32_t, int32_t)>("IDF1");
+    const auto idf2 = base.bind<void(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("IDF2");
+    for (int32_t g = 0; g < na; ++g) idf1(reps, nb, g);
+    for (int32_t h = 0; h < nb; ++h) idf2(reps, na, nb, h);
+    if (repeated)
+        base.bind<void(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t, int32_t)>("ClA2")(na, nb, reps, layout,
+                                                                                     interaction ? 1 : 0);
+    else
+        base.bind<void(ZTK_CALL*)(int32_t, int32_t)>("ClA2NoRep")(na, nb);
+
+    std::printf("%s%s\n", L(repeated ? "Résultats du test d'ANOVA à 2 facteurs avec répétitions du plan factoriel "
+                                     : "Résultats de l'ANOVA à 2 Facteurs :")
+                              .c_str(),
+                repeated ? L(layout == 1 ? "(mesures indépendantes)" : layout == 2 ? "(mesures dépendantes)" : "(plan mixte)").c_str()
+                         : "");
+    if (repeated && !interaction) std::printf("%s\n", L(" - Sans test sur l'Interaction entre les 2 facteurs").c_str());
+    if (repeated) std::printf("  %s : %d\n", L("Nb de mesures par combinaison").c_str(), reps);
+
+    // The groups of each factor, from the factor chains.
+    const char* prefix[2] = {"RetF1", "RetF2"};
+    const std::vector<std::string>* names[2] = {&a.names, &b.names};
+    const std::string& facteur = L("Facteur");
+    for (int f = 0; f < 2; ++f) {
+        const std::string p = prefix[f];
+        const auto n = base.bind<GroupCount>((p + "N").c_str());
+        const auto m = base.bind<GroupValue>((p + "M").c_str());
+        const auto sd = base.bind<GroupValue>((p + "Sd").c_str());
+        const auto med = base.bind<GroupValue>((p + "Med").c_str());
+        Grid grid = {{"", "n", "Moyenne", "Ecart-type", "Médiane"}};
+        for (std::size_t g = 0; g < names[f]->size(); ++g) {
+            const auto i = static_cast<int32_t>(g);
+            grid.push_back({(*names[f])[g], std::to_string(n(i)), number(m(i)), number(sd(i)), number(med(i))});
+        }
+        std::string title = facteur;
+        title += ' ';
+        title += std::to_string(f + 1);
+        title += " (";
+        title += f == 0 ? f1 : f2;
+        title += ")";
+        std::printf("\n");
+        printGrid(title, grid);
+    }
+
+    const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
+    const auto df = [&](const char* name) { return base.bind<Count>(name)(); };
+    const double vr = value("RetA2VR");
+    const int32_t dfR = repeated ? df("RetA2ddlR") : (na - 1) * (nb - 1);
+    const int32_t dfF1 = repeated ? df("RetA2ddlF1") : na - 1;
+    const int32_t dfF2 = repeated ? df("RetA2ddlF2") : nb - 1;
+    const double resF1 = value("RetA2VResF1"), resF2 = value("RetA2VResF2");
+    const int32_t dfResF1 = df("RetA2ddlResF1"), dfResF2 = df("RetA2ddlResF2");
+    struct Row {
+        std::string source;
+        double ms;
+        int32_t df;
+        double f;
+        int32_t dfError;
+    };
+    std::vector<Row> rows;
+    const int32_t errF1 = repeated && layout != 1 ? dfResF1 : dfR;
+    const int32_t errF2 = repeated && layout == 2 ? dfResF2 : dfR;
+    rows.push_back({facteur + " 1 (" + f1 + ")", value("RetA2VF1"), dfF1, value("RetA2F1"), errF1});
+    if (repeated && layout != 1) rows.push_back({L("Résiduelle") + " " + f1, resF1, dfResF1, -1, 0});
+    rows.push_back({facteur + " 2 (" + f2 + ")", value("RetA2VF2"), dfF2, value("RetA2F2"), errF2});
+    if (repeated && layout == 2) rows.push_back({L("Résiduelle") + " " + f2, resF2, dfResF2, -1, 0});
+    if (repeated && interaction) rows.push_back({L("Interaction"), value("RetA2VI"), df("RetA2ddlI"), value("RetA2FI"), dfR});
+    rows.push_back({L("Résiduelle"), vr, dfR, -1, 0});
+    Grid grid = {{"", "SC", "ddl", "CM", "F", "p"}};
+    for (const Row& row : rows) {
+        const bool tested = row.f >= 0;
+        grid.push_back({row.source, precise(row.ms * row.df), std::to_string(row.df), precise(row.ms),
+                        tested ? precise(row.f) : "", tested ? precise(fisherUpperTail(row.f, row.df, row.dfError)) : ""});
+    }
+    std::printf("\n");
+    printGrid(L(repeated ? "Résultats de l'ANOVA à 2 facteurs :" : "Résultats de l'ANOVA à 2 Facteurs :"), grid);
+    if (!repeated)
+        std::printf("%s\n", L("Sans répétition des mesures, on ne peut pas tester s'il existe une interaction entre les 2 Facteurs.").c_str());
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(anova2,
+             "anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|subjects-in-factor1] "
+             "[--no-interaction]",
+             runAnova2);
+
+}  // namespace host
