@@ -168,6 +168,27 @@ double ranks(const std::vector<double>& values) {
     return u * h * m * (score != 0 ? 1 : 0) * RetR();
 }
 
+// Designs: a two-way analysis of variance of 2 x 3 cells, the covariance matrices of
+// repeated measures, and the outlier tests of Dixon and Rosner.
+double designs(const std::vector<double>& values, int round) {
+    int32_t flag;
+    for (int32_t cell = 0; cell < 6; ++cell) InitData(values.data() + 10 * cell, 10, cell == 0 ? 0 : 1, &flag);
+    for (int32_t g = 0; g < 2; ++g) IDF1(10, 3, g);
+    for (int32_t h = 0; h < 3; ++h) IDF2(10, 2, 3, h);
+    ClA2(2, 3, 10, 1, 1);
+    const double f = RetA2F1() + RetA2FI();
+    CalMatVarCov(4);
+    CalScores(4);
+    const double spher = CalSpher(1, 4) + HomVarCov(2, 2, 1, 1, 1);
+    std::vector<double> series(values.begin(), values.begin() + 20);
+    series[static_cast<std::size_t>(round % 20)] = 5000;
+    InitData(series.data(), 20, 0, &flag);
+    double suspect = 0, outliers[10];
+    int32_t positions[10];
+    const double dixon = ClDix(&suspect);
+    return f * spher * dixon * ClRosner(outliers, positions);
+}
+
 // The linear models that grow the chain or keep per-group records: the covariance
 // (which appends the pooled series), the per-group fits, two lines compared and the
 // repeated-measures rewrite; the next analysis's reset drops all of it.
@@ -192,8 +213,9 @@ void linearModels(std::vector<double>& values) {
 // One figure of each family's analysis, each 0 when a call of it was refused.
 std::vector<double> oneRound(std::vector<double>& values, int round) {
     linearModels(values);
-    const std::vector<double> figures{descriptive(values, round), outliers(values),   normality(values), parametric(values),
-            qualitative(round),         cells(round),       regression(values), ranks(values)};
+    const std::vector<double> figures{descriptive(values, round), outliers(values),   normality(values),
+                                      parametric(values),         qualitative(round), cells(round),
+                                      regression(values),         ranks(values),      designs(values, round)};
     cells(round);  // the two-way cells last, as the chain-length check below expects
     return figures;
 }

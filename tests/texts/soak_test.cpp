@@ -15,7 +15,7 @@ int32_t (*const kSets[])() = {
     InitTextMenu, Aide1, AideA1, StatDesc, StatDescQuali, ShapiroWTest, Chi2NormTest, KolmogorovTest,
     ValAber, TestMoyenneTheorique, TestT, TestTPaire, Anova, AnovaDep, Anova2Rep, Anova2NoRep,
     RCP1, RegMulLin, Ancova, RegLog, MannWhitney, KruskalWallis, Kappa, BlandAltman, ACP, AFC, AFD, CAHTest,
-    SeSpForm, ROC, ModuleGraphiques, OptionForm,
+    SeSpForm, ROC, ModuleGraphiques, OptionForm, CalNbSujIntroForm,
 };
 
 std::size_t oneRound() {
