@@ -466,4 +466,103 @@ ZTK_EXPORT double ZTK_CALL ClDix(double* suspect);
 ZTK_EXPORT double ZTK_CALL RetDixLim(int32_t level);
 ZTK_EXPORT int32_t ZTK_CALL ClRosner(double* outliers, int32_t* positions);
 
+/* ---- Planar-rotation least squares (AS 274) ----
+ * One problem at a time, in the calling order startup, includ once per row, sing
+ * (optional), then regcf / cov / hdiag / ss.
+ * Columns are numbered from 0, the constant (fitConstant != 0) being column 0. The
+ * trailing int32 arguments stand for AS 274's error indicator and are ignored; a call
+ * before startup, or with nreq outside 1 ... ncol, does nothing and returns 0.
+ * includ overwrites xrow (ncol values). sing flags the columns that depend on earlier
+ * ones. cov returns var = rss / (nobs - nreq) (0 without more rows than coefficients)
+ * with var (R'DR)^-1 by rows of its upper triangle; a column taken out as singular has
+ * variance 0. hdiag returns x'(R'DR)^-1 x, without the row's weight. */
+ZTK_EXPORT void ZTK_CALL startup(int32_t nvar, uint8_t fitConstant);
+ZTK_EXPORT void ZTK_CALL includ(double weight, double* xrow, double y);
+ZTK_EXPORT void ZTK_CALL sing(uint8_t* lindep, int32_t ignored);
+ZTK_EXPORT void ZTK_CALL tolset(void);
+ZTK_EXPORT void ZTK_CALL regcf(double* beta, int32_t nreq, int32_t ignored);
+ZTK_EXPORT void ZTK_CALL ss(void);
+ZTK_EXPORT void ZTK_CALL inv(int32_t nreq, double* rinv);
+ZTK_EXPORT double ZTK_CALL cov(int32_t nreq, double* covmat, int32_t dimcov, double* sterr, int32_t ignored);
+ZTK_EXPORT double ZTK_CALL hdiag(const double* xrow, int32_t nreq, int32_t ignored);
+
+/* ---- Distribution functions ----
+ * incompleteGamma(x, p): the regularised lower integral P(p, x)
+ * (0 for x <= 0). chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
+ * for z > 0, else 0. alnorm: the normal tail area beyond x, upper or lower. */
+ZTK_EXPORT double ZTK_CALL incompleteGamma(double x, double p);
+ZTK_EXPORT double ZTK_CALL chi_squared(int32_t ndf, double chi2);
+ZTK_EXPORT double ZTK_CALL lngamma(double z);
+ZTK_EXPORT double ZTK_CALL alnorm(double x, uint8_t upper);
+
+/* ---- Logistic regression ----
+ * Load the quantitative explanatory series with InitData_RegLog,
+ * then the response table (labels "0" and "1") and the qualitative explanatory tables
+ * with InitDataQ_RegLog and InitTabQ (labels are integer codes), then call PreLogistic.
+ * Logistic fits nGroups rows x[i] (k values each) with successes out of trials; the
+ * double and trailing int32 arguments are ignored. A refused fit (fewer than 2 rows,
+ * ndf < 0, a count out of order, a non-finite value, a constant column) changes no
+ * result. retLogL: log-likelihood of beta for n rows and the loaded response.
+ * Coefficient j >= 1 belongs to design column j - 1 (quantitative first). Odds-ratio
+ * bounds beyond exp(710) are 9999.0. The Hosmer-Lemeshow test has (groups filled - 2)
+ * degrees of freedom (p = 1 with fewer than three groups). retLogNonConverge: the
+ * Newton iterations performed (24 at the cap). */
+ZTK_EXPORT void ZTK_CALL PreLogistic(int32_t nQuant, int32_t nQual);
+ZTK_EXPORT void ZTK_CALL Logistic(int32_t nGroups, const double* const* x, int32_t k, const int32_t* successes,
+                                  const int32_t* trials, double ignored1, double ignored2, int32_t ndf, double* beta,
+                                  double* seBeta, int32_t ignored3, int32_t ignored4, int32_t ignored5);
+ZTK_EXPORT double ZTK_CALL retLogL(int32_t n, int32_t k, const double* const* x, const double* beta);
+ZTK_EXPORT double ZTK_CALL retLogBeta(int32_t j);
+ZTK_EXPORT double ZTK_CALL retLogSeBeta(int32_t j);
+ZTK_EXPORT double ZTK_CALL retLogWald(int32_t j);
+ZTK_EXPORT double ZTK_CALL retOddR(int32_t j);
+ZTK_EXPORT double ZTK_CALL retICS_OR(int32_t j);
+ZTK_EXPORT double ZTK_CALL retICI_OR(int32_t j);
+ZTK_EXPORT double ZTK_CALL retLogChi2(void);
+ZTK_EXPORT double ZTK_CALL retLogChi2p(void);
+ZTK_EXPORT double ZTK_CALL retLogDev(void);
+ZTK_EXPORT double ZTK_CALL retLogDevp(void);
+ZTK_EXPORT double ZTK_CALL retLL(void);
+ZTK_EXPORT double ZTK_CALL retLogGLR(void);
+ZTK_EXPORT double ZTK_CALL retLogPLR(void);
+ZTK_EXPORT double ZTK_CALL retLogHosmerLemeshow(void);
+ZTK_EXPORT double ZTK_CALL retLogHosmerLemeshowp(void);
+ZTK_EXPORT double ZTK_CALL retLogYCalc(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogRes(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogStdRes(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogLev(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogDeltaChi2(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogDeltaDev(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogDeltaBeta(int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL retLogNonConverge(void);
+
+/* ---- Goodness of fit over covariate patterns ----
+ * ClEOLog: counts[m] of modality m of the list
+ * k links after the list cursor in the table k links after the table cursor, also
+ * stored as the table's observed counts and added to its total. CalAjustRegLog: the
+ * Pearson chi-square and deviance of m patterns into retLogChi2 and retLogDev. */
+ZTK_EXPORT void ZTK_CALL ClEOLog(int32_t* counts, int32_t k);
+ZTK_EXPORT void ZTK_CALL CalAjustRegLog(const double* p, int32_t ignored, const int32_t* trials,
+                                        const int32_t* successes, int32_t m);
+ZTK_EXPORT double ZTK_CALL EPSILON(void);
+ZTK_EXPORT double ZTK_CALL MAXRegLog(double a, double b);
+ZTK_EXPORT double ZTK_CALL MINRegLog(double a, double b);
+
+/* ---- Stepwise logistic regression ----
+ * Over nQuant + nQual candidates loaded as for
+ * PreLogistic. Every candidate whose likelihood-ratio p-value is below pEnter may
+ * enter; a variable whose removal p-value exceeds pRemove leaves the model, and its
+ * entry in retLogIndVarSW becomes -1. Step s (0 ... retLogNbStep() - 1) proposed
+ * retLogIndVarSW(s) for entry and retLogIndVarSW2(s) for removal (-1 for none);
+ * retLogPval(s, j) is the p-value of candidate j at step s, -1 where the step
+ * computed none. The final model holds the non-negative retLogIndVarSW(0 ... nbStep - 2)
+ * in that order, retLogNbvarSW() of them; the fit accessors describe it. */
+ZTK_EXPORT void ZTK_CALL StepwiseLogistic(int32_t nQuant, int32_t nQual, double pEnter, double pRemove);
+ZTK_EXPORT int32_t ZTK_CALL retLogNbStep(void);
+ZTK_EXPORT int32_t ZTK_CALL retLogNbvarSW(void);
+ZTK_EXPORT int32_t ZTK_CALL retLogIndVarSW(int32_t i);
+ZTK_EXPORT int32_t ZTK_CALL retLogIndVarSW2(int32_t i);
+ZTK_EXPORT double ZTK_CALL retLogPval(int32_t s, int32_t j);
+ZTK_EXPORT uint8_t ZTK_CALL jDiffAll(int32_t value, const int32_t* list, int32_t n);
+
 #endif

@@ -469,6 +469,7 @@ static void checkRank(const Library* lib);
 static void checkRegression(const Library* lib);
 static void checkDesigns(const Library* lib);
 static void checkLinearModels(const Library* lib);
+static void checkLogistic(const Library* lib);
 /* Box-plot fences, worked by hand. Sample 0: 1 ... 9, 100 (q25 = 3.25, q75 = 7.75,
  * c = 1.5: U1 = 14.5, U2 = 21.25, L1 = -3.5); sample 1: 19, 2, 3, 4, -9, 5, 6, 7
  * (q25 = 3, q75 = 7: U2 = 19 and L2 = -9 are on the outer fences, so outliers). */
@@ -694,6 +695,7 @@ static void checkBase(Library* lib) {
     checkRegression(lib);
     checkDesigns(lib);
     checkLinearModels(lib);
+    checkLogistic(lib);
 }
 
 /* Tests on means and the one-way analysis of variance, on series worked by hand:
@@ -1659,4 +1661,184 @@ int main(int argc, char** argv) {
     if (datan.module != NULL) FreeLibrary(datan.module);
     printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
+}
+
+/* ---- Logistic regression ------------------------------------------------------ */
+
+/* A call through the stdcall pointer whose double result must come back within relTol
+ * of the expected figure. */
+static void probeNear(const Library* lib, const char* name, const uint32_t* args, uint32_t count, double expected,
+                      double relTol) {
+    AnyFn fn = require(lib, name);
+    if (fn == NULL) return;
+    Probe p = {fn, args, count, 1, 0, 0, 0.0};
+    runProbe(&p);
+    report(p.bytesLeft == 0 && approxEqual(p.st0, expected, relTol),
+           "%s: %s returns %.17g (expected %.17g), stack moved by %d", lib->name, name, p.st0, expected,
+           (int)p.bytesLeft);
+}
+
+/* mtcars, am on wt and hp (R: glm(am ~ wt + hp, binomial, mtcars), deviance
+ * 10.059110472267, logLik -5.02955523613349, the likelihood ratio 33.1706228045908);
+ * the other figures are the Linux build's, themselves checked against R in the unit
+ * tests. The kernel on R's lm(y ~ x1 + x2, weights = w); the distributions against
+ * pchisq, lgamma and pnorm. */
+static void checkLogistic(const Library* lib) {
+    static const double kWt[] = {2.62, 2.875, 2.32, 3.215, 3.44, 3.46, 3.57, 3.19, 3.15, 3.44, 3.44,
+                                 4.07, 3.73, 3.78, 5.25, 5.424, 5.345, 2.2, 1.615, 1.835, 2.465, 3.52,
+                                 3.435, 3.84, 3.845, 1.935, 2.14, 1.513, 3.17, 2.77, 3.57, 2.78};
+    static const double kHp[] = {110, 110, 93, 110, 175, 105, 245, 62, 95, 123, 123, 180, 180, 180, 205, 215,
+                                 230, 66, 52, 65, 97, 150, 150, 245, 175, 66, 91, 113, 264, 175, 335, 109};
+    static const char* kAm = "11100000000000000111000001111111";
+    int32_t flag = -1;
+    AnyFn initTabQ = require(lib, "InitTabQ");
+    AnyFn initTabMod = require(lib, "InitTabMod");
+    if (initTabQ == NULL || initTabMod == NULL) return;
+    const ProbeCase load[] = {
+        {"InitData_RegLog", {word(kWt), 32, 0, word(&flag)}, 4, kResultInt32, 32},
+        {"InitData_RegLog", {word(kHp), 32, 1, word(&flag)}, 4, kResultInt32, 32},
+        {"InitDataQ_RegLog", {32, 2, 0, word(&flag)}, 4, kResultInt32, 32},
+    };
+    static char labels[32][2];
+    probeCalls(lib, load, 3);
+    for (int i = 0; i < 32; ++i) {
+        labels[i][0] = kAm[i];
+        ((LabelFn)initTabQ)(labels[i], i, 0);
+    }
+    const ProbeCase fit[] = {
+        {"InitMod", {2, 0}, 2, kResultNone, 0},
+        {"InitTabMod", {word("0"), 0, 0}, 3, kResultInt8, 0},
+        {"InitTabMod", {word("1"), 1, 0}, 3, kResultInt8, 0},
+        {"PreLogistic", {2, 0}, 2, kResultNone, 0},
+        {"retLogNonConverge", {0}, 0, kResultInt32, 7},
+    };
+    probeCalls(lib, fit, 5);
+    const struct {
+        const char* name;
+        double expected;
+        double relTol;
+    } model[] = {
+        {"retLogDev", 10.059110472267, 1e-11},      {"retLL", -5.02955523613349, 1e-11},
+        {"retLogGLR", 33.1706228045908, 1e-11},     {"retLogPLR", 6.267448549035493e-08, 1e-8},
+        {"retLogChi2", 14.979109797106053, 1e-9},   {"retLogChi2p", 0.9851770392859001, 1e-9},
+        {"retLogDevp", 0.9995753441483397, 1e-9},   {"retLogHosmerLemeshow", 1.9187208239664622, 1e-9},
+        {"retLogHosmerLemeshowp", 0.927019906283455, 1e-9},
+    };
+    for (size_t v = 0; v < sizeof model / sizeof model[0]; ++v)
+        probeNear(lib, model[v].name, NULL, 0, model[v].expected, model[v].relTol);
+    const struct {
+        const char* name;
+        double expected;
+    } indexed[] = {
+        {"retLogBeta", -8.083474284900571},     {"retLogSeBeta", 3.0674208957804985}, {"retLogWald", -2.635267398751859},
+        {"retOddR", 0.0003085970168197696},    {"retICS_OR", 0.1260042296749569},   {"retICI_OR", 7.557850957521339e-07},
+        {"retLogYCalc", 0.404782555330526},    {"retLogRes", 1.4704621946552219},    {"retLogStdRes", 1.3907278651680854},
+        {"retLogLev", 0.23972702965745007},    {"retLogDeltaChi2", 1.9341239949549804},
+        {"retLogDeltaDev", 2.379159306608524}, {"retLogDeltaBeta", 0.6098622710351653},
+    };
+    const uint32_t one[] = {1};
+    for (size_t v = 0; v < sizeof indexed / sizeof indexed[0]; ++v)
+        probeNear(lib, indexed[v].name, one, 1, indexed[v].expected, 1e-8);
+
+    /* Logistic on grouped counts and retLogL of its coefficients (R: glm(cbind(s, 20 -
+     * s) ~ x, binomial) with x = 1 ... 8). */
+    static const double kX[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    static const double* kRows[] = {&kX[0], &kX[1], &kX[2], &kX[3], &kX[4], &kX[5], &kX[6], &kX[7]};
+    static const int32_t kS[] = {2, 9, 4, 15, 6, 17, 10, 19}, kT[] = {20, 20, 20, 20, 20, 20, 20, 20};
+    static double beta[2], se[2];
+    const ProbeCase grouped[] = {
+        {"Logistic", {8, word(kRows), 1, word(kS), word(kT), 0, 0, 0, 0, 6, word(beta), word(se), 0, 0, 0}, 15, kResultNone, 0},
+    };
+    probeCalls(lib, grouped, 1);
+    report(approxEqual(beta[0], -1.79688239977895869, 1e-6) && approxEqual(beta[1], 0.41281147486741715, 1e-6),
+           "%s: Logistic fits the grouped counts: %.17g %.17g", lib->name, beta[0], beta[1]);
+    {
+        double ll = 0;
+        for (int i = 0; i < 8; ++i) {
+            const double p = 1 / (1 + exp(-(beta[0] + beta[1] * kX[i])));
+            ll += kAm[i] == '1' ? log(p) : log(1 - p);
+        }
+        const uint32_t args[] = {8, 1, word(kRows), word(beta)};
+        probeNear(lib, "retLogL", args, 4, ll, 1e-12);
+    }
+
+    static const double kP[] = {0.2, 0.3};
+    static const int32_t kTrials[] = {10, 3}, kSuccesses[] = {3, 0};
+    const ProbeCase adjust[] = {{"CalAjustRegLog", {word(kP), 0, word(kTrials), word(kSuccesses), 2}, 5, kResultNone, 0}};
+    probeCalls(lib, adjust, 1);
+    probeNear(lib, "retLogChi2", NULL, 0, 1 / 1.6 + 0.81 / 0.63, 1e-14);
+    probeNear(lib, "retLogDev", NULL, 0, 2 * (3 * log(1.5) + 7 * log(7 / 8.0)) + 6 * log(1 / 0.7), 1e-14);
+    const ProbeCase small[] = {
+        {"EPSILON", {0}, 0, kResultDouble, 2.220446049250313e-16},
+        {"MAXRegLog", {lowWord(2), highWord(2), lowWord(3), highWord(3)}, 4, kResultDouble, 3},
+        {"MINRegLog", {lowWord(2), highWord(2), lowWord(3), highWord(3)}, 4, kResultDouble, 2},
+        {"jDiffAll", {4, word(kTrials), 2}, 3, kResultInt8, 1},
+        {"jDiffAll", {3, word(kTrials), 2}, 3, kResultInt8, 0},
+    };
+    probeCalls(lib, small, 5);
+
+    /* Stepwise: wt, then hp enter at 5 %; step 0's p-value of wt is R's
+     * pchisq(2 * (logLik(glm(am ~ wt)) - logLik(glm(am ~ 1))), 1, lower.tail = FALSE). */
+    probeCalls(lib, load, 3);
+    for (int i = 0; i < 32; ++i) ((LabelFn)initTabQ)(labels[i], i, 0);
+    /* Patterns: the counts of the reloaded response by modality. */
+    static int32_t counts[2];
+    const ProbeCase patterns[] = {{"ClEOLog", {word(counts), 0}, 2, kResultNone, 0}};
+    probeCalls(lib, patterns, 1);
+    report(counts[0] == 19 && counts[1] == 13, "%s: ClEOLog counts %d zeros and %d ones (expected 19, 13)", lib->name,
+           (int)counts[0], (int)counts[1]);
+    const ProbeCase stepwise[] = {
+        {"StepwiseLogistic", {2, 0, lowWord(0.05), highWord(0.05), lowWord(0.1), highWord(0.1)}, 6, kResultNone, 0},
+        {"retLogNbStep", {0}, 0, kResultInt32, 3},
+        {"retLogNbvarSW", {0}, 0, kResultInt32, 2},
+        {"retLogIndVarSW", {1}, 1, kResultInt32, 1},
+        {"retLogIndVarSW2", {2}, 1, kResultInt32, 1},
+    };
+    probeCalls(lib, stepwise, 5);
+    const uint32_t cell[] = {0, 0};
+    probeNear(lib, "retLogPval", cell, 2, 9.36885737485889e-07, 2e-5);
+
+    /* The kernel: R's lm(y ~ x1 + x2, weights = w). */
+    static double rows[8][3];
+    static const double kX1[] = {1, 2, 3, 4, 5, 6, 7, 8}, kX2[] = {2, 1, 4, 3, 6, 5, 8, 9};
+    static const double kY[] = {1.2, 1.9, 3.2, 3.8, 5.5, 5.9, 7.4, 8.8}, kW[] = {1, 2, 1, 3, 1, 2, 1, 0.5};
+    const ProbeCase start[] = {{"startup", {2, 1}, 2, kResultNone, 0}};
+    probeCalls(lib, start, 1);
+    for (int i = 0; i < 8; ++i) {
+        rows[i][0] = 1;
+        rows[i][1] = kX1[i];
+        rows[i][2] = kX2[i];
+        const ProbeCase row[] = {
+            {"includ", {lowWord(kW[i]), highWord(kW[i]), word(rows[i]), lowWord(kY[i]), highWord(kY[i])}, 5, kResultNone, 0}};
+        probeCalls(lib, row, 1);
+    }
+    static uint8_t lindep[3] = {9, 9, 9};
+    static double coef[3], rinv[3], covmat[6], sterr[3];
+    const ProbeCase solve[] = {
+        {"tolset", {0}, 0, kResultNone, 0},
+        {"sing", {word(lindep), 0}, 2, kResultNone, 0},
+        {"regcf", {word(coef), 3, 0}, 3, kResultNone, 0},
+        {"ss", {0}, 0, kResultNone, 0},
+        {"inv", {3, word(rinv)}, 2, kResultNone, 0},
+    };
+    probeCalls(lib, solve, 5);
+    report(lindep[0] + lindep[1] + lindep[2] == 0 && approxEqual(coef[0], -0.0533873343151677, 1e-12) &&
+               approxEqual(coef[1], 0.789138438880707, 1e-12) && approxEqual(coef[2], 0.251325478645066, 1e-12),
+           "%s: sing and regcf give lm's coefficients %.17g %.17g %.17g", lib->name, coef[0], coef[1], coef[2]);
+    const uint32_t covArgs[] = {3, word(covmat), 6, word(sterr), 0};
+    probeNear(lib, "cov", covArgs, 5, 0.0228667157584684, 1e-12);
+    report(approxEqual(sterr[1], 0.053659925689119, 1e-12), "%s: cov gives lm's standard error %.17g", lib->name,
+           sterr[1]);
+    static const double kRow0[] = {1, 1, 2};
+    const uint32_t hArgs[] = {word(kRow0), 3, 0};
+    probeNear(lib, "hdiag", hArgs, 3, 0.497422680412372 / 1.0, 1e-12);
+
+    const uint32_t chi[] = {2, lowWord(3.0), highWord(3.0)};
+    probeNear(lib, "chi_squared", chi, 3, 1 - exp(-1.5), 1e-14);
+    const uint32_t gamma[] = {lowWord(3.0), highWord(3.0), lowWord(2.5), highWord(2.5)};
+    probeNear(lib, "incompleteGamma", gamma, 4, 0.69378108158672158, 1e-12); /* pgamma(3, 2.5) */
+    const uint32_t lg[] = {lowWord(10.0), highWord(10.0)};
+    probeNear(lib, "lngamma", lg, 2, 12.8018274800815, 1e-13);
+    const uint32_t norm[] = {lowWord(-1.5), highWord(-1.5), 0};
+    probeNear(lib, "alnorm", norm, 3, 0.0668072012688581, 1e-8);
 }

@@ -8,6 +8,8 @@
 #include "linear/ancova_results.h"
 #include "linear/line_comparison_results.h"
 #include "linear/regression_results.h"
+#include "logistic/logistic_fit.h"
+#include "logistic/qr_kernel.h"
 #include "matrix_slots.h"
 #include "parametric/anova_results.h"
 #include "parametric/two_way_results.h"
@@ -34,6 +36,8 @@ struct BaseState {
     MatrixSlots matrices;
     AncovaResults ancova;
     LineComparisonResults lines;
+    QrKernel kernel;
+    LogisticFit logistic;
     // The sample cursor points into one of the three sample chains: this one, at that
     // chain's cursor. The cursors of the other two keep their last position unused.
     SampleChainId sampleCursorChain = SampleChainId::samples;

@@ -210,8 +210,32 @@ void linearModels(std::vector<double>& values) {
     InitDataQMesRep(100, 0, &flag);
 }
 
+// Every fourth analysis: a logistic fit and a stepwise choice, each replacing the last
+// fit's arrays, and a problem of the least-squares kernel, which replaces the last one's.
+void logisticModels(std::vector<double>& values, int round) {
+    int32_t flag;
+    constexpr int32_t n = 60;
+    for (int pass = 0; pass < 2; ++pass) {
+        InitData_RegLog(values.data(), n, 0, &flag);
+        InitData_RegLog(values.data() + n, n, 1, &flag);
+        InitDataQ_RegLog(n, 2, 0, &flag);
+        for (int32_t i = 0; i < n; ++i) InitTabQ((i * 31 + round) % 3 == 0 ? "1" : "0", i, 0);
+        InitMod(2, 0);
+        InitTabMod("0", 0, 0);
+        InitTabMod("1", 1, 0);
+        if (pass == 0)
+            PreLogistic(2, 0);
+        else
+            StepwiseLogistic(2, 0, 0.5, 0.9);
+    }
+    startup(round % 5 + 1, 1);
+    std::vector<double> row(static_cast<std::size_t>(round % 5 + 2), 1.0);
+    includ(1.0, row.data(), 2.0);
+}
+
 // One figure of each family's analysis, each 0 when a call of it was refused.
 std::vector<double> oneRound(std::vector<double>& values, int round) {
+    if (round % 4 == 0) logisticModels(values, round);
     linearModels(values);
     const std::vector<double> figures{descriptive(values, round), outliers(values),   normality(values),
                                       parametric(values),         qualitative(round), cells(round),

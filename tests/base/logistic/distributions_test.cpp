@@ -1,0 +1,53 @@
+// The distribution functions against R 4.2's pchisq, lgamma and pnorm, each to the
+// accuracy of its algorithm: AS 239's tolerance 1e-14 (and ln Gamma's); AS 66 is
+// good to about 1e-9 absolute, 1.3e-8 at its switch of expansions at 1.28.
+#include <cmath>
+
+#include "../fixture.h"
+
+namespace {
+
+struct ChiCase {
+    int32_t ndf;
+    double x, expected;  // pchisq(x, ndf)
+};
+const ChiCase kChi[] = {{1, 3.84, 0.949956478751295}, {5, 10, 0.924764753853488},   {3, 0.5, 0.0811085883453242},
+                        {80, 100, 0.935429631078867}, {2, 1e-3, 0.000499875020830729}, {30, 25, 0.2749681158194}};
+
+TEST(Distributions, ChiSquaredMatchesPchisq) {
+    for (const ChiCase& c : kChi) EXPECT_NEAR(chi_squared(c.ndf, c.x), c.expected, 1e-13) << c.ndf << " " << c.x;
+    for (double x : {0.1, 1.0, 7.5, 40.0}) EXPECT_NEAR(chi_squared(2, x), 1 - std::exp(-x / 2), 1e-14) << x;
+    EXPECT_EQ(incompleteGamma(0, 3.5), 0);
+    EXPECT_EQ(chi_squared(0, 3), 0);  // no degree of freedom: refused
+    EXPECT_TRUE(std::isnan(incompleteGamma(kNan, 2)));
+    EXPECT_EQ(incompleteGamma(kInf, 2), 1);
+    EXPECT_EQ(incompleteGamma(-1, 2), 0);
+}
+
+TEST(Distributions, LngammaMatchesLgamma) {
+    // lgamma(c(0.5, 3.7, 10, 123.4, 1e-3))
+    const double z[] = {0.5, 3.7, 10, 123.4, 1e-3};
+    const double expected[] = {0.5723649429247, 1.42807232666539, 12.8018274800815, 469.336097442191, 6.90717888538385};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(lngamma(z[i]), expected[i], 1e-13 * std::fmax(1, expected[i])) << z[i];
+    EXPECT_NEAR(lngamma(1), 0, 1e-14);
+    EXPECT_NEAR(lngamma(2), 0, 1e-14);
+    EXPECT_EQ(lngamma(0), 0);
+    EXPECT_EQ(lngamma(-2.5), 0);
+}
+
+TEST(Distributions, AlnormMatchesPnorm) {
+    // pnorm(c(-3, -1.5, 0.3, 1.28, 2.5, 6)); pnorm(8, lower.tail = FALSE)
+    const double x[] = {-3, -1.5, 0.3, 1.28, 2.5, 6};
+    const double lower[] = {0.00134989803163009, 0.0668072012688581, 0.617911422188953,
+                            0.899727432045558,   0.993790334674224,  0.999999999013412};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(alnorm(x[i], 0), lower[i], 2e-8) << x[i];
+        EXPECT_NEAR(alnorm(x[i], 1), 1 - lower[i], 2e-8) << x[i];
+        EXPECT_NEAR(alnorm(-x[i], 1), lower[i], 2e-8) << x[i];
+    }
+    EXPECT_NEAR(alnorm(8, 1), 6.22096057427178e-16, 1e-20);
+    EXPECT_EQ(alnorm(20, 1), 0);
+    EXPECT_EQ(alnorm(20, 0), 1);
+}
+
+}  // namespace
