@@ -1,6 +1,8 @@
 #include "comparisons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "distributions.h"
@@ -75,6 +77,46 @@ OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& 
     r.conditionsMet = repeated || r.bartlettP >= alpha;
     for (const Normality& n : r.normality) r.conditionsMet = r.conditionsMet && !(n.tested && n.rejected);
     return r;
+}
+
+std::optional<GroupPairs> newmanKeuls(const Library& base, const std::vector<double>& means,
+                                      const std::vector<int32_t>& sizes, double mse, int32_t df) {
+    const auto observed = base.bind<double(ZTK_CALL*)(double, double, double, int32_t, int32_t)>("RetQo");
+    const auto critical = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("RetQl");
+    const std::size_t k = means.size();
+    for (double m : means)
+        if (!std::isfinite(m)) return std::nullopt;  // the sort below needs ordered means
+    std::vector<std::size_t> order(k);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return means[a] < means[b]; });
+    // alikeEnd[p]: the farthest end of a range starting at position p that does not
+    // differ. Ranges of one width cannot hold one another, so a prefix maximum taken once
+    // per width tells whether a range lies inside a wider one that does not differ.
+    std::vector<std::size_t> alikeEnd(k, 0);
+    std::vector<bool> hasAlike(k, false);
+    GroupPairs differ;
+    for (std::size_t r = k; r >= 2; --r) {
+        const double q = critical(df, static_cast<int32_t>(r), 0);
+        if (q <= 0) return std::nullopt;
+        std::vector<std::size_t> reach(k, 0);
+        std::vector<bool> reached(k, false);
+        for (std::size_t p = 0; p < k; ++p) {
+            reached[p] = hasAlike[p] || (p > 0 && reached[p - 1]);
+            reach[p] = std::max(hasAlike[p] ? alikeEnd[p] : 0, p > 0 ? reach[p - 1] : 0);
+        }
+        for (std::size_t low = 0; low + r <= k; ++low) {
+            const std::size_t high = low + r - 1;
+            if (reached[low] && reach[low] >= high) continue;
+            const std::size_t a = order[high], b = order[low];
+            if (std::fabs(observed(mse, means[a], means[b], sizes[a], sizes[b])) > q) {
+                differ.emplace_back(a, b);
+            } else {
+                alikeEnd[low] = std::max(hasAlike[low] ? alikeEnd[low] : 0, high);
+                hasAlike[low] = true;
+            }
+        }
+    }
+    return differ;
 }
 
 }  // namespace host

@@ -4,7 +4,10 @@
 // loaded as samples 0, 1, ... so that the caller can read their statistics and box plots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "library.h"
@@ -35,5 +38,14 @@ struct OneWay {
     bool conditionsMet = false;            // normal series, and equal variances for independent groups
 };
 OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& series, bool repeated, double alpha);
+
+// Student-Newman-Keuls comparisons of k means after an analysis of variance, at 5 %:
+// with the groups in ascending order of their means, each range of r means is tested by
+// its studentized range against q(r, df) of the library's table, the widest ranges
+// first; a range that does not differ leaves the ranges inside it untested. Returns the
+// pairs (higher mean, lower mean) that differ, or nothing where the table has no value.
+using GroupPairs = std::vector<std::pair<std::size_t, std::size_t>>;
+std::optional<GroupPairs> newmanKeuls(const Library& base, const std::vector<double>& means,
+                                      const std::vector<int32_t>& sizes, double mse, int32_t df);
 
 }  // namespace host

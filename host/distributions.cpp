@@ -28,6 +28,10 @@ double chiSquareUpperTail(double x, double df) {
     return boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double>(df), x));
 }
 
+double chiSquareQuantileUpper(double p, double df) {
+    return boost::math::quantile(boost::math::complement(boost::math::chi_squared_distribution<double>(df), p));
+}
+
 double fisherUpperTail(double f, double df1, double df2) {
     if (!(f > 0)) return 1.0;
     return boost::math::cdf(boost::math::complement(boost::math::fisher_f_distribution<double>(df1, df2), f));

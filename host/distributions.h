@@ -19,6 +19,9 @@ double studentQuantileUpper(double p, double df);
 // Upper tail P(X > x) of a chi-square with df degrees of freedom (1 for x <= 0).
 double chiSquareUpperTail(double x, double df);
 
+// The x with P(X > x) = p of a chi-square with df degrees of freedom, for 0 < p < 1.
+double chiSquareQuantileUpper(double p, double df);
+
 // Upper tail P(F > f) of Fisher's F with (df1, df2) degrees of freedom (1 for f <= 0).
 double fisherUpperTail(double f, double df1, double df2);
 

@@ -2,7 +2,8 @@
  * add-in does (LoadLibraryA, then GetProcAddress by undecorated name), calls the
  * exports through stdcall pointers of the host's own declarations, and checks from
  * assembly that the callee removed its arguments and returned a double in ST0.
- * Usage: host_test <ZTKBase.dll> <ZTKFra.dll> <ZTKDatAn.dll>; exits non-zero on any failure. */
+ * Usage: host_test <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll> <ZTKDatAn.dll>; exits non-zero on any
+ * failure. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -1388,6 +1389,196 @@ static void checkLinearModels(const Library* lib) {
            lib->name, ys[0], ys[1], ys[2], ys[3], ys[4], ys[5]);
 }
 
+/* ---- ZTKMed ------------------------------------------------------------------- */
+
+#define DBL(x) lowWord(x), highWord(x)
+
+/* A probe case whose double result may differ from its reference in the last bits:
+ * relTol 0 asks for the exact value. */
+typedef struct {
+    ProbeCase probe;
+    double relTol;
+} ToleranceCase;
+
+static void probeCallsWithin(const Library* lib, const ToleranceCase* cases, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ProbeCase* c = &cases[i].probe;
+        if (cases[i].relTol == 0 || c->result != kResultDouble) {
+            probeCalls(lib, c, 1);
+            continue;
+        }
+        AnyFn fn = require(lib, c->name);
+        if (fn == NULL) continue;
+        Probe p = {fn, c->args, c->argCount, 1, 0, 0, 0.0};
+        runProbe(&p);
+        report(p.bytesLeft == 0, "%s: %s removes its %u argument bytes (stack pointer moved by %d)", lib->name,
+               c->name, (unsigned)(4 * c->argCount), (int)p.bytesLeft);
+        report(approxEqual(p.st0, c->expected, cases[i].relTol), "%s: %s returns %.17g in ST0 (expected %.17g within %g)",
+               lib->name, c->name, p.st0, c->expected, cases[i].relTol);
+    }
+}
+
+/* Every export of ZTKMed, called through its stdcall pointer on one analysis after the
+ * other: a two-by-two table, ROC areas on subjects M / S, survival tables of two groups
+ * and their log-rank tests. Figures worked by hand unless an R call is given. */
+static void checkMed(Library* lib) {
+    if (!loadLibrary(lib)) return;
+    bindAll(lib, kZTKMedExports, kZTKMedExportCount);
+
+    int32_t flag = -1;
+    static const double kValues[] = {3, 1, 2, 5, 4};
+    static const double kStarts[] = {0, 0, 0, 0, 0};
+    static const double kEnds[] = {2, 3, 4, 6, 6};
+    static const double kGroup1[] = {1, 5};
+    static const double kSe[] = {0, 0.5, 1}, kSp[] = {1, 0.75, 0};
+    static double bounds[5] = {0, 0, 0, 0, -1};
+    static int32_t countsFirst[5] = {0, 0, 0, 0, -7}, countsSecond[5] = {0, 0, 0, 0, -7};
+    static double durations[5];
+    static char stateBuffer[50] = "unset";
+    static char* stateDestination = stateBuffer;
+
+    /* A = 0.625 over 3 M and 2 S subjects: SE by Hanley and McNeil (1982). */
+    const double a = 0.625, q1 = a / (2 - a), q2 = 2 * a * a / (1 + a);
+    const double seA = sqrt(((q1 - a * a) * 2 + a * (1 - a) + (q2 - a * a) * 1) / 6);
+    /* Slot 1 reads its status from table 1 and list 1: 2 ratings "1", 1 rating "2". */
+    const double seB = sqrt(((q1 - a * a) * 1 + a * (1 - a)) / 2);
+    /* Kaplan-Meier groups {2 D, 3 C, 4 D, 6 C, 6 C} and {1 D, 5 D}; R 4.2:
+     * survdiff(Surv(time, status) ~ g, data.frame(time = c(2, 3, 4, 6, 6, 1, 5),
+     * status = c(1, 0, 1, 0, 0, 1, 1), g = c(0, 0, 0, 0, 0, 1, 1))). */
+    const double kmChisq = 1.2353605723969125, kmRR = 2.862068965517242;
+    /* First actuarial interval (0, 2]: 5 and 2 at risk, 1 death in each group. */
+    const double e0 = 10.0 / 7, e1 = 4.0 / 7, v = 2.0 * 5 / 6 * 10 / 49;
+
+    const ToleranceCase cases[] = {
+        {{"Med_RetSeSp", {40, 10, 20, 30, 1}, 5, kResultDouble, 0.75}, 0},
+        {{"Med_RetSeSp", {40, 10, 20, 30, 22}, 5, kResultDouble, 1000.0 / 1400}, 1e-15},
+        {{"Med_RetROC", {40, 10, 20, 30, 2}, 5, kResultDouble, 6}, 0},
+        {{"Med_InitData", {word(kValues), 5, 0, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_RetMax", {0}, 1, kResultDouble, 5}, 0},
+        {{"Med_RetPas", {0}, 1, kResultDouble, 1}, 0},
+        {{"Med_RetK", {0}, 1, kResultInt32, 4}, 0},
+        {{"Med_InitDataQ", {5, 2, 0, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_InitTabQ", {word("M"), 0, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("S"), 1, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("M"), 2, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("S"), 3, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("M"), 4, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitMod", {2, 0}, 2, kResultNone, 0}, 0},
+        {{"Med_InitTabMod", {word("M"), 0, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabMod", {word("S"), 1, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_Insp", {0, 0}, 2, kResultInt32, 3}, 0},
+        {{"Med_RetND", {word("S"), 0}, 2, kResultInt32, 2}, 0},
+        {{"Med_DenSe", {0, 0, DBL(3.0), 1, 0, 0}, 7, kResultInt32, 2}, 0}, /* M with v >= 3: 3, 4 */
+        /* Ratings (table 1, list 1): M 3, 2, 3; S 1, 1. */
+        {{"Med_InitDataQ", {5, 3, 1, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_InitTabQ", {word("3"), 0, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("1"), 1, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("2"), 2, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("1"), 3, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("3"), 4, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitMod", {3, 1}, 2, kResultNone, 0}, 0},
+        {{"Med_InitTabMod", {word("1"), 0, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabMod", {word("2"), 1, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabMod", {word("3"), 2, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_DenBin", {1, 0}, 2, kResultInt32, 2}, 0},
+        {{"Med_ClEffROC", {word(bounds), word(countsFirst), word(countsSecond)}, 3, kResultInt32, 4}, 0},
+        {{"Med_AUCROCCat", {0}, 1, kResultNone, 0}, 0},
+        {{"Med_RetAUCROC", {0, 0}, 2, kResultDouble, 1}, 0}, /* every M rates above every S */
+        {{"Med_AUCROCNum", {word(kSe), word(kSp), 3, 0}, 4, kResultNone, 0}, 0},
+        {{"Med_AUCROCNum", {word(kSe), word(kSp), 3, 1}, 4, kResultNone, 0}, 0},
+        {{"Med_RetAUCROC", {1, 0}, 2, kResultDouble, 0.625}, 0},
+        {{"Med_RetAUCROC", {0, 1}, 2, kResultDouble, seA}, 1e-15},
+        {{"Med_CompAUCROC", {1, 1}, 2, kResultDouble, 0}, 0},
+        {{"Med_RetSE_AUCROC", {0}, 0, kResultDouble, sqrt(seA * seA + seB * seB)}, 1e-15},
+        {{"Med_CalNCompROC", {DBL(0.9), DBL(0.8), DBL(1.96), DBL(0.84)}, 8, kResultInt32, 90}, 0},
+        /* Survival: durations end - start become sample 0. */
+        {{"Med_InitData", {word(kStarts), 5, 0, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_InitData", {word(kEnds), 5, 1, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_TrDur", {word(durations), 0}, 2, kResultNone, 0}, 0},
+        {{"Med_AccDur", {0, 1}, 2, kResultInt32, 5}, 0},
+        {{"Med_RetPal", {DBL(10.5)}, 2, kResultInt32, 4}, 0},
+        {{"Med_RetNPal", {DBL(100.5), 20}, 3, kResultInt32, 5}, 0},
+        {{"Med_InitDataQ", {5, 2, 0, word(&flag)}, 4, kResultInt32, 5}, 0},
+        {{"Med_InitTabQ", {word("D"), 0, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("C"), 1, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("D"), 2, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("C"), 3, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("C"), 4, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_InitData", {word(kGroup1), 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"Med_InitDataQ", {2, 2, 1, word(&flag)}, 4, kResultInt32, 2}, 0},
+        {{"Med_InitTabQ", {word("D"), 0, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_InitTabQ", {word("D"), 1, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_ClSurKap", {word("D"), 2, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_RetSurTps", {1, 0}, 2, kResultDouble, 4}, 0},
+        {{"Med_RetSurTot", {1, 0}, 2, kResultDouble, 3}, 0},
+        {{"Med_RetSurCen", {1, 0}, 2, kResultDouble, 1}, 0},
+        {{"Med_RetSurDec", {1, 0}, 2, kResultDouble, 1}, 0},
+        {{"Med_RetSurSTot", {1, 0}, 2, kResultDouble, 0.8 * 2 / 3}, 1e-15},
+        {{"Med_RetSurVarS", {1, 0}, 2, kResultDouble, (0.8 * 2 / 3) * (0.8 * 2 / 3) * (1.0 / 20 + 1.0 / 6)}, 1e-15},
+        {{"Med_RetObsTps", {1, 0}, 2, kResultDouble, 3}, 0},
+        {{"Med_RetObsEtat", {word(&stateDestination), 1, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_ClSurKap", {word("D"), 2, 1}, 3, kResultNone, 0}, 0},
+        {{"Med_ClNDTLR", {2}, 1, kResultInt32, 4}, 0},
+        {{"Med_ClLgRkKap", {word("D"), word("D"), 4, 2, 2, 0}, 6, kResultNone, 0}, 0},
+        {{"Med_RetLgRkKap", {0, 0}, 2, kResultDouble, 1}, 0},
+        {{"Med_RetLgRk", {1}, 1, kResultDouble, kmChisq}, 1e-12},
+        {{"Med_RetRR2", {4, 1}, 2, kResultDouble, kmRR}, 1e-12},
+        {{"Med_RetPdsLR", {0, 0}, 2, kResultDouble, 7}, 0},
+        {{"Med_InitMatHet", {2}, 1, kResultNone, 0}, 0},
+        {{"Med_ClLgRkKapHet", {4, 2, 0}, 3, kResultNone, 0}, 0},
+        {{"Med_RetLgRkKapHet", {1, 0, 0}, 3, kResultDouble, 7}, 0},
+        {{"Med_ClKapHet", {2, 4}, 2, kResultDouble, kmChisq}, 1e-12},
+        {{"Med_RetRR2Het", {0, 1, 4}, 3, kResultDouble, kmRR}, 1e-12},
+        /* Actuarial tables of width 2 up to 6, then the first interval of both drives. */
+        {{"Med_ClSurAct", {word("D"), DBL(6.0), 2, 3, 0}, 6, kResultNone, 0}, 0},
+        {{"Med_RetSurTot", {2, 0}, 2, kResultDouble, 2}, 0},
+        {{"Med_ClSurAct", {word("D"), DBL(6.0), 2, 3, 1}, 6, kResultNone, 0}, 0},
+        {{"Med_ClLgRkAct", {1, 0, 3, 3}, 4, kResultDouble, 7}, 0},
+        {{"Med_ClLgRkAct", {2, 0, 3, 3}, 4, kResultDouble, 0}, 0},
+        {{"Med_ClLgRkAct", {3, 0, 3, 3}, 4, kResultDouble, 2}, 0},
+        {{"Med_ClLgRkAct", {4, 0, 3, 3}, 4, kResultDouble, e0}, 1e-15},
+        {{"Med_ClLgRkAct", {5, 0, 3, 3}, 4, kResultDouble, e1}, 1e-15},
+        {{"Med_ClLgRkAct", {6, 0, 3, 3}, 4, kResultDouble, v}, 1e-15},
+        {{"Med_RetLgRk", {1}, 1, kResultDouble, (1 - e0) * (1 - e0) / v}, 1e-14},
+        {{"Med_RetRR1", {3, 3, 1}, 3, kResultDouble, 2.5}, 1e-15},
+        {{"Med_InitMatHet", {2}, 1, kResultNone, 0}, 0},
+        {{"Med_ClLgRkActHet", {1, 0, 2}, 3, kResultDouble, 7}, 0},
+        {{"Med_ClLgRkActHet", {2, 0, 2}, 3, kResultDouble, 0}, 0},
+        {{"Med_ClLgRkActHet", {3, 0, 2}, 3, kResultDouble, 2}, 0},
+        {{"Med_ClLgRkActHet", {4, 0, 2}, 3, kResultDouble, 0}, 0},
+        {{"Med_ClLgRkActHet", {5, 0, 2}, 3, kResultDouble, 0}, 0},
+        {{"Med_ClLgRkActHet", {6, 0, 2}, 3, kResultDouble, 0}, 0},
+        {{"Med_RetLgRkActHet", {1, 0, 0}, 3, kResultDouble, e0}, 1e-15},
+        {{"Med_ClActHet", {2, 1}, 2, kResultDouble, (1 - e0) * (1 - e0) / v}, 1e-14},
+        {{"Med_RetRR1Het", {1, 1}, 2, kResultDouble, 1}, 0},
+    };
+    probeCallsWithin(lib, cases, (int)(sizeof cases / sizeof cases[0]));
+
+    static const double kBounds[] = {1, 2, 3, 4};
+    static const int32_t kFirst[] = {0, 1, 1, 1}, kSecond[] = {1, 0, 0, 1};
+    report(sameDoubles(bounds, kBounds, 4) && bounds[4] == -1 && sameInts(countsFirst, kFirst, 4) &&
+               countsFirst[4] == -7 && sameInts(countsSecond, kSecond, 4) && countsSecond[4] == -7,
+           "%s: Med_ClEffROC lower limits %g %g %g %g, M %d %d %d %d, S %d %d %d %d", lib->name, bounds[0], bounds[1],
+           bounds[2], bounds[3], (int)countsFirst[0], (int)countsFirst[1], (int)countsFirst[2], (int)countsFirst[3],
+           (int)countsSecond[0], (int)countsSecond[1], (int)countsSecond[2], (int)countsSecond[3]);
+    report(sameDoubles(durations, kEnds, 5), "%s: Med_TrDur durations %g %g %g %g %g", lib->name, durations[0],
+           durations[1], durations[2], durations[3], durations[4]);
+    report(strcmp(stateBuffer, "C") == 0, "%s: Med_RetObsEtat copies \"%s\" (expected \"C\")", lib->name, stateBuffer);
+
+    /* Every export of the list was called above. */
+    int uncalled = 0;
+    for (int i = 0; i < kZTKMedExportCount; ++i) {
+        bool called = false;
+        for (size_t c = 0; c < sizeof cases / sizeof cases[0] && !called; ++c)
+            called = strcmp(cases[c].probe.name, kZTKMedExports[i]) == 0;
+        if (!called) {
+            report(false, "%s: %s is never called", lib->name, kZTKMedExports[i]);
+            ++uncalled;
+        }
+    }
+    if (uncalled == 0) report(true, "%s: all %d exports are called through stdcall pointers", lib->name, kZTKMedExportCount);
+}
+
 /* ---- ZTKFra ------------------------------------------------------------------- */
 
 /* Windows-1252: e acute 0xE9, a grave 0xE0, e grave 0xE8, e circumflex 0xEA. */
@@ -1645,17 +1836,20 @@ static void checkTexts(Library* lib) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll> <ZTKDatAn.dll>\n", argv[0]);
+    if (argc != 5) {
+        fprintf(stderr, "usage: %s <ZTKBase.dll> <ZTKFra.dll> <ZTKMed.dll> <ZTKDatAn.dll>\n", argv[0]);
         return 2;
     }
     Library base = {"ZTKBase", argv[1], NULL};
     Library texts = {"ZTKFra", argv[2], NULL};
-    Library datan = {"ZTKDatAn", argv[3], NULL};
+    Library biomedical = {"ZTKMed", argv[3], NULL};
+    Library datan = {"ZTKDatAn", argv[4], NULL};
     checkProbe();
     checkBase(&base);
     checkTexts(&texts);
+    checkMed(&biomedical);
     checkDatAn(&datan);
+    if (biomedical.module != NULL) FreeLibrary(biomedical.module);
     if (base.module != NULL) FreeLibrary(base.module);
     if (texts.module != NULL) FreeLibrary(texts.module);
     if (datan.module != NULL) FreeLibrary(datan.module);

@@ -7,8 +7,8 @@
 #include "../analysis.h"
 #include "../boxplot.h"
 #include "../csv.h"
-#include "../distributions.h"
 #include "../format.h"
+#include "../statistics.h"
 #include "../texts.h"
 
 namespace host {
@@ -22,64 +22,44 @@ enum Label {
     kInterQuartile = 21, kSkewness = 22, kKurtosis = 23, kBoxPlots = 24, kDistribution = 40,
 };
 
-struct BaseExports {
-    int32_t(ZTK_CALL* initData)(const double*, int32_t, int32_t, int32_t*);
-    double(ZTK_CALL* ret[14])(int32_t);
-    int32_t(ZTK_CALL* classCount)(int32_t);
-    void(ZTK_CALL* histogram)(double*, int32_t*, int32_t);
-};
-
-enum Stat { kM, kVar, kSdev, kCV, kSEM, kMed, kQ1, kQ3, kMin, kMax, kPas, kAsy, kAp };
-
-BaseExports bindBase(const Library& lib) {
-    BaseExports e{};
-    e.initData = lib.bind<decltype(e.initData)>("InitData");
-    const char* names[] = {"RetM", "RetVar", "RetSd", "RetCV", "RetSEM", "RetMed", "RetQ25",
-                           "RetQ75", "RetMin", "RetMax", "RetPas", "RetAsy", "RetAp"};
-    for (int k = 0; k < 13; ++k) e.ret[k] = lib.bind<double(ZTK_CALL*)(int32_t)>(names[k]);
-    e.classCount = lib.bind<decltype(e.classCount)>("RetK");
-    e.histogram = lib.bind<decltype(e.histogram)>("CalculSDBOEO");
-    return e;
-}
-
-void describeColumn(const Library& base, const BaseExports& e, const std::vector<std::string>& label,
+void describeColumn(const Library& base, const std::vector<std::string>& label,
                     const std::string& name, const std::vector<double>& values, double fence) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     int32_t flag = 0;
-    const int32_t n = e.initData(values.data(), static_cast<int32_t>(values.size()), 0, &flag);
+    const int32_t n = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData")(
+        values.data(), static_cast<int32_t>(values.size()), 0, &flag);
     if (n != static_cast<int32_t>(values.size())) throw std::runtime_error("column " + name + " was refused");
-    const int32_t k = e.classCount(0);
-    std::vector<double> bounds(static_cast<std::size_t>(k));
-    std::vector<int32_t> counts(static_cast<std::size_t>(k));
-    e.histogram(bounds.data(), counts.data(), 0);
-    const auto S = [&](Stat s) { return e.ret[s](0); };
+    const Histogram histogram = histogramOf(base, 0);
+    const auto& bounds = histogram.bounds;
+    const auto& counts = histogram.counts;
+    const auto k = static_cast<int32_t>(bounds.size());
+    const SeriesStatistics S = seriesStatistics(base, 0, n);
 
     std::printf("%s : %s\n\n%s\n", L(kTitle).c_str(), name.c_str(), L(kResults).c_str());
-    const double half = n > 1 ? studentQuantileUpper(0.025, n - 1) * S(kSEM) : 0.0;
     const struct {
         int label;
         std::string value;
     } rows[] = {
         {kSubjects, std::to_string(n)},
-        {kRange, number(S(kMax) - S(kMin))},
-        {kMean, number(S(kM))},
-        {kCv, number(S(kCV))},
-        {kSem, number(S(kSEM))},
-        {kCi95, interval(S(kM) - half, S(kM) + half)},
-        {kSd, number(S(kSdev))},
-        {kVariance, number(S(kVar))},
-        {kMedian, number(S(kMed))},
-        {kQ25, number(S(kQ1))},
-        {kQ75, number(S(kQ3))},
-        {kInterQuartile, number(S(kQ3) - S(kQ1))},
-        {kSkewness, number(S(kAsy))},
-        {kKurtosis, number(S(kAp))},
+        {kRange, number(S.max - S.min)},
+        {kMean, number(S.mean)},
+        {kCv, number(S.cv)},
+        {kSem, number(S.sem)},
+        {kCi95, interval(S.ciLow, S.ciHigh)},
+        {kSd, number(S.sd)},
+        {kVariance, number(S.variance)},
+        {kMedian, number(S.median)},
+        {kQ25, number(S.q25)},
+        {kQ75, number(S.q75)},
+        {kInterQuartile, number(S.q75 - S.q25)},
+        {kSkewness, number(S.skewness)},
+        {kKurtosis, number(S.kurtosis)},
     };
     for (const auto& row : rows) std::printf("  %s%s\n", padded(L(row.label), 54).c_str(), row.value.c_str());
 
     Grid classes{{L(kClasses), L(kBounds), L(kObserved), L(kCumulated), L(kProportions), L(kCumulatedProportions)}};
     int32_t cumulated = 0;
-    double lower = S(kMin);
+    double lower = S.min;
     for (int32_t j = 0; j < k; ++j) {
         const auto u = static_cast<std::size_t>(j);
         cumulated += counts[u];
@@ -104,7 +84,6 @@ int runDescribe(const Options& options) {
     const Table table = readCsv(options.args[0]);
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
-    const BaseExports e = bindBase(base);
     const std::vector<std::string> label = readTextSet(texts, "StatDesc");
     bool found = false;
     for (const Column& column : table.columns) {
@@ -114,7 +93,7 @@ int runDescribe(const Options& options) {
             if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
             continue;
         }
-        describeColumn(base, e, label, column.name, values, settings.fence);
+        describeColumn(base, label, column.name, values, settings.fence);
         found = true;
     }
     if (!found) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);

@@ -1,23 +1,19 @@
 // ztk friedman: Friedman test of k related numeric columns, one row per block (the rows
-// where every column is filled). ZTKBase ranks each block (CCtF), returns each value's
-// rank (ClRF) and the statistic without tie correction (ClFN), with the tabulated
-// critical values for k = 3 to 5; the host adds the chi-square p-value.
+// where every column is filled), computed by friedman() of rank_tests.h: the rank sums
+// of the series, the statistic without tie correction with its chi-square p-value, and
+// the tabulated critical values for k = 3 to 5.
 #include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../csv.h"
-#include "../distributions.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../rank_tests.h"
 #include "../texts.h"
 
 namespace host {
 namespace {
-
-// The printed tables of critical values are at 5 %: a decision read from them keeps that
-// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
-constexpr double kTableAlpha = 0.05;
 
 // Positions in the Friedman set.
 enum Label {
@@ -39,59 +35,33 @@ int runFriedman(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "Friedman");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    const auto cctF = base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t, int32_t)>("CCtF");
-    const auto clRF = base.bind<double(ZTK_CALL*)(const double*, const double*, double, int32_t)>("ClRF");
-    const auto clR2F = base.bind<double(ZTK_CALL*)(double)>("ClR2F");
-    const auto clFN = base.bind<double(ZTK_CALL*)(double, int32_t)>("ClFN");
-    const auto retFlim5 = base.bind<double(ZTK_CALL*)(int32_t, int32_t)>("RetFlim5");
-    const auto retFlim1 = base.bind<double(ZTK_CALL*)(int32_t, int32_t)>("RetFlim1");
-
-    const auto k = static_cast<int32_t>(series.size());
-    const auto n = static_cast<int32_t>(series[0].size());
-    int32_t flag = 0;
-    for (std::size_t j = 0; j < series.size(); ++j)
-        if (initData(series[j].data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
-    std::vector<double> values(series.size()), ranks(series.size()), treatments(series.size()),
-        rankSum(series.size(), 0.0);
-    for (int32_t b = 1; b <= n; ++b) {
-        cctF(values.data(), ranks.data(), treatments.data(), k, b);
-        for (std::size_t j = 0; j < series.size(); ++j)
-            rankSum[j] += clRF(values.data(), ranks.data(), series[j][static_cast<std::size_t>(b - 1)], 0);
-    }
+    const FriedmanTest r = friedman(base, series, settings.alpha);
+    const int32_t k = r.k, n = r.blocks;
     ResultRows rows;
-    double s = 0;
     for (std::size_t j = 0; j < series.size(); ++j) {
-        rows.push_back({L(kRankSum) + " " + names[j], number(rankSum[j])});
-        rows.push_back({L(kMeanRank) + " " + names[j], number(rankSum[j] / n)});
-        s += clR2F(rankSum[j]);
+        rows.push_back({L(kRankSum) + " " + names[j], number(r.rankSum[j])});
+        rows.push_back({L(kMeanRank) + " " + names[j], number(r.rankSum[j] / n)});
     }
-    const double fr = clFN(s, k);
-    const double lim5 = retFlim5(k, n), lim1 = retFlim1(k, n);
-    const double p = chiSquareUpperTail(fr, k - 1);
     std::printf("%s\n\n  %s%d\n  %s%d\n\n%s\n  %s\n\n", L(kTitle).c_str(), padded(L(kSeries), 44).c_str(), k,
                 padded(L(kBlocks), 44).c_str(), n, L(kHypotheses).c_str(), L(kH0H1).c_str());
     printResults(L(kPerSeries), rows);
     std::printf("\n");
     printResults(L(kTestResults), {
-        {L(kF), precise(fr)},
+        {L(kF), precise(r.f)},
         {"Degrés de liberté", std::to_string(k - 1)},
-        {"p (Chi² à k - 1 ddl)", precise(p)},
-        {"Valeur critique à 5 %", tabulated(lim5, lim5 > 0)},
-        {"Valeur critique à 1 %", tabulated(lim1, lim1 > 0)},
+        {"p (Chi² à k - 1 ddl)", precise(r.p)},
+        {"Valeur critique à 5 %", tabulated(r.lim5, r.lim5 > 0)},
+        {"Valeur critique à 1 %", tabulated(r.lim1, r.lim1 > 0)},
     });
     // Within the small-sample table the host compares F with it, beyond with the chi-square.
-    const bool fromTable = lim5 > 0;
-    const bool rejected = fromTable ? fr >= lim5 : p < settings.alpha;
     std::printf("\n");
-    if (fromTable)
+    if (r.fromTable)
         std::printf("%s\n%s\n", L(kTooFew).c_str(), L(kToTable).c_str());
     else
         std::printf("%s\n", L(kToChiSquare).c_str());
     std::printf("%s\n", L(kConclusions).c_str());
-    printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, rejected,
-                           fromTable ? kTableAlpha : p,
-                           fromTable ? kTableAlpha : settings.alpha);
+    printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
+                           r.fromTable ? kTableAlpha : r.p, r.fromTable ? kTableAlpha : settings.alpha);
     return 0;
 }
 

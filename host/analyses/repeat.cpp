@@ -3,17 +3,24 @@
 // --studies blocks of equal width, one block per study and one column per group, the
 // groups in the same order in every block. Each study is run as its own analysis runs
 // it, and the sheet shows, per study, the conditions of use, the statistic and whether
-// the difference is significant at the critical p of the host's settings.
+// the difference is significant at the critical p of the host's settings (at 5 % where a
+// rank test decides from its printed table).
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "../analysis.h"
+#include "../boxplot.h"
 #include "../comparisons.h"
 #include "../csv.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../rank_tests.h"
+#include "../statistics.h"
 #include "../texts.h"
 
 namespace host {
@@ -21,15 +28,54 @@ namespace {
 
 // Positions of the labels in the TestMul set.
 enum Label {
-    kTheoreticalMean = 12, kTestTIndependent = 13, kTestTPaired = 14, kAnovaIndependent = 15, kRegression = 17, kAnovaRepeated = 16, kNormalityTest = 25, kNotMultiple = 38,
-    kSameWidth = 39, kAccordingTo = 41, kSameCount = 42, kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62,
-    kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66, kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73,
-    kTitleTTest = 74, kTitleTPaired = 75, kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kSummaryStudy = 84, kConditions = 85, kMet = 86, kNotMet = 87, kStatistic = 88, kP = 89,
-    kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93, kThreshold = 96, kNormalityTitle = 101,
-    kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106,
+    kTheoreticalMean = 12, kTestTIndependent = 13, kTestTPaired = 14, kAnovaIndependent = 15, kAnovaRepeated = 16,
+    kRegression = 17, kMannWhitneyTest = 19, kWilcoxonTest = 20, kKruskalTest = 21, kFriedmanTest = 22,
+    kSpearmanTest = 23, kNormalityTest = 25, kNotMultiple = 38, kSameWidth = 39, kAccordingTo = 41, kSameCount = 42,
+    kAtMostTwo = 57, kAtLeastThree = 59, kResults = 62, kStudy = 63, kGroup = 64, kSubjects = 65, kMean = 66,
+    kSd = 67, kMedian = 68, kMu = 71, kValidNumber = 72, kTitleMean = 73, kTitleTTest = 74, kTitleTPaired = 75,
+    kTitleAnova = 76, kTitleAnovaRepeated = 77, kTitleRegression = 78, kTitleMannWhitney = 79, kTitleWilcoxon = 80,
+    kTitleKruskal = 81, kTitleFriedman = 82, kTitleSpearman = 83, kSummaryStudy = 84, kConditions = 85, kMet = 86,
+    kNotMet = 87, kStatistic = 88, kP = 89, kSignificant = 90, kNo = 91, kYes = 92, kImpossible = 93,
+    kPostHoc = 94, kNotApplicable = 95, kThreshold = 96, kOutliersTitle = 97, kOutliers = 98, kNone = 99, kFence = 100, kNormalityTitle = 101,
+    kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106, kDescriptiveTitle = 107,
+    kDescriptiveTest = 26, kOutliersTest = 27, kApart = 125,
 };
 
-enum class Test { kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality };
+// Position in the OptionForm set: the printed tables keep the 5 % level.
+constexpr int kTablesKeepDefault = 8;
+
+enum class Test {
+    kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality, kMannWhitney, kWilcoxon, kKruskal,
+    kFriedman, kSpearman, kDescriptive, kOutliers,
+};
+
+// What each test is called on the command line and in the set, how many groups a study
+// holds (2, or 0 for at least 3, or -1 for any number) and whether its series are
+// paired by row.
+struct TestKind {
+    const char* name;
+    bool repeated;  // the name with --repeated
+    Test test;
+    int choice, title;
+    int groups;
+    bool byRow;
+};
+constexpr TestKind kTests[] = {
+    {"mean", false, Test::kMean, kTheoreticalMean, kTitleMean, -1, false},
+    {"ttest", false, Test::kTTest, kTestTIndependent, kTitleTTest, 2, false},
+    {"paired", false, Test::kPaired, kTestTPaired, kTitleTPaired, 2, true},
+    {"anova", false, Test::kAnova, kAnovaIndependent, kTitleAnova, 0, false},
+    {"anova", true, Test::kAnovaRepeated, kAnovaRepeated, kTitleAnovaRepeated, 0, true},
+    {"regression", false, Test::kRegression, kRegression, kTitleRegression, 2, true},
+    {"mannwhitney", false, Test::kMannWhitney, kMannWhitneyTest, kTitleMannWhitney, 2, false},
+    {"wilcoxon", false, Test::kWilcoxon, kWilcoxonTest, kTitleWilcoxon, 2, true},
+    {"kruskal", false, Test::kKruskal, kKruskalTest, kTitleKruskal, 0, false},
+    {"friedman", false, Test::kFriedman, kFriedmanTest, kTitleFriedman, 0, true},
+    {"spearman", false, Test::kSpearman, kSpearmanTest, kTitleSpearman, 2, true},
+    {"normality", false, Test::kNormality, kNormalityTest, kNormalityTitle, -1, false},
+    {"describe", false, Test::kDescriptive, kDescriptiveTest, kDescriptiveTitle, -1, false},
+    {"outliers", false, Test::kOutliers, kOutliersTest, kOutliersTitle, -1, false},
+};
 
 struct Study {
     std::string name;
@@ -40,14 +86,28 @@ struct Study {
 constexpr const char* kSeparators = " ._-:";
 
 // The study's name is what its column names share before the group's part
-// ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica").
+// ("Sepal.Length" for "Sepal.Length.setosa" and "Sepal.Length.virginica"), ending where
+// a separator ends a word in every name ("CBT", not "CBT.P", for "CBT.Prewt" and
+// "CBT.Postwt") or where the groups' numbers start.
 std::string commonPrefix(const std::vector<std::string>& names) {
+    const std::string_view separators(kSeparators);
     std::string prefix = names.front();
     for (const std::string& n : names) {
         std::size_t k = 0;
         while (k < prefix.size() && k < n.size() && prefix[k] == n[k]) ++k;
         prefix.resize(k);
     }
+    // Numbered groups ("drug1", "drug2") keep the whole shared part.
+    bool numbered = !prefix.empty();
+    for (const std::string& n : names)
+        numbered = numbered && prefix.size() < n.size() && std::isdigit(static_cast<unsigned char>(n[prefix.size()]));
+    for (const std::string& n : names)
+        if (!numbered && prefix.size() < n.size() && separators.find(n[prefix.size()]) == std::string_view::npos &&
+            (prefix.empty() || separators.find(prefix.back()) == std::string_view::npos)) {
+            const std::size_t cut = prefix.find_last_of(kSeparators);
+            prefix.resize(cut == std::string::npos ? 0 : cut);
+            break;
+        }
     while (!prefix.empty() && std::string_view(kSeparators).find(prefix.back()) != std::string_view::npos)
         prefix.pop_back();
     return prefix;
@@ -55,9 +115,14 @@ std::string commonPrefix(const std::vector<std::string>& names) {
 
 // What the summary sheet shows of one test.
 struct Verdict {
+    Verdict() = default;
+    Verdict(bool met, std::string text, double pValue, std::optional<bool> table = std::nullopt)
+        : conditionsMet(met), statistic(std::move(text)), p(pValue), tableRejects(table) {}
     bool conditionsMet = false;
     std::string statistic;
     double p = 1;
+    std::optional<bool> tableRejects;  // set where a printed table decided, at 5 %, instead of p
+    std::string postHoc;               // the pairs of groups that differ, after an ANOVA
 };
 
 // A mean against mu: the normal deviate from 30 values on, Student's t with n - 1
@@ -112,28 +177,80 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
             2 * studentUpperTail(t, n - 2)};
 }
 
+// The statistic of a rank test, with the 5 % critical value where the printed table decided.
+std::string withLimit(const std::string& statistic, bool fromTable, double limit) {
+    return fromTable ? statistic + " ; limite 5 % : " + number(limit) : statistic;
+}
+
+template <typename RankTest>
+std::optional<bool> tableRejects(const RankTest& r) {
+    return r.fromTable ? std::optional(r.rejected) : std::nullopt;
+}
+
+// One study through a rank test of rank_tests.h, as its own sheet runs it; nothing where
+// the test cannot be run. The conditions of use are those of the way the test decides:
+// the printed table, or an approximation on enough values.
+std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::vector<std::vector<double>>& series,
+                                   double alpha) {
+    const std::string df = " (ddl " + std::to_string(series.size() - 1) + ")";
+    switch (test) {
+        case Test::kMannWhitney: {
+            // The normal score takes over where the exact table stops, at 20 values a group;
+            // below, a table without a value leaves groups too small for either.
+            const MannWhitneyTest r = mannWhitney(base, series[0], series[1], alpha);
+            return Verdict{r.fromTable || std::max(r.n1, r.n2) > 20, withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kWilcoxon: {
+            const WilcoxonTest r = wilcoxon(base, series[0], series[1], alpha);
+            if (r.nonZero == 0) return std::nullopt;  // identical series
+            // The table starts at 6 non-zero differences; below, the normal score is no test.
+            return Verdict{r.nonZero >= 6,
+                           withLimit("T = " + precise(r.t) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kKruskal: {
+            const KruskalTest r = kruskalWallis(base, series, alpha);
+            // Beyond the table the chi-square wants more than 5 values in every group.
+            bool met = true;
+            for (const auto& s : series) met = met && s.size() > 5;
+            return Verdict{r.fromTable || met, withLimit("H = " + precise(r.h) + df, r.fromTable, r.critical), r.p,
+                           tableRejects(r)};
+        }
+        case Test::kFriedman: {
+            const FriedmanTest r = friedman(base, series, alpha);
+            // The table covers 3 to 5 series up to 14, 9 and 6 blocks; fewer blocks than it
+            // starts at leave the chi-square on too few.
+            const bool met = r.fromTable || r.k > 5 || r.blocks > (r.k == 3 ? 14 : r.k == 4 ? 9 : 6);
+            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), r.p, tableRejects(r)};
+        }
+        case Test::kSpearman: {
+            const SpearmanTest r = spearman(base, series[0], series[1], alpha);
+            // The table starts at 5 pairs.
+            return Verdict{r.n >= 5, withLimit("rho = " + precise(r.rho) + ", Z = " + precise(r.z), r.fromTable, r.lim5),
+                           r.p, tableRejects(r)};
+        }
+        default:
+            throw std::logic_error("not a rank test");
+    }
+}
+
+bool isRankTest(Test test) {
+    return test == Test::kMannWhitney || test == Test::kWilcoxon || test == Test::kKruskal || test == Test::kFriedman ||
+           test == Test::kSpearman;
+}
+
 int runRepeat(const Options& options) {
     const char* usage =
-        "usage: ztk repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] "
-        "[--mu M] [--repeated]";
+        "usage: ztk repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
+        "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
     if (options.args.size() < 2) throw std::runtime_error(usage);
-    const std::string& testName = options.args[0];
     const bool repeated = hasOption(options, "--repeated");
-    Test test;
-    if (testName == "mean" && !repeated)
-        test = Test::kMean;
-    else if (testName == "ttest" && !repeated)
-        test = Test::kTTest;
-    else if (testName == "paired" && !repeated)
-        test = Test::kPaired;
-    else if (testName == "regression" && !repeated)
-        test = Test::kRegression;
-    else if (testName == "anova")
-        test = repeated ? Test::kAnovaRepeated : Test::kAnova;
-    else if (testName == "normality" && !repeated)
-        test = Test::kNormality;
-    else
-        throw std::runtime_error(usage);
+    const TestKind* kind = nullptr;
+    for (const TestKind& t : kTests)
+        if (options.args[0] == t.name && repeated == t.repeated) kind = &t;
+    if (kind == nullptr) throw std::runtime_error(usage);
+    const Test test = kind->test;
     const Settings settings = analysisSettings(options);
     const std::string studiesText = optionValue(options, "--studies");
     int studyCount = 0;
@@ -154,13 +271,7 @@ int runRepeat(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "TestMul");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const int choice = test == Test::kMean ? kTheoreticalMean
-                       : test == Test::kTTest ? kTestTIndependent
-                       : test == Test::kPaired ? kTestTPaired
-                       : test == Test::kAnova ? kAnovaIndependent
-                       : test == Test::kAnovaRepeated ? kAnovaRepeated
-                       : test == Test::kRegression ? kRegression
-                                                   : kNormalityTest;
+    const int choice = kind->choice;
     const auto refuse = [&](int first, int second) {
         throw std::runtime_error(L(first) + (second ? " " + L(second) : std::string()));
     };
@@ -168,15 +279,14 @@ int runRepeat(const Options& options) {
 
     if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(kNotMultiple, kSameWidth);
     const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
-    if ((test == Test::kTTest || test == Test::kPaired || test == Test::kRegression) && k != 2)
-        refuseForTest(kAtMostTwo);
+    if (kind->groups == 2 && k != 2) refuseForTest(kAtMostTwo);
     double mu = 0;
     if (test == Test::kMean) {
         const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
         if (!given) throw std::runtime_error(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
-    if ((test == Test::kAnova || test == Test::kAnovaRepeated) && k < 3) refuseForTest(kAtLeastThree);
+    if (kind->groups == 0 && k < 3) refuseForTest(kAtLeastThree);
 
     std::vector<Study> studies;
     for (int s = 0; s < studyCount; ++s) {
@@ -186,8 +296,7 @@ int runRepeat(const Options& options) {
             study.groups.push_back(names[static_cast<std::size_t>(s) * k + g]);
             list += (g ? "," : "") + study.groups.back();
         }
-        study.series = numericColumns(table, list,
-                                      test == Test::kPaired || test == Test::kAnovaRepeated || test == Test::kRegression);
+        study.series = numericColumns(table, list, kind->byRow);
         study.name = commonPrefix(study.groups);
         if (study.name.empty() || study.name == study.groups.front())
             study.name = L(kStudy) + " " + std::to_string(s + 1);
@@ -199,25 +308,62 @@ int runRepeat(const Options& options) {
         studies.push_back(std::move(study));
     }
 
-    // The descriptive table of every group of every study.
+    // The descriptive table of every group of every study: its essentials before a test,
+    // every statistic of the set's summary for the descriptive statistics themselves.
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    const auto mean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
-    const auto sd = base.bind<double(ZTK_CALL*)(int32_t)>("RetSd");
-    const auto median = base.bind<double(ZTK_CALL*)(int32_t)>("RetMed");
-    Grid descriptive{{L(kStudy), L(kGroup), L(kSubjects), L(kMean), L(kSd), L(kMedian)}};
+    const auto load = [&](const std::vector<double>& values) {
+        int32_t flag = 0;
+        const auto n = static_cast<int32_t>(values.size());
+        return n >= 1 && initData(values.data(), n, 0, &flag) == n;
+    };
+    const bool full = test == Test::kDescriptive;
+    Grid descriptive{{L(kStudy), L(kGroup)}};
+    for (int head = full ? kDescriptiveTitle + 1 : kSubjects; head <= (full ? kDescriptiveTitle + 16 : kMedian); ++head)
+        descriptive[0].push_back(L(head));
     for (const Study& study : studies)
         for (std::size_t g = 0; g < k; ++g) {
             const auto& values = study.series[g];
             std::vector<std::string> row{g == 0 ? study.name : "", study.groups[g], std::to_string(values.size())};
-            int32_t flag = 0;
-            const auto n = static_cast<int32_t>(values.size());
-            if (n >= 1 && initData(values.data(), n, 0, &flag) == n)
-                for (auto stat : {mean, sd, median}) row.push_back(number(stat(0)));
-            else
-                row.insert(row.end(), 3, "-");
+            if (load(values)) {
+                if (full) histogramOf(base, 0);  // the grouped shape
+                const SeriesStatistics t = seriesStatistics(base, 0, static_cast<int32_t>(values.size()));
+                if (full)
+                    row.insert(row.end(), {number(t.min), number(t.max), number(t.max - t.min), number(t.mean),
+                                           number(t.sd), number(t.variance), number(t.cv), number(t.sem),
+                                           interval(t.ciLow, t.ciHigh), number(t.median), number(t.q25),
+                                           number(t.q75), number(t.q75 - t.q25), number(t.skewness),
+                                           number(t.kurtosis)});
+                else
+                    row.insert(row.end(), {number(t.mean), number(t.sd), number(t.median)});
+            } else {
+                row.insert(row.end(), descriptive[0].size() - row.size(), "-");
+            }
             descriptive.push_back(std::move(row));
         }
-    printGrid(L(kResults), descriptive);
+    printGrid(L(full ? kDescriptiveTitle : kResults), descriptive);
+    if (full) return 0;
+
+    if (test == Test::kOutliers) {
+        // The values beyond the inner fences of each group, in ascending order, at the fence
+        // coefficient of the settings.
+        Grid sheet{{L(kSummaryStudy), L(kGroup), L(kOutliers)}};
+        for (const Study& study : studies)
+            for (std::size_t g = 0; g < k; ++g) {
+                std::vector<double> beyond;  // finite: the cells are read as finite numbers
+                if (load(study.series[g])) {
+                    const Fences f = fencesOf(base, 0, settings.fence);
+                    for (const auto* side : {&f.extremesLo, &f.outliersLo, &f.outliersUp, &f.extremesUp})
+                        beyond.insert(beyond.end(), side->begin(), side->end());
+                }
+                std::sort(beyond.begin(), beyond.end());
+                std::string list;
+                for (double v : beyond) list += (list.empty() ? "" : " ; ") + number(v);
+                sheet.push_back({g == 0 ? study.name : "", study.groups[g], list.empty() ? L(kNone) : list});
+            }
+        printGrid(L(kOutliersTitle), sheet);
+        std::printf("%s%s\n", L(kFence).c_str(), number(settings.fence).c_str());
+        return 0;
+    }
 
     if (test == Test::kNormality) {
         Grid sheet{{L(kSummaryStudy), L(kGroup), L(kStatistic), L(kNormality)}};
@@ -233,24 +379,25 @@ int runRepeat(const Options& options) {
         return 0;
     }
 
-    const int title = test == Test::kMean ? kTitleMean
-                      : test == Test::kTTest ? kTitleTTest
-                      : test == Test::kPaired ? kTitleTPaired
-                      : test == Test::kAnova ? kTitleAnova
-                      : test == Test::kAnovaRepeated ? kTitleAnovaRepeated
-                                                     : kTitleRegression;
+    const auto groupMean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
     const bool perGroup = test == Test::kMean;
     Grid sheet{{L(kSummaryStudy)}};
     if (perGroup) sheet[0].push_back(L(kGroup));
     for (int head : {kConditions, kStatistic, kP, kSignificant}) sheet[0].push_back(L(head));
+    const bool postHoc = test == Test::kAnova || test == Test::kAnovaRepeated;
+    if (postHoc) sheet[0].push_back(L(kPostHoc));
+    bool tableDecided = false;
     const auto addRow = [&](const Study& study, std::size_t group, std::optional<Verdict> v) {
         std::vector<std::string> row{perGroup && group > 0 ? "" : study.name};
         if (perGroup) row.push_back(study.groups[group]);
-        if (v)
+        if (v) {
+            tableDecided = tableDecided || v->tableRejects.has_value();
             row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, precise(v->p),
-                                   L(v->p < settings.alpha ? kYes : kNo)});
-        else
+                                   L(v->tableRejects.value_or(v->p < settings.alpha) ? kYes : kNo)});
+        } else {
             row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
+        }
+        if (postHoc) row.push_back(v ? v->postHoc : "-");
         sheet.push_back(std::move(row));
     };
     for (const Study& study : studies) {
@@ -263,9 +410,13 @@ int runRepeat(const Options& options) {
         }
         bool possible = true;
         for (const auto& values : study.series) possible = possible && values.size() >= 2;
-        if (test == Test::kRegression && study.series[0].size() < 4) possible = false;
+        if ((test == Test::kRegression || test == Test::kSpearman) && study.series[0].size() < 4) possible = false;
         if (!possible) {
             addRow(study, 0, std::nullopt);
+            continue;
+        }
+        if (isRankTest(test)) {
+            addRow(study, 0, rankVerdict(base, test, study.series, settings.alpha));
             continue;
         }
         Verdict v;
@@ -281,19 +432,37 @@ int runRepeat(const Options& options) {
             const OneWay r = oneWayAnova(base, study.series, test == Test::kAnovaRepeated, settings.alpha);
             v = {r.conditionsMet, "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
                  r.p};
+            v.postHoc = L(kNotApplicable);
+            if (r.p < settings.alpha) {
+                // Newman-Keuls on the means of the loaded series, at the 5 % of its table.
+                std::vector<double> means;
+                std::vector<int32_t> sizes;
+                for (std::size_t g = 0; g < k; ++g) {
+                    means.push_back(groupMean(static_cast<int32_t>(g)));
+                    sizes.push_back(static_cast<int32_t>(study.series[g].size()));
+                }
+                const auto pairs = newmanKeuls(base, means, sizes, r.residual, static_cast<int32_t>(r.df2));
+                v.postHoc = pairs ? (pairs->empty() ? L(kNone) : std::string()) : "-";
+                if (pairs)
+                    for (const auto& [a, b] : *pairs)
+                        v.postHoc += (v.postHoc.empty() ? "" : " ; ") + study.groups[a] + L(kApart) + study.groups[b];
+                tableDecided = true;
+            }
         }
         addRow(study, 0, v);
     }
-    printGrid(L(title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
+    printGrid(L(kind->title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
     std::printf("%s%s\n", L(kThreshold).c_str(), number(settings.alpha).c_str());
+    if (tableDecided && settings.alpha != kTableAlpha)
+        std::printf("%s\n", readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1).c_str());
     return 0;
 }
 
 }  // namespace
 
 ZTK_ANALYSIS(repeat,
-             "repeat mean|ttest|paired|anova|regression|normality FILE.csv --studies S [--columns A,B,...] [--mu M] "
-             "[--repeated]",
+             "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
+             "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]",
              runRepeat);
 
 }  // namespace host

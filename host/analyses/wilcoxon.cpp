@@ -1,7 +1,7 @@
 // ztk wilcoxon: Wilcoxon signed-rank test of two paired numeric columns (the rows
-// where both are filled). The differences A - B are loaded as sample 2; ZTKBase ranks
-// the non-zero ones by absolute value (CCtW), returns W+, W-, the tabulated critical
-// values for 6 to 20 differences and the normal score (ClWW and its accessors).
+// where both are filled), computed by wilcoxon() of rank_tests.h: the non-zero
+// differences A - B ranked by absolute value, W+, W-, the tabulated critical values for
+// 6 to 20 differences and the normal score.
 #include <cstdio>
 #include <stdexcept>
 
@@ -9,14 +9,11 @@
 #include "../csv.h"
 #include "../format.h"
 #include "../rank_sheet.h"
+#include "../rank_tests.h"
 #include "../texts.h"
 
 namespace host {
 namespace {
-
-// The printed tables of critical values are at 5 %: a decision read from them keeps that
-// level; one from the p of the normal or chi-square approximation takes the settings' alpha.
-constexpr double kTableAlpha = 0.05;
 
 // Positions in the Wilcoxon set.
 enum Label {
@@ -38,53 +35,34 @@ int runWilcoxon(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "Wilcoxon");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    const auto cctW = base.bind<int32_t(ZTK_CALL*)(double*, double*, double*)>("CCtW");
-    const auto clWW = base.bind<void(ZTK_CALL*)(const double*, const double*)>("ClWW");
-    const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
-    const auto integer = [&](const char* name) { return base.bind<int32_t(ZTK_CALL*)()>(name)(); };
+    const WilcoxonTest r = wilcoxon(base, series[0], series[1], settings.alpha);
+    if (r.nonZero == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
 
-    const std::size_t n = series[0].size();
-    std::vector<double> d(n);
-    for (std::size_t i = 0; i < n; ++i) d[i] = series[0][i] - series[1][i];
-    int32_t flag = 0;
-    const auto count = static_cast<int32_t>(n);
-    if (initData(series[0].data(), count, 0, &flag) != count || initData(series[1].data(), count, 1, &flag) != count ||
-        initData(d.data(), count, 1, &flag) != count)
-        throw std::runtime_error("a series was refused");
-    std::vector<double> absDiffs(n), ranks(n), signs(n);
-    const int32_t m = cctW(absDiffs.data(), ranks.data(), signs.data());
-    if (m == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
-    clWW(ranks.data(), signs.data());
-    const double z = value("RetERW");
-    const int32_t lim5 = integer("RetWDlim5"), lim1 = integer("RetWDlim1");
-
-    const double t = value("RetWRgD"), p = twoSidedNormalP(z);
     std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
     printResults(L(kTestResults), {
-        {"Nombre de paires", std::to_string(n)},
-        {L(kNonZero), std::to_string(m)},
-        {L(kPositive), precise(value("RetWRgP"))},
-        {L(kNegative), precise(value("RetWRgN"))},
-        {"T", precise(t)},
-        {L(kLimitAt) + "5 %", tabulated(lim5, lim5 >= 0)},
-        {L(kLimitAt) + "1 %", tabulated(lim1, lim1 >= 0)},
-        {"Ex aequo", integer("RetExaeq") == 1 ? "oui" : "non"},
-        {"Z", precise(z)},
-        {"p", precise(p)},
+        {"Nombre de paires", std::to_string(r.pairs)},
+        {L(kNonZero), std::to_string(r.nonZero)},
+        {L(kPositive), precise(r.positive)},
+        {L(kNegative), precise(r.negative)},
+        {"T", precise(r.t)},
+        {L(kLimitAt) + "5 %", tabulated(r.lim5, r.lim5 >= 0)},
+        {L(kLimitAt) + "1 %", tabulated(r.lim1, r.lim1 >= 0)},
+        {"Ex aequo", r.ties ? "oui" : "non"},
+        {"Z", precise(r.z)},
+        {"p", precise(r.p)},
     });
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
-    if (lim5 >= 0) {
+    if (r.fromTable) {
         std::printf("\n%s\n%s\n%s\n", L(kTooFewForNormal).c_str(), L(kToTheTable).c_str(), L(kTableConclusions).c_str());
-        if (t <= lim5)
+        if (r.rejected)
             std::printf("  %s\n  %s\n  %s%s\n", L(kAtMostLimit).c_str(), L(kRejected).c_str(), L(kDifferent).c_str(),
                         number(kTableAlpha).c_str());
         else
-            std::printf("  %s%d\n  %s\n  %s\n", L(kAboveLimit).c_str(), lim5, L(kKept).c_str(), L(kNotDifferent).c_str());
+            std::printf("  %s%d\n  %s\n  %s\n", L(kAboveLimit).c_str(), r.lim5, L(kKept).c_str(), L(kNotDifferent).c_str());
     } else {
         std::printf("\n%s\n%s\n%s\n", L(kEnoughForNormal).c_str(), L(kSmallerSum).c_str(), L(kNormalConclusions).c_str());
-        if (p < settings.alpha)
-            std::printf("  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), number(p).c_str());
+        if (r.rejected)
+            std::printf("  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), number(r.p).c_str());
         else
             std::printf("  %s%s\n  %s\n", L(kZTooSmall).c_str(), number(settings.alpha).c_str(), L(kZNotDifferent).c_str());
     }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "library.h"
 #include "texts.h"
@@ -56,7 +57,7 @@ std::string entry(const char* set, int position) {
     return host::readTextSet(texts, set).at(static_cast<std::size_t>(position - 1));
 }
 
-bool matches(const std::string& output, const char* pattern) { return std::regex_search(output, std::regex(pattern)); }
+bool matches(const std::string& output, const std::string& pattern) { return std::regex_search(output, std::regex(pattern)); }
 
 bool hasLine(const std::string& output, const std::string& line) {
     std::istringstream in(output);
@@ -247,4 +248,195 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     EXPECT_NE(three.status, 0);
     EXPECT_NE(three.output.find(entry("TestMul", 57)), std::string::npos) << three.output;
     EXPECT_NE(ztk("repeat anova " + example("iris_by_species.csv") + " --studies 5").status, 0);
+}
+
+TEST_F(Commands, RepeatRunsTheRankTestsStudyByStudy) {
+    // Each rank test over a bundled example of several studies, under its title in the
+    // TestMul set; one pattern per study row: statistic, p and the decision. R 4.2, per study:
+    const struct {
+        const char* test;
+        const char* file;
+        int studies;
+        const char* columns;  // "" for all the file's columns
+        int title;
+        std::vector<const char*> rows;
+    } cases[] = {
+        // W <- wilcox.test(x, y, exact = FALSE)$statistic; U <- min(W, n1 n2 - W);
+        // z <- abs(U - n1 n2 / 2) / sqrt(n1 n2 (n1 + n2 + 1) / 12), p = 2 pnorm(-z), with x and
+        // y mtcars' automatic and manual cars (19 and 13: U against the printed 5 % value 72).
+        {"mannwhitney", "mtcars_am.csv", 2, "mpg_auto,mpg_manual,wt_auto,wt_manual",
+         79,
+         {"\n  mpg +Respectées +U = 42, Z = 3\\.1271073130[0-9]* ; limite 5 % : 72 +0\\.0017653547692[0-9]* +Oui\n",
+          "\n  wt +Respectées +U = 16\\.5, Z = 4\\.1055273925[0-9]* ; limite 5 % : 72 +4\\.0339347561[0-9]*e-05 +Oui\n"}},
+        // The same on iris' setosa and versicolor (50 each: the normal score decides).
+        {"mannwhitney", "iris_by_species.csv", 4, "Sepal.Length.setosa,Sepal.Length.versicolor,"
+         "Sepal.Width.setosa,Sepal.Width.versicolor,Petal.Length.setosa,Petal.Length.versicolor,"
+         "Petal.Width.setosa,Petal.Width.versicolor",
+         79,
+         {"\n  Sepal.Length +Respectées +U = 168\\.5, Z = 7\\.4556661953[0-9]* +8\\.9414864151[0-9]*e-14 +Oui\n",
+          "\n  Sepal.Width +Respectées +U = 188, Z = 7\\.3212367077[0-9]* +2\\.4569600276[0-9]*e-13 +Oui\n",
+          "\n  Petal.Width +Respectées +U = 0, Z = 8\\.6172748443[0-9]* +6\\.8566414474[0-9]*e-18 +Oui\n"}},
+        // MASS::anorexia, Prewt and Postwt of each treatment: V <- wilcox.test(Prewt, Postwt,
+        // paired = TRUE, exact = FALSE)$statistic; T <- min(V, m (m + 1) / 2 - V) over the m
+        // non-zero differences; z <- (T - m (m + 1) / 4) / sqrt(m (m + 1) (2 m + 1) / 24).
+        // FT's 17 differences go to the printed table (35 at 5 %).
+        {"wilcoxon", "anorexia.csv", 3, "",
+         80,
+         {"\n  CBT +Respectées +T = 131\\.5, Z = 1\\.8595953004[0-9]* +0\\.062942804725[0-9]* +Non\n",
+          "\n  Cont +Respectées +T = 150, Z = 0\\.33633639699[0-9]* +0\\.73661720613[0-9]* +Non\n",
+          "\n  FT +Respectées +T = 11, Z = 3\\.1006459975[0-9]* ; limite 5 % : 35 +0\\.0019309899357[0-9]* +Oui\n"}},
+        // The same on R's sleep (V = 0 over 9 non-zero differences: the table, 6 at 5 %); the
+        // study keeps the name that numbers its two groups, drug1 and drug2.
+        {"wilcoxon", "sleep.csv", 1, "", 80,
+         {"\n  drug +Respectées +T = 0, Z = 2\\.6655699499[0-9]* ; limite 5 % : 6 +0\\.0076857940552[0-9]* +Oui\n"}},
+        // kruskal.test(x ~ Species, iris) for each of the four measures.
+        {"kruskal", "iris_by_species.csv", 4, "",
+         81,
+         {"\n  Sepal.Length +Respectées +H = 96\\.937436000[0-9]* \\(ddl 2\\) +8\\.9187343324[0-9]*e-22 +Oui\n",
+          "\n  Sepal.Width +Respectées +H = 63\\.571146104[0-9]* \\(ddl 2\\) +1\\.5692820940[0-9]*e-14 +Oui\n",
+          "\n  Petal.Length +Respectées +H = 130\\.4110485[0-9]* \\(ddl 2\\) +4\\.8039735911[0-9]*e-29 +Oui\n",
+          "\n  Petal.Width +Respectées +H = 131\\.1853797[0-9]* \\(ddl 2\\) +3\\.2617955524[0-9]*e-29 +Oui\n"}},
+        // R's CO2, the uptake of each plant at the seven concentrations, Quebec and Mississippi:
+        // friedman.test(M) for Quebec; Mississippi has ties within plants, so its statistic
+        // without tie correction, 12 / (n k (k + 1)) sum(colSums(t(apply(M, 1, rank)))^2)
+        // - 3 n (k + 1) = 27.285714285714, with pchisq(f, 6, lower.tail = FALSE).
+        {"friedman", "co2.csv", 2, "",
+         82,
+         {"\n  Quebec +Respectées +F = 33\\.285714285[0-9]* \\(ddl 6\\) +9\\.2384649400[0-9]*e-06 +Oui\n",
+          "\n  Mississippi +Respectées +F = 27\\.285714285[0-9]* \\(ddl 6\\) +0\\.00012800439277[0-9]* +Oui\n"}},
+        // Four concentrations of six plants: the printed table (7.6 at 5 %). friedman.test(M)
+        // for Quebec, the uncorrected statistic 15.65 for Mississippi.
+        {"friedman", "co2.csv", 2, "Quebec.95,Quebec.250,Quebec.500,Quebec.1000,"
+         "Mississippi.95,Mississippi.250,Mississippi.500,Mississippi.1000",
+         82,
+         {"\n  Quebec +Respectées +F = 18 \\(ddl 3\\) ; limite 5 % : 7\\.6 +0\\.00043984965283[0-9]* +Oui\n",
+          "\n  Mississippi +Respectées +F = 15\\.65 \\(ddl 3\\) ; limite 5 % : 7\\.6 +0\\.0013375837834[0-9]* +Oui\n"}},
+        // cor.test(mpg, wt, method = "spearman") on the automatic and on the manual cars;
+        // z <- abs(rho) sqrt(n - 1), p = 2 pnorm(-z).
+        {"spearman", "mtcars_am.csv", 2, "",
+         83,
+         {"\n  Etude 1 +Respectées +rho = -0\\.77430715808[0-9]*, Z = 3\\.2851070532[0-9]* +0\\.0010194362995[0-9]* +Oui\n",
+          "\n  Etude 2 +Respectées +rho = -0\\.88154604477[0-9]*, Z = 3\\.0537650775[0-9]* +0\\.0022598897209[0-9]* +Oui\n"}},
+    };
+    for (const auto& c : cases) {
+        const std::string columns = *c.columns ? std::string(" --columns ") + c.columns : "";
+        const Outcome run = ztk(std::string("repeat ") + c.test + " " + example(c.file) + " --studies " +
+                                std::to_string(c.studies) + columns);
+        ASSERT_EQ(run.status, 0) << c.test << " " << c.file << "\n" << run.output;
+        EXPECT_TRUE(hasLine(run.output, entry("TestMul", c.title))) << c.test << "\n" << run.output;
+        for (const char* row : c.rows) EXPECT_TRUE(matches(run.output, row)) << c.test << ": " << row << "\n" << run.output;
+    }
+}
+
+TEST_F(Commands, RepeatedRankTestsKeepTheirConditionsAndTheirTables) {
+    // The critical p moves the studies that the approximation decides (CBT, p = 0.0629), not
+    // those the printed table decides at 5 % (FT), and the sheet says so in OptionForm's words.
+    const std::string anorexia = "repeat wilcoxon " + example("anorexia.csv") + " --studies 3";
+    const Outcome strict = ztk(anorexia);
+    EXPECT_TRUE(matches(strict.output, "\n  CBT +Respectées [^\n]* +Non\n")) << strict.output;
+    EXPECT_FALSE(hasLine(strict.output, entry("OptionForm", 8))) << strict.output;
+    const Outcome loose = ztk(anorexia + " --alpha 0.1");
+    EXPECT_TRUE(matches(loose.output, "\n  CBT +Respectées [^\n]* +Oui\n")) << loose.output;
+    EXPECT_TRUE(matches(loose.output, "\n  FT +Respectées [^\n]*limite 5 % : 35 [^\n]* +Oui\n")) << loose.output;
+    EXPECT_TRUE(hasLine(loose.output, entry("OptionForm", 8))) << loose.output;
+
+    // Studies too small for the way their test decides, and one that cannot be tested.
+    const std::filesystem::path small = config_ / "small.csv";
+    std::ofstream(small) << "same.a,same.b,few.a,few.b,k.a,k.b,k.c,k.d\n"
+                            "1,1,1,2,1,2,3,4\n"
+                            "2,2,2,4,5,6,7,8\n"
+                            "3,3,3,6,9,10,11,12\n"
+                            "4,4,4,8,,,,\n"
+                            "5,5,5,10,,,,\n";
+    const std::string file = "'" + small.string() + "'";
+    const Outcome w = ztk("repeat wilcoxon " + file + " --studies 2 --columns same.a,same.b,few.a,few.b");
+    ASSERT_EQ(w.status, 0) << w.output;
+    EXPECT_TRUE(matches(w.output, "\n  same +- +- +- +" + entry("TestMul", 93) + "\n")) << w.output;
+    EXPECT_TRUE(matches(w.output, "\n  few +Non respectées +T = 0, ")) << w.output;  // 5 differences
+    const Outcome s = ztk("repeat spearman " + file + " --studies 1 --columns k.a,k.b");
+    EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + "\n")) << s.output;  // 3 pairs
+    const Outcome kw = ztk("repeat kruskal " + file + " --studies 1 --columns k.a,k.b,k.c,k.d");
+    EXPECT_TRUE(matches(kw.output, "\n  k +Non respectées +H = ")) << kw.output;  // 4 groups of 3
+    // Two groups of 3: below the exact table's first value and far from the normal score.
+    const Outcome mw = ztk("repeat mannwhitney " + file + " --studies 1 --columns k.a,k.b");
+    EXPECT_TRUE(matches(mw.output, "\n  k +Non respectées +U = 3, Z = [^;\n]* Non\n")) << mw.output;
+
+    // A test of two groups refuses three, one of at least three refuses two.
+    const struct {
+        const char* args;
+        int message;
+    } refusals[] = {
+        {"wilcoxon plantgrowth.csv --studies 1", 57},
+        {"spearman plantgrowth.csv --studies 1", 57},
+        {"mannwhitney iris_by_species.csv --studies 4", 57},
+        {"kruskal sleep.csv --studies 1", 59},
+        {"friedman sleep.csv --studies 1", 59},
+    };
+    for (const auto& r : refusals) {
+        std::string args = r.args;
+        const std::size_t space = args.find(' '), end = args.find(' ', space + 1);
+        const Outcome run = ztk("repeat " + args.substr(0, space) + " " +
+                                example(args.substr(space + 1, end - space - 1).c_str()) + args.substr(end));
+        EXPECT_NE(run.status, 0) << r.args;
+        EXPECT_NE(run.output.find(entry("TestMul", r.message)), std::string::npos) << r.args << "\n" << run.output;
+    }
+}
+
+TEST_F(Commands, RepeatDescribesAndSearchesOutliersGroupByGroup) {
+    // Every statistic of the set's summary for each iris species and measure. R 4.2, for
+    // virginica's sepal width x: length, min, max, mean, sd, var, sd / mean, sd / sqrt(50),
+    // t.test(x)$conf.int, median and quantile(x, c(.25, .75)).
+    const Outcome run = ztk("repeat describe " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(hasLine(run.output, entry("TestMul", 107))) << run.output;
+    EXPECT_TRUE(matches(run.output, "\n +virginica +50 +2\\.2 +3\\.8 +1\\.6 +2\\.974 +0\\.32249664 +0\\.10400408 +0\\.10843868 "
+                                    "+0\\.045607912 +\\[2\\.8823475 ; 3\\.0656525\\] +3 +2\\.8 +3\\.175 +0\\.375 "))
+        << run.output;
+    // The shape coefficients are those of the grouped data, as the describe sheet gives them.
+    const Outcome one = ztk("describe " + example("iris_by_species.csv") + " --column Sepal.Width.virginica");
+    std::smatch shape;
+    ASSERT_TRUE(std::regex_search(one.output, shape, std::regex("Fisher\\) +(\\S+)\n.*Fisher\\) +(\\S+)\n")));
+    EXPECT_TRUE(matches(run.output, "\n +virginica [^\n]* " + std::regex_replace(shape[1].str(), std::regex("\\."), "\\.") +
+                                        " +" + std::regex_replace(shape[2].str(), std::regex("\\."), "\\.") + "\n"))
+        << run.output;
+
+    // The values beyond the fences Q1 - c IQR and Q3 + c IQR of each group. R 4.2, with
+    // q <- quantile(x, c(.25, .75)): sort(x[x < q[1] - c * diff(q) | x > q[2] + c * diff(q)]).
+    const Outcome outliers = ztk("repeat outliers " + example("iris_by_species.csv") + " --studies 4");
+    ASSERT_EQ(outliers.status, 0) << outliers.output;
+    EXPECT_TRUE(hasLine(outliers.output, entry("TestMul", 97))) << outliers.output;
+    const char* rows[] = {"\n  Sepal.Length +setosa +Aucune\n", "\n +virginica +4\\.9\n",
+                          "\n  Sepal.Width +setosa +2\\.3 ; 4\\.4\n", "\n +virginica +2\\.2 ; 3\\.8 ; 3\\.8\n",
+                          "\n  Petal.Length +setosa +1 ; 1\\.1 ; 1\\.9 ; 1\\.9\n", "\n +versicolor +3\n",
+                          "\n  Petal.Width +setosa +0\\.5 ; 0\\.6\n"};
+    for (const char* row : rows) EXPECT_TRUE(matches(outliers.output, row)) << row << "\n" << outliers.output;
+    EXPECT_TRUE(hasLine(outliers.output, entry("TestMul", 100) + "1.5"));
+    // At c = 3 only setosa's petal width of 0.6 stays beyond.
+    const Outcome far = ztk("repeat outliers " + example("iris_by_species.csv") + " --studies 4 --fence 3");
+    EXPECT_TRUE(matches(far.output, "\n  Petal.Width +setosa +0\\.6\n")) << far.output;
+    EXPECT_TRUE(matches(far.output, "\n  Sepal.Width +setosa +Aucune\n")) << far.output;
+    EXPECT_TRUE(hasLine(far.output, entry("TestMul", 100) + "3"));
+}
+
+TEST_F(Commands, RepeatedAnovaNamesTheGroupsThatDiffer) {
+    // Newman-Keuls after each significant ANOVA, written out in R 4.2: the groups by
+    // ascending mean, each range of r means tested by |m_a - m_b| / sqrt(MSE (n_a + n_b) /
+    // (2 n_a n_b)) > qtukey(0.95, r, df), widest first, a range that does not differ
+    // leaving those inside it untested; MSE and df from anova(lm(weight ~ group,
+    // PlantGrowth)), and from anova(lm(uptake ~ conc + plant)) for each type of R's CO2.
+    const Outcome plants = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1");
+    EXPECT_TRUE(matches(plants.output, " Oui +trt2" + entry("TestMul", 125) + "trt1\n")) << plants.output;
+    EXPECT_NE(plants.output.find(" " + entry("TestMul", 94) + "\n"), std::string::npos) << plants.output;
+    const Outcome co2 = ztk("repeat anova " + example("co2.csv") + " --studies 2 --repeated");
+    const std::string apart = entry("TestMul", 125);
+    std::string mississippi;
+    for (const char* pair : {"1000|95", "675|95", "1000|175", "500|95", "675|175", "350|95", "500|175", "250|95",
+                             "350|175", "175|95", "250|175"}) {
+        const std::string p = pair;
+        mississippi += (mississippi.empty() ? "" : " ; ") + p.substr(0, p.find('|')) + apart + p.substr(p.find('|') + 1);
+    }
+    EXPECT_TRUE(matches(co2.output, "\n  Mississippi .* Oui +" + mississippi + "\n")) << co2.output;
+    // An ANOVA that does not reject H0 has no comparisons to make.
+    const Outcome strict = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1 --alpha 0.01");
+    EXPECT_TRUE(matches(strict.output, " Non +" + entry("TestMul", 95) + "\n")) << strict.output;
 }

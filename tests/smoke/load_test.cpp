@@ -24,6 +24,7 @@ inline void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
 const LibraryCase kLibraries[] = {
     {"ZTKBase", ZTK_BASE_SO, ZTK_BASE_DEF},
     {"ZTKFra", ZTK_FRA_SO, ZTK_FRA_DEF},
+    {"ZTKMed", ZTK_MED_SO, ZTK_MED_DEF},
     {"ZTKDatAn", ZTK_DATAN_SO, ZTK_DATAN_DEF},
 };
 

@@ -1,0 +1,161 @@
+// ztk roc: the ROC curve of a quantitative test against a two-label status, its area
+// with the standard error of Hanley and McNeil, and the comparison of two areas
+// (independent groups, or paired: the same subjects took both tests). ZTKMed counts
+// the subjects per class of the test (Med_ClEffROC), computes the areas from the points
+// of the empirical curve (Med_AUCROCNum) and compares them (Med_CompAUCROC); the host
+// draws the curve, one point per distinct test value, and gives the p-values.
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <stdexcept>
+
+#include "../analysis.h"
+#include "../biomedical.h"
+#include "../crossing.h"
+#include "../distributions.h"
+#include "../format.h"
+#include "../texts.h"
+
+namespace host {
+namespace {
+
+struct Subjects {
+    std::vector<std::string> states;
+    std::vector<double> score, score2;
+    std::string healthy;
+};
+
+Subjects subjectsOf(const Table& table, const std::string& status, const std::string& score,
+                    const std::string& score2, const std::string& diseased) {
+    const Column& s = columnNamed(table, status);
+    const Column& x = columnNamed(table, score);
+    const Column* y = score2.empty() ? nullptr : &columnNamed(table, score2);
+    if (std::find(s.cells.begin(), s.cells.end(), diseased) == s.cells.end())
+        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
+    Subjects out;
+    for (std::size_t r = 0; r < s.cells.size() && r < x.cells.size(); ++r) {
+        const auto v = numberIn(x.cells[r], table.separator);
+        const auto w = y == nullptr ? std::optional<double>(0.0)
+                                    : r < y->cells.size() ? numberIn(y->cells[r], table.separator) : std::nullopt;
+        if (!v || !w || s.cells[r].empty() || s.cells[r] == "NA") continue;
+        if (s.cells[r] != diseased && out.healthy.empty()) out.healthy = s.cells[r];
+        if (s.cells[r] != diseased && s.cells[r] != out.healthy)
+            throw std::runtime_error("the status column holds more than two labels");
+        out.states.push_back(s.cells[r]);
+        out.score.push_back(*v);
+        if (y != nullptr) out.score2.push_back(*w);
+    }
+    if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
+    return out;
+}
+
+// Points of the empirical curve, from the highest threshold down: a subject is
+// positive when its value is at or above the threshold. O(n log n).
+void curvePoints(const std::vector<double>& values, const std::vector<std::string>& states, const std::string& diseased,
+                 std::vector<double>& se, std::vector<double>& sp) {
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return values[i] > values[j]; });
+    double nd = 0, nh = 0;
+    for (const auto& s : states) (s == diseased ? nd : nh) += 1;
+    se.assign(1, 0.0);
+    sp.assign(1, 1.0);
+    double tp = 0, fp = 0;
+    for (std::size_t k = 0; k < order.size();) {
+        const double v = values[order[k]];
+        for (; k < order.size() && values[order[k]] == v; ++k) (states[order[k]] == diseased ? tp : fp) += 1;
+        se.push_back(tp / nd);
+        sp.push_back(1 - fp / nh);
+    }
+}
+
+int runRoc(const Options& options) {
+    const char* usage = "usage: ztk roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]]";
+    const std::string score = optionValue(options, "--score"), status = optionValue(options, "--status");
+    if (options.args.empty() || score.empty() || status.empty()) throw std::runtime_error(usage);
+    const std::string score2 = optionValue(options, "--score2");
+    const std::string diseased = optionOr(options.args, "--diseased", "1");
+    const bool paired = hasOption(options, "--paired");
+    const Subjects subjects = subjectsOf(readCsv(options.args[0]), status, score, score2, diseased);
+
+    const Library med("ZTKMed", options.libdir);
+    const auto retK = med.bind<int32_t(ZTK_CALL*)(int32_t)>("Med_RetK");
+    const auto clEffROC = med.bind<int32_t(ZTK_CALL*)(double*, int32_t*, int32_t*)>("Med_ClEffROC");
+    const auto aucNum = med.bind<void(ZTK_CALL*)(const double*, const double*, int32_t, int32_t)>("Med_AUCROCNum");
+    const auto retAUC = med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_RetAUCROC");
+    const auto compAUC = med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_CompAUCROC");
+    const auto retSE = med.bind<double(ZTK_CALL*)()>("Med_RetSE_AUCROC");
+
+    const int tests = score2.empty() ? 1 : 2;
+    for (int32_t t = 0; t < tests; ++t) {
+        loadMedLabels(med, subjects.states, t);
+        loadMedList(med, {diseased, subjects.healthy}, t);
+    }
+    loadMedValues(med, subjects.score, 0);
+    if (tests == 2) loadMedValues(med, subjects.score2, 1);
+
+    // Headings of the sheet: the ROC set, and ROCComp for the comparison.
+    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::string> rocText = readTextSet(texts, "ROC");
+    const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
+    std::printf("%s : %s / %s (%s)\n%s\n\n", roc(1).c_str(), score.c_str(), status.c_str(), diseased.c_str(),
+                roc(2).c_str());
+    // Subjects per class of the first test, and the curve at each class limit.
+    const auto k = static_cast<std::size_t>(retK(0));
+    std::vector<double> bounds(k);
+    std::vector<int32_t> first(k), second(k);
+    clEffROC(bounds.data(), first.data(), second.data());
+    const double nd = std::accumulate(first.begin(), first.end(), 0.0), nh = std::accumulate(second.begin(), second.end(), 0.0);
+    Grid grid{{roc(9), roc(44), roc(45), roc(12), roc(11)}};
+    double above1 = nd, above2 = nh;  // subjects at or above the class's lower limit
+    for (std::size_t i = 0; i < k; ++i) {
+        grid.push_back({number(bounds[i]), std::to_string(first[i]), std::to_string(second[i]), number(above1 / nd),
+                        number(above2 / nh)});
+        above1 -= first[i];
+        above2 -= second[i];
+    }
+    printGrid(roc(8) + " " + score, grid);
+
+    std::vector<double> se, sp;
+    const std::vector<std::string> names{score, score2};
+    std::vector<double> area(2), error(2);
+    for (int32_t t = 0; t < tests; ++t) {
+        const auto u = static_cast<std::size_t>(t);
+        curvePoints(t == 0 ? subjects.score : subjects.score2, subjects.states, diseased, se, sp);
+        aucNum(se.data(), sp.data(), static_cast<int32_t>(se.size()), t);
+        area[u] = retAUC(t, 0);
+        error[u] = retAUC(t, 1);
+        std::printf("%s%s\n  %s%s\n  %s%s\n  %s%s\n  %s%s\n", names[u].c_str(), "", padded(roc(4), 36).c_str(),
+                    std::to_string(se.size()).c_str(), padded(roc(5), 36).c_str(), precise(area[u]).c_str(),
+                    padded(roc(6), 36).c_str(), number(error[u]).c_str(), padded(roc(7), 36).c_str(),
+                    interval(area[u] - 1.96 * error[u], area[u] + 1.96 * error[u]).c_str());
+    }
+    if (tests == 2) {
+        const std::vector<std::string> compText = readTextSet(texts, "ROCComp");
+        const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
+        const double z = compAUC(paired ? 2 : 1, 1);
+        std::printf("\n%s\n%s%s\n", comp(11).c_str(), comp(12).c_str(), comp(paired ? 15 : 14).c_str());
+        std::printf("%s\n  %s\n  %s\n", comp(24).c_str(), comp(25).c_str(), comp(26).c_str());
+        if (z == 9999.0) {
+            std::printf("%s\n%s\n", comp(6).c_str(), comp(7).c_str());
+        } else if (z == 8888.0) {
+            std::printf("%s\n%s\n", comp(8).c_str(), comp(7).c_str());
+        } else {
+            const double p = 2 * (1 - normalCdf(z));
+            std::printf("%s\n  %s%s\n  %s%s\n  %s%s\n  %s%s\n", comp(31).c_str(), padded(comp(32), 30).c_str(),
+                        number(area[0] - area[1]).c_str(), padded(comp(33), 30).c_str(), number(retSE()).c_str(),
+                        padded(comp(34), 30).c_str(), precise(z).c_str(), padded("p :", 30).c_str(), precise(p).c_str());
+            const double alpha = analysisSettings(options).alpha;  // --alpha or the settings
+            const bool rejected = p < alpha;
+            std::printf("%s\n  %s\n  %s%s\n", comp(35).c_str(), comp(rejected ? 36 : 40).c_str(),
+                        comp(rejected ? 37 : 41).c_str(), number(alpha).c_str());
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(roc, "roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]]", runRoc);
+
+}  // namespace host

@@ -1,0 +1,251 @@
+// Log-rank test of k groups: U, the observed minus expected events of groups
+// 0 ... k - 2, and V, their hypergeometric covariance matrix, give the chi-square
+// U' V^-1 U with k - 1 degrees of freedom; V is inverted by Gauss-Jordan elimination.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/guard.h"
+#include "core/matrix.h"
+#include "log_rank.h"
+#include "loaders.h"
+
+namespace med {
+namespace {
+
+// More groups than a sheet's analysis compares would make the k^2 pair terms of each
+// row dominate; a request beyond this is refused.
+constexpr int32_t kMaxGroups = 64;
+
+LifeTable* lifeTableAt(int32_t g) {
+    auto& r = state().lifeTables.records;
+    return g >= 0 && static_cast<std::size_t>(g) < r.size() ? &r[static_cast<std::size_t>(g)] : nullptr;
+}
+
+bool validGroups(int32_t k) {
+    const HeterogeneityState& h = state().heterogeneity;
+    return k >= 2 && k <= kMaxGroups && h.v.rows == k - 1 && static_cast<std::size_t>(k) <= state().lifeTables.records.size();
+}
+
+double covarianceFactor(double n, double d) { return d * (n - d) / (n - 1); }
+
+// U' V^-1 U with the lower triangle of V filled from the upper one and its diagonal
+// given; 9999.0 when V is singular.
+double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const std::vector<double>& diagonal) {
+    core::Matrix v = h.v;
+    const int32_t m = v.rows;
+    for (int32_t r = 0; r < m; ++r) {
+        v(r, r) = diagonal[static_cast<std::size_t>(r)];
+        for (int32_t s = 0; s < r; ++s) v(r, s) = v(s, r);
+    }
+    const core::Matrix inverse = core::invert(v);
+    h.u = u;
+    h.v = v;
+    if (inverse.empty()) return 9999.0;
+    double q = 0;
+    for (int32_t r = 0; r < m; ++r)
+        for (int32_t s = 0; s < m; ++s) q += u[static_cast<std::size_t>(r)] * inverse(r, s) * u[static_cast<std::size_t>(s)];
+    return q;
+}
+
+double ratio(double oh, double eh, double og, double eg) { return (oh / eh) / (og / eg); }
+
+}  // namespace
+
+bool startHeterogeneity(int32_t k) {
+    if (k < 2 || k > kMaxGroups) return false;
+    return core::guarded(false, [&] {
+        HeterogeneityState& h = state().heterogeneity;
+        std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0);
+        core::Matrix v(k - 1, k - 1);
+        h.u = std::move(u);
+        h.v = std::move(v);
+        return true;
+    });
+}
+
+double heterogeneityStep(int32_t step, int32_t j, int32_t k) {
+    if (!validGroups(k) || j < 0) return 0;
+    const auto r = static_cast<std::size_t>(j);
+    LogRankState& lr = state().logRank;
+    std::vector<LifeTable*> taking;
+    for (int32_t g = 0; g < k; ++g) {
+        LifeTable* t = lifeTableAt(g);
+        taking.push_back(t != nullptr && r < static_cast<std::size_t>(t->rows) ? t : nullptr);
+    }
+    const double n = lr.rowN, d = lr.rowD;
+    switch (step) {
+        case 1: {
+            double sum = 0;
+            for (LifeTable* t : taking)
+                if (t != nullptr) sum += t->atRisk[r];
+            return lr.rowN = sum;
+        }
+        case 2: {
+            double sum = 0;
+            for (LifeTable* t : taking)
+                if (t != nullptr) sum += std::trunc(t->censored[r]);
+            return sum;
+        }
+        case 3: {
+            double sum = 0;
+            for (LifeTable* t : taking)
+                if (t != nullptr) sum += t->deaths[r];
+            return lr.rowD = sum;
+        }
+        case 4:
+            if (n > 0)
+                for (LifeTable* t : taking)
+                    if (t != nullptr) t->effAtRisk[r] = d * t->atRisk[r] / n;
+            return 0;
+        case 5:
+            if (n > 1)
+                for (LifeTable* t : taking)
+                    if (t != nullptr) t->work[r] = covarianceFactor(n, d) * t->atRisk[r] * (n - t->atRisk[r]) / (n * n);
+            return 0;
+        case 6:
+            if (n > 1) {
+                core::Matrix& v = state().heterogeneity.v;
+                for (int32_t a = 0; a + 1 < k; ++a)
+                    for (int32_t b = a + 1; b + 1 < k; ++b)
+                        if (taking[static_cast<std::size_t>(a)] != nullptr && taking[static_cast<std::size_t>(b)] != nullptr)
+                            v(a, b) -= covarianceFactor(n, d) * taking[static_cast<std::size_t>(a)]->atRisk[r] *
+                                       taking[static_cast<std::size_t>(b)]->atRisk[r] / (n * n);
+            }
+            return 0;
+        default: return 0;
+    }
+}
+
+double heterogeneityActuarialField(int32_t what, int32_t j, int32_t g) {
+    const LifeTable* t = lifeTableAt(g);
+    if (t == nullptr || j < 0 || j >= t->rows) return 0;
+    if (what == 1) return t->effAtRisk[static_cast<std::size_t>(j)];
+    if (what == 2) return t->work[static_cast<std::size_t>(j)];
+    return 0;
+}
+
+double heterogeneityActuarial(int32_t k, int32_t intervals) {
+    if (!validGroups(k)) return 0;
+    return core::guarded(0.0, [&] {
+        std::vector<double> u(static_cast<std::size_t>(k - 1)), diagonal(static_cast<std::size_t>(k - 1));
+        for (int32_t g = 0; g + 1 < k; ++g) {
+            const LifeTable* t = lifeTableAt(g);
+            const int32_t rows = std::min(intervals, t->rows);
+            double du = 0, dv = 0;
+            for (int32_t j = 0; j < rows; ++j) {
+                const auto r = static_cast<std::size_t>(j);
+                du += t->deaths[r] - t->effAtRisk[r];
+                dv += t->work[r];
+            }
+            u[static_cast<std::size_t>(g)] = du;
+            diagonal[static_cast<std::size_t>(g)] = dv;
+        }
+        return quadraticForm(state().heterogeneity, u, diagonal);
+    });
+}
+
+double heterogeneityActuarialRatio(int32_t g, int32_t h) {
+    if (g == h) return 1;
+    const LifeTable* tg = lifeTableAt(g);
+    const LifeTable* th = lifeTableAt(h);
+    if (tg == nullptr || th == nullptr) return 0;
+    auto sums = [](const LifeTable* t) {
+        double o = 0, e = 0;
+        for (int32_t j = 0; j < t->rows; ++j) {
+            o += t->deaths[static_cast<std::size_t>(j)];
+            e += t->effAtRisk[static_cast<std::size_t>(j)];
+        }
+        return std::pair{o, e};
+    };
+    const auto [oh, eh] = sums(th);
+    const auto [og, eg] = sums(tg);
+    return ratio(oh, eh, og, eg);
+}
+
+bool mergeSeveralTables(int32_t rows, int32_t k) {
+    if (!validGroups(k) || rows < 0) return false;
+    return core::guarded(false, [&] {
+        std::vector<LabelSlot> labels;
+        for (int32_t g = 0; g < k; ++g) labels.push_back(toSlot(lifeTableAt(g)->eventLabel.data()));
+        std::optional<MergedTable> merged = mergeKaplanMeier(k, rows, labels.data());
+        if (!merged) return false;
+        HeterogeneityState& h = state().heterogeneity;
+        core::Matrix v = h.v;
+        for (int32_t l = 0; l < merged->rows; ++l) {
+            double n = 0, d = 0;
+            for (int32_t g = 0; g < k; ++g) {
+                n += merged->n(l, g);
+                d += merged->d(l, g);
+            }
+            if (n <= 1) continue;
+            const double f = covarianceFactor(n, d) / (n * n);
+            for (int32_t a = 0; a + 1 < k; ++a) {
+                const double na = merged->n(l, a);
+                if (na == 0) continue;
+                for (int32_t b = a + 1; b + 1 < k; ++b) v(a, b) -= f * na * merged->n(l, b);
+            }
+        }
+        h.v = std::move(v);
+        h.merged = std::move(*merged);
+        return true;
+    });
+}
+
+double heterogeneityMergedField(int32_t what, int32_t row, int32_t g) {
+    const MergedTable& m = state().heterogeneity.merged;
+    if (row < 0 || row >= m.rows) return 0;
+    double n = 0, d = 0, c = 0;
+    for (int32_t x = 0; x < m.groups; ++x) {
+        n += m.n(row, x);
+        d += m.d(row, x);
+        c += m.c(row, x);
+    }
+    switch (what) {
+        case 0: return m.times[static_cast<std::size_t>(row)];
+        case 1: return n;
+        case 2: return d;
+        case 3: return c;
+        default: break;
+    }
+    if (g < 0 || g >= m.groups) return 0;
+    const double ng = m.n(row, g);
+    switch (what) {
+        case 4: return ng;
+        case 5: return m.d(row, g);
+        case 6: return m.c(row, g);
+        case 7: return n > 0 ? d * ng / n : 0;
+        case 8: return n > 1 ? covarianceFactor(n, d) * ng * (n - ng) / (n * n) : 0;
+        default: return 0;
+    }
+}
+
+double heterogeneityKaplanMeier(int32_t k, int32_t rows) {
+    const MergedTable& m = state().heterogeneity.merged;
+    if (!validGroups(k) || m.groups != k) return 0;
+    return core::guarded(0.0, [&] {
+        std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0), diagonal(static_cast<std::size_t>(k - 1), 0.0);
+        for (int32_t l = 0; l < rows && l < m.rows; ++l)
+            for (int32_t g = 0; g + 1 < k; ++g) {
+                u[static_cast<std::size_t>(g)] += m.d(l, g) - heterogeneityMergedField(7, l, g);
+                diagonal[static_cast<std::size_t>(g)] += heterogeneityMergedField(8, l, g);
+            }
+        return quadraticForm(state().heterogeneity, u, diagonal);
+    });
+}
+
+double heterogeneityMergedRatio(int32_t g, int32_t h, int32_t rows) {
+    if (g == h) return 1;
+    const MergedTable& m = state().heterogeneity.merged;
+    if (g < 0 || h < 0 || g >= m.groups || h >= m.groups) return 0;
+    double og = 0, eg = 0, oh = 0, eh = 0;
+    for (int32_t l = 0; l < rows && l < m.rows; ++l) {
+        og += m.d(l, g);
+        eg += heterogeneityMergedField(7, l, g);
+        oh += m.d(l, h);
+        eh += heterogeneityMergedField(7, l, h);
+    }
+    return ratio(oh, eh, og, eg);
+}
+
+}  // namespace med

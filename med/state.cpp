@@ -1,0 +1,12 @@
+#include "state.h"
+
+namespace med {
+namespace {
+MedState gState;
+}
+
+MedState& state() { return gState; }
+
+void resetState() { gState = MedState{}; }
+
+}  // namespace med
