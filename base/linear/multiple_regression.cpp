@@ -166,8 +166,8 @@ bool diagnoseModel(const ModelDiagnostics& out) {
     const Matrix& y = st.matrices.SpherMatrix;
     if (out.fitted == nullptr || out.residuals == nullptr || out.studentized == nullptr || out.leverages == nullptr ||
         x.empty() || c.rows != x.cols || c.cols != x.cols || y.rows != x.rows || y.cols != 1 ||
-        m.Coefficients.size() != static_cast<std::size_t>(x.cols))
-        return false;
+        m.Coefficients.size() != static_cast<std::size_t>(x.cols) || x.rows != st.samples.head().n)
+        return false;  // (a fit of another Y than the one loaded now: the host's arrays hold that Y's n)
     const auto k = static_cast<std::size_t>(x.cols);
     std::vector<double> v(k);
     const double s = std::sqrt(m.ResidualVariance);

@@ -80,7 +80,7 @@ double partialCorrelation(const Matrix& r, int32_t c, const std::vector<int32_t>
 std::optional<double> startStepwise(int32_t m) {
     BaseState& st = state();
     const Matrix& r = st.multiple.CorrMatrix;
-    if (m < 1 || r.rows < m + 1) return std::nullopt;
+    if (m < 1 || m >= r.rows) return std::nullopt;  // r holds Y and m series: m + 1 rows
     int32_t best = 1;
     for (int32_t v = 2; v <= m; ++v)
         if (std::fabs(r(v, 0)) > std::fabs(r(best, 0))) best = v;

@@ -25,13 +25,14 @@ bool buildGroup(SampleChainId id, int32_t r, int64_t first, int64_t stride, int3
     if (stride < 1 || (count - 1) * stride >= size - first) return false;
     const int64_t n = int64_t{r} * count;
     if (n > INT32_MAX) return false;
+    // Every cell is checked before the group is allocated: r comes from the host.
+    auto cellAt = [&](int32_t c) -> const Sample& { return cells[static_cast<std::size_t>(first + c * stride)]; };
+    for (int32_t c = 0; c < count; ++c)
+        if (!holdsCell(cellAt(c)) || cellAt(c).entered.size() < static_cast<std::size_t>(r)) return false;
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(n));
-    for (int32_t c = 0; c < count; ++c) {
-        const Sample& cell = cells[static_cast<std::size_t>(first + c * stride)];
-        if (!holdsCell(cell) || cell.entered.size() < static_cast<std::size_t>(r)) return false;
-        values.insert(values.end(), cell.entered.begin(), cell.entered.begin() + r);
-    }
+    for (int32_t c = 0; c < count; ++c)
+        values.insert(values.end(), cellAt(c).entered.begin(), cellAt(c).entered.begin() + r);
     Sample group;
     core::computeStatistics(group, values);
     Chain<Sample>& chain = state().sampleChain(id);

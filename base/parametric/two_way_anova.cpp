@@ -83,8 +83,8 @@ SubjectSums subjectSums(const std::vector<Sample>& cells, int32_t a, int32_t b, 
 bool twoWayAnova(int32_t a, int32_t b, int32_t r, int32_t layout, int32_t interaction) {
     if (a < 2 || b < 2 || r < 1) return false;
     const int64_t cellCount = int64_t{a} * b;
+    if (cellCount > INT32_MAX || cellCount * r > INT32_MAX) return false;  // a b r values at most
     const int64_t total = cellCount * r;
-    if (total > INT32_MAX) return false;
     const BaseState& st = state();
     const auto& cells = st.samples.records;
     if (!groupsHold(cells, static_cast<int32_t>(cellCount), r) || !groupsHold(st.factor1.records, a, int64_t{b} * r) ||

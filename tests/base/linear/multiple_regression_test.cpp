@@ -156,6 +156,22 @@ TEST_F(MultipleRegression, ObservationCountOfAFrequencyTable) {
     EXPECT_EQ(ClNStDes(7), 6);
 }
 
+// Found by the fuzzer: a fit of 21 observations, then a new Y of 5 values loaded; the
+// host sizes its four arrays by the Y it holds now, and the diagnostics of the old fit
+// wrote 21 entries into each.
+TEST_F(MultipleRegression, DiagnosticsOfAFitOfAnotherYAreRefused) {
+    loadStackloss();
+    ClMCM(4);
+    ASSERT_EQ(ClMPM(4, 0), 0);
+    load({1, 2, 3, 4, 5});
+    std::vector<double> fit(5, -1), res(5, -1), stud(5, -1), lev(5, -1);
+    const base::BaseState before = base::state();
+    ClMH(fit.data(), res.data(), stud.data(), lev.data());
+    EXPECT_TRUE(base::state() == before);
+    EXPECT_EQ(fit, std::vector<double>(5, -1));
+    EXPECT_EQ(lev, std::vector<double>(5, -1));
+}
+
 TEST_F(MultipleRegression, RefusedCallsChangeNothing) {
     struct Case {
         const char* name;

@@ -252,6 +252,7 @@ TEST_F(StepwiseSteps, RefusedCallsChangeNothing) {
     EXPECT_EQ(ClRPS(2), 0);  // no such removal level
     EXPECT_EQ(ClSR(4), 0.0);  // more variables than the correlation matrix holds
     EXPECT_EQ(ClSR(0), 0.0);
+    EXPECT_EQ(ClSR(INT32_MAX), 0.0);  // found by the fuzzer: m + 1 overflowed before the check
     EXPECT_TRUE(base::state() == before);
     ASSERT_GT(ClRPS(0), 0);
     const base::BaseState after = base::state();

@@ -234,6 +234,12 @@ TEST_F(TwoWay, RefusedCallsChangeNothing) {
     IDF1(2, INT32_MAX, 1);
     IDF2(2, INT32_MAX, INT32_MAX, 0);
     IDF1(2, 0, 0);
+    // Found by the fuzzer: a b r overflowed 64 bits before the size check, and a group
+    // of INT32_MAX - 1 values was allocated before its cells were found too short.
+    ClA2(INT32_MAX, INT32_MAX, INT32_MAX, 1, 1);
+    ClA2(65536, 65536, 2, 1, 1);
+    IDF1(INT32_MAX - 1, 1, 0);
+    IDF2(INT32_MAX - 1, 1, 1, 0);
     EXPECT_EQ(base::state(), before);
 }
 
