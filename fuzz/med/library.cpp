@@ -3,6 +3,13 @@
 #include "contract.h"
 
 #include "../harness/program.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ZTKMed.h"
+
 #include "loaders.h"
 #include "state.h"
 
@@ -40,6 +47,70 @@ std::vector<int32_t> loadedSizes() {
     return sizes;
 }
 
+// Group g of a survival analysis as a host's dialog loads it: times as sample g, the
+// end states as table g, at position g.
+void loadGroup(const double* times, const char* const* states, int32_t n, int32_t g) {
+    int32_t flag = 0;
+    Med_InitData(times, n, g, &flag);
+    Med_InitDataQ(n, 2, g, &flag);
+    for (int32_t i = 0; i < n; ++i) Med_InitTabQ(states[i], i, g);
+}
+
+// One analysis of each family: the Kaplan-Meier tables of two groups with their
+// log-rank test and the test of several groups, the actuarial tables, a diagnostic
+// table and a ROC area; every figure it answers goes into the list.
+std::vector<double> analysis() {
+    std::vector<double> out;
+    const double t0[] = {6, 6, 6, 7, 10, 13, 16, 22, 23, 6, 9, 10, 11, 17, 19, 20, 25, 32};
+    const double t1[] = {1, 1, 2, 2, 3, 4, 4, 5, 5, 8, 8, 8, 8, 11, 11, 12, 12, 15};
+    const char* const s0[] = {"D", "D", "D", "C", "D", "D", "D", "D", "D", "C", "C", "C", "C", "C", "C", "C", "C", "C"};
+    const char* const s1[] = {"D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "D", "C"};
+    loadGroup(t0, s0, 18, 0);
+    loadGroup(t1, s1, 18, 1);
+    for (int32_t g = 0; g < 2; ++g) {
+        const int32_t events = Med_RetND("D", g);
+        out.push_back(events);
+        Med_ClSurKap("D", events, g);
+        for (int32_t row = 0; row < 6; ++row)
+            for (double (*column)(int32_t, int32_t) :
+                 {Med_RetSurTps, Med_RetSurTot, Med_RetSurCen, Med_RetSurDec, Med_RetSurSTot, Med_RetSurVarS})
+                out.push_back(column(row, g));
+    }
+    const int32_t rows = Med_ClNDTLR(2);
+    out.push_back(rows);
+    Med_ClLgRkKap("D", "D", rows, 18, 18, 0);
+    for (int32_t kind = 0; kind < 3; ++kind) out.push_back(Med_RetLgRk(kind));
+    out.push_back(Med_RetRR2(rows, 4));
+    Med_InitMatHet(2);
+    Med_ClLgRkKapHet(rows, 2, 0);
+    out.push_back(Med_ClKapHet(2, rows));
+    out.push_back(Med_RetRR2Het(0, 1, rows));
+    for (int32_t g = 0; g < 2; ++g) Med_ClSurAct("D", 35, 5, 7, g);
+    for (int32_t j = 0; j < 7; ++j)
+        for (int32_t step = 1; step <= 6; ++step) out.push_back(Med_ClLgRkAct(step, j, 7, 7));
+    out.push_back(Med_RetSeSp(40, 10, 20, 30, 7));
+    out.push_back(Med_RetROC(40, 10, 20, 30, 1));
+    // The ROC area of the status in table 0, whose modality list the dialog loads.
+    Med_InitMod(2, 0);
+    Med_InitTabMod("D", 0, 0);
+    Med_InitTabMod("C", 1, 0);
+    const double se[] = {0, 0.4, 0.9, 1}, sp[] = {1, 0.8, 0.3, 0};
+    Med_AUCROCNum(se, sp, 4, 0);
+    out.push_back(Med_RetAUCROC(0, 1));
+    out.push_back(Med_RetAUCROC(0, 2));
+    return out;
+}
+
+void newAnalysis() {
+    const std::vector<double> after = analysis();
+    static const std::vector<double> fresh = [] {
+        ::med::resetState();
+        return analysis();
+    }();
+    if (after.size() != fresh.size() || std::memcmp(after.data(), fresh.data(), after.size() * sizeof(double)) != 0)
+        std::abort();
+}
+
 }  // namespace
 
-const fuzz::Hooks fuzz::hooks{"ZTKMed", &::med::resetState, &loadedSizes};
+const fuzz::Hooks fuzz::hooks{"ZTKMed", &::med::resetState, &loadedSizes, &newAnalysis};
