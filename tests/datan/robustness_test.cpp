@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "../resident_size.h"
+#include "../footprint.h"
 #include "fixture.h"
 
 namespace {
@@ -127,15 +127,12 @@ TEST_F(DatAnTest, RandomCallSequencesStayWithinBounds) {
     SUCCEED();
 }
 
-TEST_F(DatAnTest, ThousandsOfAnalysesKeepTheResidentSizeFlat) {
-    for (int round = 0; round < 300; ++round) oneRound(round);
-    const long warm = residentKiB();
-    for (int round = 300; round < 3000; ++round) oneRound(round);
-    const long after = residentKiB();
-#if defined(__SANITIZE_ADDRESS__)
-    (void)warm;
-    (void)after;
-#else
-    EXPECT_LT(after - warm, 512) << "resident size grew from " << warm << " KiB to " << after << " KiB";
-#endif
+TEST_F(DatAnTest, TenThousandAnalysesKeepTheFootprintFlat) {
+    for (int round = 0; round < 1000; ++round) oneRound(round);
+    const ztk_test::Footprint warm = ztk_test::footprint();
+    for (int round = 1000; round < 10000; ++round) oneRound(round);
+    const ztk_test::Footprint after = ztk_test::footprint();
+    std::printf("ZTKDatAn soak, rounds 1,000 to 10,000: %s %ld KiB -> %ld KiB (%+ld KiB)\n", after.measure, warm.kib,
+                after.kib, after.kib - warm.kib);
+    EXPECT_LT(after.kib - warm.kib, 512) << after.measure << " grew from " << warm.kib << " KiB to " << after.kib << " KiB";
 }

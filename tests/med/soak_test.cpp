@@ -1,7 +1,9 @@
 // A host runs thousands of biomedical analyses in one session: every analysis reloads
 // its chains from position 0 and rebuilds its tables, and what that made unreachable
 // must be released.
-#include "../resident_size.h"
+#include <cstdio>
+
+#include "../footprint.h"
 #include "fixture.h"
 
 namespace {
@@ -43,18 +45,14 @@ void oneAnalysis(int round) {
 
 using MedSoak = MedTest;
 
-TEST_F(MedSoak, ThreeThousandAnalysesKeepTheResidentSizeFlat) {
-    for (int round = 0; round < 300; ++round) oneAnalysis(round);
-    const long warm = residentKiB();
-    for (int round = 300; round < 3000; ++round) oneAnalysis(round);
-    const long after = residentKiB();
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's quarantine holds freed blocks back; its leak check covers this run.
-    (void)warm;
-    (void)after;
-#else
-    EXPECT_LT(after - warm, 512) << "resident size grew from " << warm << " KiB to " << after << " KiB";
-#endif
+TEST_F(MedSoak, TenThousandAnalysesKeepTheFootprintFlat) {
+    for (int round = 0; round < 1000; ++round) oneAnalysis(round);
+    const ztk_test::Footprint warm = ztk_test::footprint();
+    for (int round = 1000; round < 10000; ++round) oneAnalysis(round);
+    const ztk_test::Footprint after = ztk_test::footprint();
+    std::printf("ZTKMed soak, rounds 1,000 to 10,000: %s %ld KiB -> %ld KiB (%+ld KiB)\n", after.measure, warm.kib,
+                after.kib, after.kib - warm.kib);
+    EXPECT_LT(after.kib - warm.kib, 512) << after.measure << " grew from " << warm.kib << " KiB to " << after.kib << " KiB";
     EXPECT_EQ(med::state().samples.records.size(), 3u);
     EXPECT_EQ(med::state().lifeTables.records.size(), 2u);
 }
