@@ -14,7 +14,8 @@ int64_t observations();
 int64_t coordinateRows(int32_t set);
 // Items a clustering of the loaded table would join: its rows, or its columns.
 int64_t contingencyItems(bool rows);
-// The most items the fuzzer lets a clustering join: its distances grow as n^2.
-inline constexpr int64_t kMaxClustered = 1024;
+// The most items the fuzzer lets a clustering join: its distances grow as n^2, and a
+// program may repeat it hundreds of times within the two seconds of an input.
+inline constexpr int64_t kMaxClustered = 128;
 
 }  // namespace fuzz::datan_contract

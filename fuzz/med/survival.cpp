@@ -1,6 +1,8 @@
 // Survival tables and the log-rank tests of two and several groups. Med_TrDur writes
 // n of sample g durations; Med_RetObsEtat copies a label into the host's buffer of
-// 50 bytes, which the entry allocates.
+// 50 bytes, which the entry allocates. A life table of more rows (intervals, events)
+// than the fuzzer ever loads values is not built: every table of the chain takes the
+// longest one's rows, and the tests that follow walk them all.
 #include <memory>
 
 #include "../harness/program.h"
@@ -16,8 +18,16 @@ const fuzz::Family survival{
     {"Med_AccDur", "ii", [](Call& c) { Med_AccDur(c.i(0), c.i(1)); }},
     {"Med_RetPal", "d", [](Call& c) { Med_RetPal(c.d(0)); }},
     {"Med_RetNPal", "di", [](Call& c) { Med_RetNPal(c.d(0), c.i(1)); }},
-    {"Med_ClSurAct", "tdiii", [](Call& c) { Med_ClSurAct(c.text(0), c.d(1), c.i(2), c.i(3), c.i(4)); }},
-    {"Med_ClSurKap", "tii", [](Call& c) { Med_ClSurKap(c.text(0), c.i(1), c.i(2)); }},
+    {"Med_ClSurAct", "tdiii",
+     [](Call& c) {
+         if (c.i(3) > fuzz::kMaxLoad) return;
+         Med_ClSurAct(c.text(0), c.d(1), c.i(2), c.i(3), c.i(4));
+     }},
+    {"Med_ClSurKap", "tii",
+     [](Call& c) {
+         if (c.i(1) > fuzz::kMaxLoad) return;
+         Med_ClSurKap(c.text(0), c.i(1), c.i(2));
+     }},
     {"Med_RetObsEtat", "ii",
      [](Call& c) {
          auto buffer = std::make_unique<char[]>(50);
