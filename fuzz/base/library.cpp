@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "ZTKBase.h"
@@ -142,16 +141,7 @@ std::vector<double> analysis() {
     return out;
 }
 
-void newAnalysis() {
-    const std::vector<double> after = analysis();
-    static const std::vector<double> fresh = [] {
-        ::base::resetState();
-        return analysis();
-    }();
-    if (after.size() != fresh.size() || std::memcmp(after.data(), fresh.data(), after.size() * sizeof(double)) != 0)
-        std::abort();
-}
-
 }  // namespace
 
-const fuzz::Hooks fuzz::hooks{"ZTKBase", &::base::resetState, &loadedSizes, &newAnalysis};
+const fuzz::Hooks fuzz::hooks{"ZTKBase", &::base::resetState, &loadedSizes,
+                              &fuzz::figuresAsOnAFreshState<&analysis, &::base::resetState>};

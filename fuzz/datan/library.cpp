@@ -5,8 +5,6 @@
 #include "../harness/program.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "ZTKDatAn.h"
@@ -126,16 +124,7 @@ std::vector<double> analysis() {
     return out;
 }
 
-void newAnalysis() {
-    const std::vector<double> after = analysis();
-    static const std::vector<double> fresh = [] {
-        ::datan::resetState();
-        return analysis();
-    }();
-    if (after.size() != fresh.size() || std::memcmp(after.data(), fresh.data(), after.size() * sizeof(double)) != 0)
-        std::abort();
-}
-
 }  // namespace
 
-const fuzz::Hooks fuzz::hooks{"ZTKDatAn", &::datan::resetState, &loadedSizes, &newAnalysis};
+const fuzz::Hooks fuzz::hooks{"ZTKDatAn", &::datan::resetState, &loadedSizes,
+                              &fuzz::figuresAsOnAFreshState<&analysis, &::datan::resetState>};

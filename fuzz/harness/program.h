@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +86,20 @@ struct Hooks {
     void (*newAnalysis)();
 };
 extern const Hooks hooks;
+
+// The newAnalysis of a library whose analysis answers a list of figures: runs it on
+// the state the program left, then (once, after a reset) on a fresh state, and aborts
+// unless both lists are equal bit for bit.
+template <std::vector<double> (*analysis)(), void (*reset)()>
+void figuresAsOnAFreshState() {
+    const std::vector<double> after = analysis();
+    static const std::vector<double> fresh = [] {
+        reset();
+        return analysis();
+    }();
+    if (after.size() != fresh.size() || std::memcmp(after.data(), fresh.data(), after.size() * sizeof(double)) != 0)
+        std::abort();
+}
 
 struct Library {
     Hooks hooks;

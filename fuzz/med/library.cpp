@@ -4,8 +4,6 @@
 
 #include "../harness/program.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "ZTKMed.h"
@@ -101,16 +99,7 @@ std::vector<double> analysis() {
     return out;
 }
 
-void newAnalysis() {
-    const std::vector<double> after = analysis();
-    static const std::vector<double> fresh = [] {
-        ::med::resetState();
-        return analysis();
-    }();
-    if (after.size() != fresh.size() || std::memcmp(after.data(), fresh.data(), after.size() * sizeof(double)) != 0)
-        std::abort();
-}
-
 }  // namespace
 
-const fuzz::Hooks fuzz::hooks{"ZTKMed", &::med::resetState, &loadedSizes, &newAnalysis};
+const fuzz::Hooks fuzz::hooks{"ZTKMed", &::med::resetState, &loadedSizes,
+                              &fuzz::figuresAsOnAFreshState<&analysis, &::med::resetState>};
