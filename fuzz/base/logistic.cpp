@@ -14,8 +14,8 @@ using namespace fuzz::base_contract;
 uint8_t byte(int32_t v) { return static_cast<uint8_t>(v & 0xff); }
 
 // n(n - 1)/2 and n(n + 1)/2 in 64 bits, 0 for a count below 1.
-int64_t strictTriangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (n - 1) / 2; }
-int64_t triangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (n + 1) / 2; }
+int64_t strictTriangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (int64_t{n} - 1) / 2; }
+int64_t triangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (int64_t{n} + 1) / 2; }
 
 // The host's design for Logistic and retLogL: an array of n row pointers, each row a
 // block of its own of exactly k values (so that a read past a row is seen), filled from
