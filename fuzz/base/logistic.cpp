@@ -13,6 +13,8 @@ using namespace fuzz::base_contract;
 
 uint8_t byte(int32_t v) { return static_cast<uint8_t>(v & 0xff); }
 
+inline constexpr int32_t kMaxColumns = 256;
+
 // n(n - 1)/2 and n(n + 1)/2 in 64 bits, 0 for a count below 1.
 int64_t strictTriangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (int64_t{n} - 1) / 2; }
 int64_t triangle(int32_t n) { return n < 1 ? 0 : int64_t{n} * (int64_t{n} + 1) / 2; }
@@ -50,7 +52,15 @@ private:
 };
 
 const fuzz::Family leastSquares{
-    {"startup", "ii", [](Call& c) { startup(c.i(0), byte(c.i(1))); }},
+    // A problem of nvar columns costs nvar^2 / 2 values to hold and nvar^3 operations for
+    // its covariances: one of more than a few hundred columns is more than a host holding
+    // a few thousand values poses, and is not started. The counts the kernel refuses
+    // (below 1, above its 16,384 variables) are still passed.
+    {"startup", "ii",
+     [](Call& c) {
+         if (c.i(0) > kMaxColumns && c.i(0) <= 16384) return;
+         startup(c.i(0), byte(c.i(1)));
+     }},
     {"tolset", "", [](Call&) { tolset(); }},
     {"ss", "", [](Call&) { ss(); }},
     // xrow: one row of the problem's ncol columns, overwritten.
