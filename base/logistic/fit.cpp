@@ -35,11 +35,12 @@ double linearPredictor(const double* row, int32_t k, const double* beta) {
     return eta;
 }
 
-// The deviance component of a row with s successes out of t at the fitted p.
+// The deviance component of a row with s successes out of t at the fitted p; the
+// counts are doubled in double, since twice a count near INT32_MAX is no int32.
 double devianceTerm(int32_t s, int32_t t, double o, double p) {
     double d = 0;
-    if (s > 0) d += 2 * s * std::log(o / p);
-    if (s < t) d += 2 * (t - s) * std::log((1 - o) / (1 - p));
+    if (s > 0) d += 2.0 * s * std::log(o / p);
+    if (s < t) d += 2.0 * (t - s) * std::log((1 - o) / (1 - p));
     return d;
 }
 

@@ -20,5 +20,11 @@ int64_t expandedSize(int32_t mode);
 int64_t pooledSize(int32_t k);
 // The treatment count k of the last Friedman block, which its rank lookup reads.
 int64_t friedmanTreatments();
+// The column count ncol of the least-squares problem that startup began (0 before it):
+// the length of the rows includ and hdiag read and of the flags sing writes.
+int64_t kernelColumns();
+// The modality count M of the list k links after the modality-list cursor (k <= 0:
+// the list under it), which ClEOLog writes; 0 when there is no such list.
+int64_t modalityCountAfter(int32_t k);
 
 }  // namespace fuzz::base_contract

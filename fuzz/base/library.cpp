@@ -64,6 +64,18 @@ int64_t pooledSize(int32_t k) {
 
 int64_t friedmanTreatments() { return ::base::state().rank.friedmanTreatments; }
 
+int64_t kernelColumns() {
+    const ::base::QrKernel& q = ::base::state().kernel;
+    return q.initialized ? q.ncol : 0;
+}
+
+int64_t modalityCountAfter(int32_t k) {
+    const auto& lists = ::base::state().modalityLists;
+    const std::size_t links = k <= 0 ? 0 : static_cast<std::size_t>(k);
+    if (lists.cursor >= lists.size() || links >= lists.size() - lists.cursor) return 0;
+    return lists.records[lists.cursor + links].m;
+}
+
 }  // namespace fuzz::base_contract
 
 namespace {

@@ -170,6 +170,24 @@ TEST_F(Fit, GroupedCountsKeepTheResidualVarianceFromTwoOn) {
     EXPECT_NEAR(retLogDev(), 31.7521302155384, 1e-7);
 }
 
+// Counts near INT32_MAX: the deviance doubles each count in double (twice a count of
+// 2^31 - 4 overflowed an int32). R 4.2, the counts 1, 1, 3 out of 4 scaled by
+// c = 536870911:
+//   x <- 0:2; S <- c(1, 1, 3) * c; T <- rep(4 * c, 3)
+//   m <- glm(cbind(S, T - S) ~ x, binomial); coef(m); deviance(m)
+TEST_F(Fit, CountsNearTheInt32LimitKeepTheirDeviance) {
+    const std::vector<double> x = {0, 1, 2};
+    std::vector<const double*> rows;
+    for (const double& v : x) rows.push_back(&v);
+    const int32_t c = 536870911;
+    const int32_t s[] = {c, c, 3 * c}, t[] = {4 * c, 4 * c, 4 * c};
+    double beta[2], se[2];
+    Logistic(3, rows.data(), 1, s, t, 0, 0, 1, beta, se, 0, 0, 0);
+    EXPECT_NEAR(beta[0], -1.54843881487871, 1e-6);
+    EXPECT_NEAR(beta[1], 1.14037414483131, 1e-6);
+    EXPECT_NEAR(retLogDev() / 344950600.154282, 1, 1e-9);
+}
+
 // Step halving ends: a separated design, and one whose steps drive a fitted
 // probability to exactly 0 or 1 with an observation on the other side (an infinite
 // deviance). Both return with a finite deviance and the iterations they took.
