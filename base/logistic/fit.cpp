@@ -91,30 +91,7 @@ double oddsBound(double exponent) { return exponent < 710 ? std::exp(exponent) :
 }  // namespace
 
 void moveResults(LogisticFit& from, LogisticFit& to) {
-    to.beta = std::move(from.beta);
-    to.seBeta = std::move(from.seBeta);
-    to.wald = std::move(from.wald);
-    to.oddsRatio = std::move(from.oddsRatio);
-    to.orUpper = std::move(from.orUpper);
-    to.orLower = std::move(from.orLower);
-    to.fitted = std::move(from.fitted);
-    to.pearsonSq = std::move(from.pearsonSq);
-    to.stdRes = std::move(from.stdRes);
-    to.leverage = std::move(from.leverage);
-    to.deltaChi2 = std::move(from.deltaChi2);
-    to.deltaDev = std::move(from.deltaDev);
-    to.deltaBeta = std::move(from.deltaBeta);
-    to.chi2 = from.chi2;
-    to.chi2P = from.chi2P;
-    to.deviance = from.deviance;
-    to.devianceP = from.devianceP;
-    to.logLik = from.logLik;
-    to.lrStat = from.lrStat;
-    to.lrP = from.lrP;
-    to.hlStat = from.hlStat;
-    to.hlP = from.hlP;
-    to.ndf = from.ndf;
-    to.iterations = from.iterations;
+    static_cast<FitResults&>(to) = std::move(static_cast<FitResults&>(from));
 }
 
 double nullLogLikelihood(int64_t n1, int64_t n0) {

@@ -7,12 +7,10 @@
 
 namespace base {
 
-struct LogisticFit {
-    int32_t n = 0;  // observations of the model built from the loaded data
-    int32_t k = 0;  // its explanatory columns
-    std::vector<double> design;     // n rows of k values, row by row
-    std::vector<int32_t> response;  // y_i, the module's response vector
-    std::vector<int32_t> trials;
+// What one fit computes: the coefficients with their tests, the model's tests and the
+// per-observation diagnostics. A fit is built aside and moved into the module's
+// record as a whole.
+struct FitResults {
     std::vector<double> beta;
     std::vector<double> seBeta;
     std::vector<double> wald;
@@ -29,6 +27,16 @@ struct LogisticFit {
     double hlStat = 0, hlP = 0;
     int32_t ndf = 0;
     int32_t iterations = 0;
+
+    bool operator==(const FitResults&) const = default;
+};
+
+struct LogisticFit : FitResults {
+    int32_t n = 0;  // observations of the model built from the loaded data
+    int32_t k = 0;  // its explanatory columns
+    std::vector<double> design;     // n rows of k values, row by row
+    std::vector<int32_t> response;  // y_i, the module's response vector
+    std::vector<int32_t> trials;
 
     // Stepwise history: step s holds the candidate proposed for entry and for removal
     // and the p-value of every candidate (NaN where the step computed none).

@@ -5,16 +5,12 @@
 
 #include <iterator>
 
+#include "parametric/tables/critical_row.h"
+
 namespace base {
 namespace {
 
-struct RhoRow {
-    int32_t n;
-    double fivePercent;
-    double onePercent;
-};
-
-constexpr RhoRow kRows[] = {
+constexpr CriticalRow kRows[] = {
     { 5, 1.0,  0},
     { 6, 0.89, 1.0},
     { 7, 0.79, 0.93},
@@ -28,7 +24,7 @@ static_assert(std::size(kRows) == 6);
 
 std::optional<double> spearmanCritical(int32_t row, int32_t column) {
     if (row < 1 || row > static_cast<int32_t>(std::size(kRows))) return std::nullopt;
-    const RhoRow& r = kRows[row - 1];
+    const CriticalRow& r = kRows[row - 1];
     double value = 0;
     switch (column) {
         case 1: value = r.n; break;
