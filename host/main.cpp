@@ -94,7 +94,7 @@ int run(int argc, char** argv) {
     const std::set<std::string> known = optionsNamedIn(analysis->usage);
     for (const std::string& arg : options.args)
         if (arg.size() > 2 && arg.rfind("--", 0) == 0 && !known.count(arg))
-            throw host::UsageError("ztk " + name + " takes no option " + arg + "; ztk " + name + " --help lists its options");
+            throw host::UsageError("no option " + arg + "; ztk " + name + " --help lists the options");
     if (svg) {
         if (!known.count("--svg")) throw host::UsageError("ztk " + name + " draws no chart");
         if (svg->empty()) throw host::UsageError("--svg takes a file name");

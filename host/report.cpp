@@ -278,10 +278,14 @@ void Report::end() {
 }
 
 void Report::note(const std::string& text) {
+    // A column read twice (its numbers, then its rows) is noted once.
+    for (const std::string& n : notes_)
+        if (n == text) return;
+    notes_.push_back(text);
     switch (format_) {
         case Format::text: std::printf("%s\n", text.c_str()); return;
         case Format::csv: emit({csvText(text)}); return;
-        case Format::json: notes_.push_back(text); return;
+        case Format::json: return;
     }
 }
 
