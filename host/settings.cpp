@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "errors.h"
+
 namespace host {
 namespace {
 
@@ -118,12 +120,12 @@ Settings withOverrides(Settings settings, const std::optional<std::string>& alph
                        const std::optional<std::string>& fence) {
     if (alpha) {
         const std::optional<double> value = parseAlpha(*alpha);
-        if (!value) throw std::runtime_error("--alpha takes a critical p between 0 and 1 (0.05, 5% or 50\u2030), not " + *alpha);
+        if (!value) throw UsageError("--alpha takes a critical p between 0 and 1 (0.05, 5% or 50\u2030), not " + *alpha);
         settings.alpha = *value;
     }
     if (fence) {
         const std::optional<double> value = parseFence(*fence);
-        if (!value) throw std::runtime_error("--fence takes a coefficient above 0 and at most 100, not " + *fence);
+        if (!value) throw UsageError("--fence takes a coefficient above 0 and at most 100, not " + *fence);
         settings.fence = *value;
     }
     return settings;

@@ -35,8 +35,9 @@ Settings loadSettings(const std::optional<std::filesystem::path>& path);
 // the old settings or the new ones, never a part.
 void saveSettings(const std::filesystem::path& path, const Settings& settings);
 
-// The settings of the file, overridden by the texts of --alpha and --fence when given;
-// an invalid text is an error.
+// The settings of the file, overridden by the texts of --alpha and --fence when given.
+// An invalid text is a usage error (UsageError); a settings file that cannot be used is
+// a data error (std::runtime_error), as loadSettings reports it.
 Settings resolveSettings(const std::optional<std::string>& alpha, const std::optional<std::string>& fence);
 // The same over given settings, without reading the file.
 Settings withOverrides(Settings settings, const std::optional<std::string>& alpha,

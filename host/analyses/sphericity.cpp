@@ -2,25 +2,25 @@
 // each, one row per subject, rows with a missing measure left out), the variances of
 // the differences between every two measures, and the library's homogeneity indices:
 // max / min of the variances, of the covariances and of the variances of differences.
-#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "../analysis.h"
 #include "../csv.h"
-#include "../format.h"
 
 namespace host {
 namespace {
 
+constexpr const char* kUsage = "sphericity FILE.csv --columns M1,M2[,M3...]";
+
 int runSphericity(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw std::runtime_error("usage: ztk sphericity FILE.csv --columns M1,M2[,M3...]");
+    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
+    const std::vector<std::string> names = namesIn(columns);
+    if (names.size() < 2) throw UsageError("--columns names at least two measures");
     const Table table = readCsv(options.args[0]);
     const std::vector<std::vector<double>> series = numericColumns(table, columns, true);
-    const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
-    if (k < 2) throw std::runtime_error("--columns names at least two measures");
     if (series[0].size() < 2) throw std::runtime_error("at least 2 complete rows are needed");
 
     const Library base("ZTKBase", options.libdir);
@@ -41,14 +41,19 @@ int runSphericity(const Options& options) {
     const double scores = spher(0, k - 1);
 
     // The library keeps V for its indices but exports no accessor of it: the host
-    // prints the matrix from the same columns.
-    std::printf("Matrice de variances-covariances (%zu sujets)\n", series[0].size());
-    Grid grid;
-    std::vector<std::string> head = {""};
-    for (const auto& n : names) head.push_back(n);
-    grid.push_back(head);
+    // prints the matrix from the same columns. Its columns are keyed by position
+    // ("measure", "cov_1", ...), the names of the measures being in the first column.
+    Report& sheet = report();
+    sheet.line("Matrice de variances-covariances (" + std::to_string(series[0].size()) + " sujets)");
+    sheet.datum("subjects", whole(static_cast<int64_t>(series[0].size())));
+    std::vector<Row> grid(1, Row{""});
+    std::vector<std::string> keys = {"measure"};
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        grid[0].push_back(names[c]);
+        keys.push_back("cov_" + std::to_string(c + 1));
+    }
     for (int32_t r = 0; r < k; ++r) {
-        std::vector<std::string> line = {names[static_cast<std::size_t>(r)]};
+        Row line = {names[static_cast<std::size_t>(r)]};
         const auto& x = series[static_cast<std::size_t>(r)];
         for (int32_t c = 0; c < k; ++c) {
             const auto& y = series[static_cast<std::size_t>(c)];
@@ -60,20 +65,24 @@ int runSphericity(const Options& options) {
             mx /= static_cast<double>(x.size());
             my /= static_cast<double>(y.size());
             for (std::size_t i = 0; i < x.size(); ++i) sxy += (x[i] - mx) * (y[i] - my);
-            line.push_back(number(sxy / static_cast<double>(x.size() - 1)));
+            line.push_back(num(sxy / static_cast<double>(x.size() - 1)));
         }
         grid.push_back(line);
     }
-    printGrid("", grid);
-    std::printf("\nIndices d'homogénéité (max / min ; 999 si le minimum est nul)\n");
-    std::printf("  Variances                          %s\n", precise(variances).c_str());
-    if (k > 2) std::printf("  Covariances                        %s\n", precise(covariances).c_str());
-    std::printf("  Variances des différences (scores) %s\n", precise(scores).c_str());
+    sheet.table("matrix", "", keys, grid);
+    sheet.line();
+    sheet.line("Indices d'homogénéité (max / min ; 999 si le minimum est nul)");
+    sheet.begin("homogeneity");
+    constexpr std::size_t kWidth = 35;
+    sheet.value("variances", "Variances", exact(variances), kWidth);
+    if (k > 2) sheet.value("covariances", "Covariances", exact(covariances), kWidth);
+    sheet.value("difference_variances", "Variances des différences (scores)", exact(scores), kWidth);
+    sheet.end();
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(sphericity, "sphericity FILE.csv --columns M1,M2[,M3...]", runSphericity);
+ZTK_ANALYSIS(sphericity, kUsage, runSphericity);
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "errors.h"
 #include "settings.h"
 
 namespace {
@@ -110,8 +111,9 @@ TEST(Settings, WrittenFileReadsBackAndAMissingFileGivesTheDefaults) {
     // Overrides on top of what the file holds, each value checked.
     EXPECT_EQ(host::withOverrides(read, std::string("0.1"), std::nullopt).alpha, 0.1);
     EXPECT_EQ(host::withOverrides(read, std::string("0.1"), std::nullopt).fence, 3);
-    EXPECT_THROW(host::withOverrides(read, std::string("2"), std::nullopt), std::runtime_error);
-    EXPECT_THROW(host::withOverrides(read, std::nullopt, std::string("0")), std::runtime_error);
+    // A bad value on the command line is a usage error (exit 2), not a data error.
+    EXPECT_THROW(host::withOverrides(read, std::string("2"), std::nullopt), host::UsageError);
+    EXPECT_THROW(host::withOverrides(read, std::nullopt, std::string("0")), host::UsageError);
 }
 
 TEST(Settings, FileWithAnUnknownLineOrValueIsRefused) {
@@ -137,7 +139,14 @@ TEST(Settings, FileWithAnUnknownLineOrValueIsRefused) {
             EXPECT_EQ(s.alpha, c.alpha) << c.text;
             EXPECT_EQ(s.fence, c.fence) << c.text;
         } else {
-            EXPECT_THROW(host::loadSettings(file), std::runtime_error) << c.text;
+            // A data error (exit 1): the command line itself was sound.
+            try {
+                host::loadSettings(file);
+                ADD_FAILURE() << "accepted: " << c.text;
+            } catch (const host::UsageError&) {
+                ADD_FAILURE() << "a usage error: " << c.text;
+            } catch (const std::runtime_error&) {
+            }
         }
     }
     std::filesystem::remove(file);
