@@ -7,7 +7,6 @@
 // rank test decides from its printed table).
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -114,13 +113,16 @@ std::string commonPrefix(const std::vector<std::string>& names) {
 }
 
 // What the summary sheet shows of one test.
+// values: the numbers of the statistic under their JSON keys ("t", "df", ...).
+using Values = std::vector<std::pair<std::string, double>>;
 struct Verdict {
     Verdict() = default;
-    Verdict(bool met, std::string text, double pValue, std::optional<bool> table = std::nullopt)
-        : conditionsMet(met), statistic(std::move(text)), p(pValue), tableRejects(table) {}
+    Verdict(bool met, std::string text, double pValue, Values numbers, std::optional<bool> table = std::nullopt)
+        : conditionsMet(met), statistic(std::move(text)), p(pValue), values(std::move(numbers)), tableRejects(table) {}
     bool conditionsMet = false;
     std::string statistic;
     double p = 1;
+    Values values;
     std::optional<bool> tableRejects;  // set where a printed table decided, at 5 %, instead of p
     std::string postHoc;               // the pairs of groups that differ, after an ANOVA
 };
@@ -135,9 +137,9 @@ Verdict theoreticalMean(const Library& base, const std::vector<double>& values, 
                                                                                             &flag) != n)
         throw std::runtime_error("a series was refused");
     const double t = base.bind<double(ZTK_CALL*)(double)>("ClTMT")(mu);
-    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t)};
+    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
-            2 * studentUpperTail(t, n - 1)};
+            2 * studentUpperTail(t, n - 1), {{"t", t}, {"df", n - 1}}};
 }
 
 // Two paired series through their differences: the normal deviate from 30 pairs on,
@@ -153,9 +155,9 @@ Verdict pairedMeans(const Library& base, const std::vector<double>& a, const std
     for (const auto* s : series)
         if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
     const double t = base.bind<double(ZTK_CALL*)()>("ClTP")();
-    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t)};
+    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
-            2 * studentUpperTail(t, n - 1)};
+            2 * studentUpperTail(t, n - 1), {{"t", t}, {"df", n - 1}}};
 }
 
 // Pearson's r of Y and X (complete rows) with its t test on n - 2 degrees of freedom;
@@ -174,7 +176,7 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
     base.bind<void(ZTK_CALL*)()>("ClRCP")();
     const double r = base.bind<double(ZTK_CALL*)()>("RetR")(), t = base.bind<double(ZTK_CALL*)()>("Rett")();
     return {normal, "r = " + precise(r) + ", t = " + precise(t) + " (ddl " + std::to_string(n - 2) + ")",
-            2 * studentUpperTail(t, n - 2)};
+            2 * studentUpperTail(t, n - 2), {{"r", r}, {"t", t}, {"df", n - 2}}};
 }
 
 // The statistic of a rank test, with the 5 % critical value where the printed table decided.
@@ -187,19 +189,28 @@ std::optional<bool> tableRejects(const RankTest& r) {
     return r.fromTable ? std::optional(r.rejected) : std::nullopt;
 }
 
+// The numbers of a rank test's statistic, with its 5 % critical value where the printed
+// table decided.
+Values withCritical(Values values, bool fromTable, double limit) {
+    if (fromTable) values.emplace_back("critical_5", limit);
+    return values;
+}
+
 // One study through a rank test of rank_tests.h, as its own sheet runs it; nothing where
 // the test cannot be run. The conditions of use are those of the way the test decides:
 // the printed table, or an approximation on enough values.
 std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::vector<std::vector<double>>& series,
                                    double alpha) {
+    const auto dfs = static_cast<double>(series.size() - 1);
     const std::string df = " (ddl " + std::to_string(series.size() - 1) + ")";
     switch (test) {
         case Test::kMannWhitney: {
             // The normal score takes over where the exact table stops, at 20 values a group;
             // below, a table without a value leaves groups too small for either.
             const MannWhitneyTest r = mannWhitney(base, series[0], series[1], alpha);
-            return Verdict{r.fromTable || std::max(r.n1, r.n2) > 20, withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
-                           tableRejects(r)};
+            return Verdict{r.fromTable || std::max(r.n1, r.n2) > 20,
+                           withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           withCritical({{"u", r.u}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kWilcoxon: {
             const WilcoxonTest r = wilcoxon(base, series[0], series[1], alpha);
@@ -207,7 +218,7 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             // The table starts at 6 non-zero differences; below, the normal score is no test.
             return Verdict{r.nonZero >= 6,
                            withLimit("T = " + precise(r.t) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
-                           tableRejects(r)};
+                           withCritical({{"t", r.t}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kKruskal: {
             const KruskalTest r = kruskalWallis(base, series, alpha);
@@ -215,20 +226,21 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             bool met = true;
             for (const auto& s : series) met = met && s.size() > 5;
             return Verdict{r.fromTable || met, withLimit("H = " + precise(r.h) + df, r.fromTable, r.critical), r.p,
-                           tableRejects(r)};
+                           withCritical({{"h", r.h}, {"df", dfs}}, r.fromTable, r.critical), tableRejects(r)};
         }
         case Test::kFriedman: {
             const FriedmanTest r = friedman(base, series, alpha);
             // The table covers 3 to 5 series up to 14, 9 and 6 blocks; fewer blocks than it
             // starts at leave the chi-square on too few.
             const bool met = r.fromTable || r.k > 5 || r.blocks > (r.k == 3 ? 14 : r.k == 4 ? 9 : 6);
-            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), r.p, tableRejects(r)};
+            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), r.p,
+                           withCritical({{"f", r.f}, {"df", dfs}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kSpearman: {
             const SpearmanTest r = spearman(base, series[0], series[1], alpha);
             // The table starts at 5 pairs.
             return Verdict{r.n >= 5, withLimit("rho = " + precise(r.rho) + ", Z = " + precise(r.z), r.fromTable, r.lim5),
-                           r.p, tableRejects(r)};
+                           r.p, withCritical({{"rho", r.rho}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         default:
             throw std::logic_error("not a rank test");
@@ -240,53 +252,94 @@ bool isRankTest(Test test) {
            test == Test::kSpearman;
 }
 
+constexpr const char* kUsage =
+    "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
+    "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
+
+// Whether a study differs: the printed table's decision where it decided, the p-value
+// against the critical p elsewhere.
+bool significant(const Verdict& v, double alpha) { return v.tableRejects.value_or(v.p < alpha); }
+
+// The json entries of a verdict, in the section of its study (or of its group).
+void writeVerdict(Report& sheet, const std::optional<Verdict>& v, double alpha, bool postHoc) {
+    sheet.flag("possible", v.has_value());
+    if (!v) return;
+    sheet.flag("conditions_met", v->conditionsMet);
+    sheet.datum("statistic", v->statistic);
+    for (const auto& [key, value] : v->values) sheet.datum(key, exact(value));
+    sheet.datum("p", exact(v->p));
+    sheet.flag("from_table", v->tableRejects.has_value());
+    sheet.flag("significant", significant(*v, alpha));
+    if (postHoc) sheet.datum("post_hoc", v->postHoc);
+}
+
+// The words of the command line that are not options: the test and the file.
+std::vector<std::string> wordsOf(const Options& options) {
+    std::vector<std::string> words;
+    for (std::size_t a = 0; a < options.args.size(); ++a) {
+        const std::string& arg = options.args[a];
+        if (arg == "--studies" || arg == "--columns" || arg == "--mu")
+            ++a;  // its value
+        else if (arg != "--repeated")
+            words.push_back(arg);
+    }
+    return words;
+}
+
 int runRepeat(const Options& options) {
-    const char* usage =
-        "usage: ztk repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
-        "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
-    if (options.args.size() < 2) throw std::runtime_error(usage);
+    const std::string usage = std::string("usage: ztk ") + kUsage;
+    const std::vector<std::string> words = wordsOf(options);
+    if (words.size() != 2) throw UsageError(usage);
     const bool repeated = hasOption(options, "--repeated");
     const TestKind* kind = nullptr;
-    for (const TestKind& t : kTests)
-        if (options.args[0] == t.name && repeated == t.repeated) kind = &t;
-    if (kind == nullptr) throw std::runtime_error(usage);
+    bool named = false;
+    for (const TestKind& t : kTests) {
+        named = named || words[0] == t.name;
+        if (words[0] == t.name && repeated == t.repeated) kind = &t;
+    }
+    if (!named) throw UsageError("no test " + words[0] + "; ztk repeat --help lists them");
+    if (kind == nullptr) throw UsageError("--repeated goes with anova only");
     const Test test = kind->test;
-    const Settings settings = analysisSettings(options);
     const std::string studiesText = optionValue(options, "--studies");
     int studyCount = 0;
     try {
         studyCount = std::stoi(studiesText);
     } catch (const std::exception&) {
-        throw std::runtime_error(usage);
     }
-    if (studyCount < 1 || std::to_string(studyCount) != studiesText) throw std::runtime_error(usage);
-
-    const Table table = readCsv(options.args[1]);
-    std::string columns = optionValue(options, "--columns");
-    if (columns.empty())
-        for (const Column& c : table.columns) columns += (columns.empty() ? "" : ",") + c.name;
-    const std::vector<std::string> names = namesIn(columns);
+    if (studyCount < 1 || std::to_string(studyCount) != studiesText)
+        throw UsageError("--studies takes the number of studies, 1 or more" +
+                         (studiesText.empty() ? std::string() : ", not " + studiesText));
+    if (test != Test::kMean && hasOption(options, "--mu")) throw UsageError("--mu goes with the mean test");
 
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "TestMul");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const int choice = kind->choice;
-    const auto refuse = [&](int first, int second) {
-        throw std::runtime_error(L(first) + (second ? " " + L(second) : std::string()));
-    };
-    const auto refuseForTest = [&](int message) { throw std::runtime_error(L(kAccordingTo) + L(choice) + L(message)); };
-
-    if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(kNotMultiple, kSameWidth);
-    const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
-    if (kind->groups == 2 && k != 2) refuseForTest(kAtMostTwo);
     double mu = 0;
     if (test == Test::kMean) {
         const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
-        if (!given) throw std::runtime_error(L(kMu) + " (--mu) : " + L(kValidNumber));
+        if (!given) throw UsageError(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
-    if (kind->groups == 0 && k < 3) refuseForTest(kAtLeastThree);
+    const Settings settings = analysisSettings(options);
+
+    const Table table = readCsv(words[1]);
+    std::string columns = optionValue(options, "--columns");
+    // The columns that do not fit the studies are a usage error when --columns names
+    // them, and a fault of the file when it holds them all.
+    const bool listed = !columns.empty();
+    if (!listed)
+        for (const Column& c : table.columns) columns += (columns.empty() ? "" : ",") + c.name;
+    const std::vector<std::string> names = namesIn(columns);
+    const int choice = kind->choice;
+    const auto refuse = [&](const std::string& message) {
+        if (listed) throw UsageError(message);
+        throw std::runtime_error(message);
+    };
+    if (names.size() % static_cast<std::size_t>(studyCount) != 0) refuse(L(kNotMultiple) + " " + L(kSameWidth));
+    const std::size_t k = names.size() / static_cast<std::size_t>(studyCount);
+    if (kind->groups == 2 && k != 2) refuse(L(kAccordingTo) + L(choice) + L(kAtMostTwo));
+    if (kind->groups == 0 && k < 3) refuse(L(kAccordingTo) + L(choice) + L(kAtLeastThree));
 
     std::vector<Study> studies;
     for (int s = 0; s < studyCount; ++s) {
@@ -308,122 +361,81 @@ int runRepeat(const Options& options) {
         studies.push_back(std::move(study));
     }
 
-    // The descriptive table of every group of every study: its essentials before a test,
-    // every statistic of the set's summary for the descriptive statistics themselves.
+    // Everything is computed before the sheet is written, so that a study the
+    // libraries refuse leaves no half sheet.
     const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
     const auto load = [&](const std::vector<double>& values) {
         int32_t flag = 0;
         const auto n = static_cast<int32_t>(values.size());
         return n >= 1 && initData(values.data(), n, 0, &flag) == n;
     };
+    // The descriptive statistics of every group of every study: its essentials before a
+    // test, every statistic of the set's summary for the descriptive statistics themselves.
     const bool full = test == Test::kDescriptive;
-    Grid descriptive{{L(kStudy), L(kGroup)}};
-    for (int head = full ? kDescriptiveTitle + 1 : kSubjects; head <= (full ? kDescriptiveTitle + 16 : kMedian); ++head)
-        descriptive[0].push_back(L(head));
-    for (const Study& study : studies)
-        for (std::size_t g = 0; g < k; ++g) {
-            const auto& values = study.series[g];
-            std::vector<std::string> row{g == 0 ? study.name : "", study.groups[g], std::to_string(values.size())};
+    std::vector<std::vector<std::optional<SeriesStatistics>>> described(studies.size());
+    for (std::size_t s = 0; s < studies.size(); ++s)
+        for (const auto& values : studies[s].series) {
+            std::optional<SeriesStatistics> t;
             if (load(values)) {
                 if (full) histogramOf(base, 0);  // the grouped shape
-                const SeriesStatistics t = seriesStatistics(base, 0, static_cast<int32_t>(values.size()));
-                if (full)
-                    row.insert(row.end(), {number(t.min), number(t.max), number(t.max - t.min), number(t.mean),
-                                           number(t.sd), number(t.variance), number(t.cv), number(t.sem),
-                                           interval(t.ciLow, t.ciHigh), number(t.median), number(t.q25),
-                                           number(t.q75), number(t.q75 - t.q25), number(t.skewness),
-                                           number(t.kurtosis)});
-                else
-                    row.insert(row.end(), {number(t.mean), number(t.sd), number(t.median)});
-            } else {
-                row.insert(row.end(), descriptive[0].size() - row.size(), "-");
+                t = seriesStatistics(base, 0, static_cast<int32_t>(values.size()));
             }
-            descriptive.push_back(std::move(row));
+            described[s].push_back(t);
         }
-    printGrid(L(full ? kDescriptiveTitle : kResults), descriptive);
-    if (full) return 0;
 
-    if (test == Test::kOutliers) {
-        // The values beyond the inner fences of each group, in ascending order, at the fence
-        // coefficient of the settings.
-        Grid sheet{{L(kSummaryStudy), L(kGroup), L(kOutliers)}};
-        for (const Study& study : studies)
-            for (std::size_t g = 0; g < k; ++g) {
-                std::vector<double> beyond;  // finite: the cells are read as finite numbers
-                if (load(study.series[g])) {
+    // The values beyond the inner fences of each group, in ascending order, at the fence
+    // coefficient of the settings; the normality of each group.
+    std::vector<std::vector<std::vector<double>>> beyond(studies.size());
+    std::vector<std::vector<Normality>> normality(studies.size());
+    // The verdicts: one per group for the mean against mu, one per study otherwise.
+    std::vector<std::vector<std::optional<Verdict>>> verdicts(studies.size());
+    const bool perGroup = test == Test::kMean;
+    const bool postHoc = test == Test::kAnova || test == Test::kAnovaRepeated;
+    const auto groupMean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
+    bool tableDecided = false;
+    for (std::size_t s = 0; s < studies.size(); ++s) {
+        const Study& study = studies[s];
+        if (test == Test::kDescriptive) break;
+        if (test == Test::kOutliers) {
+            for (const auto& values : study.series) {
+                std::vector<double> list;  // finite: the cells are read as finite numbers
+                if (load(values)) {
                     const Fences f = fencesOf(base, 0, settings.fence);
                     for (const auto* side : {&f.extremesLo, &f.outliersLo, &f.outliersUp, &f.extremesUp})
-                        beyond.insert(beyond.end(), side->begin(), side->end());
+                        list.insert(list.end(), side->begin(), side->end());
                 }
-                std::sort(beyond.begin(), beyond.end());
-                std::string list;
-                for (double v : beyond) list += (list.empty() ? "" : " ; ") + number(v);
-                sheet.push_back({g == 0 ? study.name : "", study.groups[g], list.empty() ? L(kNone) : list});
+                std::sort(list.begin(), list.end());
+                beyond[s].push_back(std::move(list));
             }
-        printGrid(L(kOutliersTitle), sheet);
-        std::printf("%s%s\n", L(kFence).c_str(), number(settings.fence).c_str());
-        return 0;
-    }
-
-    if (test == Test::kNormality) {
-        Grid sheet{{L(kSummaryStudy), L(kGroup), L(kStatistic), L(kNormality)}};
-        for (const Study& study : studies)
-            for (std::size_t g = 0; g < k; ++g) {
-                const Normality n = checkNormality(base, study.series[g]);
-                sheet.push_back({g == 0 ? study.name : "", study.groups[g],
-                                 n.tested ? std::string(n.test) + " = " + precise(n.statistic) : "-",
-                                 !n.tested ? L(kTooFew) : n.rejected ? L(kRejected) : L(kAccepted)});
-            }
-        printGrid(L(kNormalityTitle), sheet);
-        std::printf("%s\n", L(kNormalityNote).c_str());
-        return 0;
-    }
-
-    const auto groupMean = base.bind<double(ZTK_CALL*)(int32_t)>("RetM");
-    const bool perGroup = test == Test::kMean;
-    Grid sheet{{L(kSummaryStudy)}};
-    if (perGroup) sheet[0].push_back(L(kGroup));
-    for (int head : {kConditions, kStatistic, kP, kSignificant}) sheet[0].push_back(L(head));
-    const bool postHoc = test == Test::kAnova || test == Test::kAnovaRepeated;
-    if (postHoc) sheet[0].push_back(L(kPostHoc));
-    bool tableDecided = false;
-    const auto addRow = [&](const Study& study, std::size_t group, std::optional<Verdict> v) {
-        std::vector<std::string> row{perGroup && group > 0 ? "" : study.name};
-        if (perGroup) row.push_back(study.groups[group]);
-        if (v) {
-            tableDecided = tableDecided || v->tableRejects.has_value();
-            row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, precise(v->p),
-                                   L(v->tableRejects.value_or(v->p < settings.alpha) ? kYes : kNo)});
-        } else {
-            row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
+            continue;
         }
-        if (postHoc) row.push_back(v ? v->postHoc : "-");
-        sheet.push_back(std::move(row));
-    };
-    for (const Study& study : studies) {
+        if (test == Test::kNormality) {
+            for (const auto& values : study.series) normality[s].push_back(checkNormality(base, values));
+            continue;
+        }
+        auto& verdict = verdicts[s];
         if (perGroup) {
-            for (std::size_t g = 0; g < k; ++g)
-                addRow(study, g,
-                       study.series[g].size() >= 2 ? std::optional(theoreticalMean(base, study.series[g], mu))
-                                                   : std::nullopt);
+            for (const auto& values : study.series)
+                verdict.push_back(values.size() >= 2 ? std::optional(theoreticalMean(base, values, mu)) : std::nullopt);
             continue;
         }
         bool possible = true;
         for (const auto& values : study.series) possible = possible && values.size() >= 2;
         if ((test == Test::kRegression || test == Test::kSpearman) && study.series[0].size() < 4) possible = false;
         if (!possible) {
-            addRow(study, 0, std::nullopt);
+            verdict.emplace_back();
             continue;
         }
         if (isRankTest(test)) {
-            addRow(study, 0, rankVerdict(base, test, study.series, settings.alpha));
+            verdict.push_back(rankVerdict(base, test, study.series, settings.alpha));
             continue;
         }
         Verdict v;
         if (test == Test::kTTest) {
             const TwoMeans t = compareTwoMeans(base, study.series[0], study.series[1], settings.alpha);
             const std::string df = t.large ? "" : " (ddl " + number(t.df) + ")";
-            v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + precise(t.statistic) + df, t.p};
+            v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + precise(t.statistic) + df, t.p,
+                 t.large ? Values{{"z", t.statistic}} : Values{{"t", t.statistic}, {"df", t.df}}};
         } else if (test == Test::kPaired) {
             v = pairedMeans(base, study.series[0], study.series[1]);
         } else if (test == Test::kRegression) {
@@ -431,7 +443,7 @@ int runRepeat(const Options& options) {
         } else {
             const OneWay r = oneWayAnova(base, study.series, test == Test::kAnovaRepeated, settings.alpha);
             v = {r.conditionsMet, "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
-                 r.p};
+                 r.p, {{"f", r.f}, {"df1", r.df1}, {"df2", r.df2}}};
             v.postHoc = L(kNotApplicable);
             if (r.p < settings.alpha) {
                 // Newman-Keuls on the means of the loaded series, at the 5 % of its table.
@@ -449,20 +461,144 @@ int runRepeat(const Options& options) {
                 tableDecided = true;
             }
         }
-        addRow(study, 0, v);
+        verdict.push_back(std::move(v));
     }
-    printGrid(L(kind->title) + (test == Test::kMean ? number(mu) : std::string()), sheet);
-    std::printf("%s%s\n", L(kThreshold).c_str(), number(settings.alpha).c_str());
-    if (tableDecided && settings.alpha != kTableAlpha)
-        std::printf("%s\n", readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1).c_str());
+    for (const auto& study : verdicts)
+        for (const auto& v : study) tableDecided = tableDecided || (v && v->tableRejects.has_value());
+
+    Report& sheet = report();
+    sheet.datum("test", std::string(kind->name));
+    sheet.flag("repeated", kind->repeated);
+    // The descriptive table.
+    std::vector<Row> descriptive{{L(kStudy), L(kGroup)}};
+    std::vector<std::string> descriptiveKeys{"study", "group", "n"};
+    for (const char* key : {"min", "max", "range", "mean", "sd", "variance", "cv", "sem", "ci", "median", "q25", "q75",
+                            "iqr", "skewness", "kurtosis"})
+        if (full || std::string_view(key) == "mean" || std::string_view(key) == "sd" || std::string_view(key) == "median")
+            descriptiveKeys.emplace_back(key);
+    for (int head = full ? kDescriptiveTitle + 1 : kSubjects; head <= (full ? kDescriptiveTitle + 16 : kMedian); ++head)
+        descriptive[0].emplace_back(L(head));
+    for (std::size_t s = 0; s < studies.size(); ++s)
+        for (std::size_t g = 0; g < k; ++g) {
+            Row row{g == 0 ? studies[s].name : "", studies[s].groups[g], whole(static_cast<int64_t>(studies[s].series[g].size()))};
+            if (const auto& t = described[s][g]) {
+                if (full)
+                    row.insert(row.end(), {num(t->min), num(t->max), num(t->max - t->min), num(t->mean), num(t->sd),
+                                           num(t->variance), num(t->cv), num(t->sem), interval(t->ciLow, t->ciHigh),
+                                           num(t->median), num(t->q25), num(t->q75), num(t->q75 - t->q25),
+                                           num(t->skewness), num(t->kurtosis)});
+                else
+                    row.insert(row.end(), {num(t->mean), num(t->sd), num(t->median)});
+            } else {
+                row.insert(row.end(), descriptive[0].size() - row.size(), Cell("-"));
+            }
+            descriptive.push_back(std::move(row));
+        }
+    sheet.table("descriptive", L(full ? kDescriptiveTitle : kResults), descriptiveKeys, descriptive);
+
+    // The summary table of the test, then the study by study entries of json.
+    std::vector<Row> summary;
+    std::vector<std::string> summaryKeys;
+    if (test == Test::kOutliers) {
+        summary.push_back({L(kSummaryStudy), L(kGroup), L(kOutliers)});
+        summaryKeys = {"study", "group", "outliers"};
+        for (std::size_t s = 0; s < studies.size(); ++s)
+            for (std::size_t g = 0; g < k; ++g) {
+                // One value is a number of the sheet; several are a list.
+                std::string list;
+                for (double v : beyond[s][g]) list += (list.empty() ? "" : " ; ") + number(v);
+                const Cell cell = beyond[s][g].size() == 1 ? num(beyond[s][g][0]) : Cell(list.empty() ? L(kNone) : list);
+                summary.push_back({g == 0 ? studies[s].name : "", studies[s].groups[g], cell});
+            }
+        sheet.table("summary", L(kOutliersTitle), summaryKeys, summary);
+        sheet.line(L(kFence) + number(settings.fence));
+        sheet.datum("fence", num(settings.fence));
+    } else if (test == Test::kNormality) {
+        summary.push_back({L(kSummaryStudy), L(kGroup), L(kStatistic), L(kNormality)});
+        summaryKeys = {"study", "group", "statistic", "normality"};
+        for (std::size_t s = 0; s < studies.size(); ++s)
+            for (std::size_t g = 0; g < k; ++g) {
+                const Normality& n = normality[s][g];
+                summary.push_back({g == 0 ? studies[s].name : "", studies[s].groups[g],
+                                   n.tested ? std::string(n.test) + " = " + precise(n.statistic) : "-",
+                                   !n.tested ? L(kTooFew) : n.rejected ? L(kRejected) : L(kAccepted)});
+            }
+        sheet.table("summary", L(kNormalityTitle), summaryKeys, summary);
+        sheet.line(L(kNormalityNote));
+    } else if (test != Test::kDescriptive) {
+        summary.push_back({L(kSummaryStudy)});
+        summaryKeys = {"study"};
+        if (perGroup) {
+            summary[0].emplace_back(L(kGroup));
+            summaryKeys.emplace_back("group");
+        }
+        for (int head : {kConditions, kStatistic, kP, kSignificant}) summary[0].emplace_back(L(head));
+        summaryKeys.insert(summaryKeys.end(), {"conditions", "statistic", "p", "significant"});
+        if (postHoc) {
+            summary[0].emplace_back(L(kPostHoc));
+            summaryKeys.emplace_back("post_hoc");
+        }
+        for (std::size_t s = 0; s < studies.size(); ++s)
+            for (std::size_t g = 0; g < verdicts[s].size(); ++g) {
+                const std::optional<Verdict>& v = verdicts[s][g];
+                Row row{perGroup && g > 0 ? "" : studies[s].name};
+                if (perGroup) row.emplace_back(studies[s].groups[g]);
+                if (v)
+                    row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, exact(v->p),
+                                           L(significant(*v, settings.alpha) ? kYes : kNo)});
+                else
+                    row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
+                if (postHoc) row.emplace_back(v ? v->postHoc : "-");
+                summary.push_back(std::move(row));
+            }
+        sheet.table("summary", L(kind->title) + (test == Test::kMean ? number(mu) : std::string()), summaryKeys, summary);
+        sheet.line(L(kThreshold) + number(settings.alpha));
+        sheet.datum("alpha", num(settings.alpha));
+        if (test == Test::kMean) sheet.datum("mu", num(mu));
+        if (tableDecided && settings.alpha != kTableAlpha)
+            sheet.line(readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1));
+    }
+
+    for (std::size_t s = 0; s < studies.size(); ++s) {
+        const Study& study = studies[s];
+        sheet.beginItem("studies");
+        sheet.datum("name", study.name);
+        for (std::size_t g = 0; g < k; ++g) {
+            sheet.beginItem("groups");
+            sheet.datum("name", study.groups[g]);
+            sheet.datum("n", whole(static_cast<int64_t>(study.series[g].size())));
+            // The cells of the descriptive row, under the keys of its columns.
+            const Row& row = descriptive[1 + s * k + g];
+            for (std::size_t c = 3; c < row.size(); ++c)
+                if (described[s][g]) sheet.datum(descriptiveKeys[c], row[c]);
+            if (test == Test::kOutliers) {
+                for (double v : beyond[s][g]) {
+                    sheet.beginItem("outliers");
+                    sheet.datum("value", num(v));
+                    sheet.end();
+                }
+                sheet.datum("outlier_count", whole(static_cast<int64_t>(beyond[s][g].size())));
+            } else if (test == Test::kNormality) {
+                const Normality& n = normality[s][g];
+                sheet.flag("tested", n.tested);
+                if (n.tested) {
+                    sheet.datum("normality_test", std::string(n.test));
+                    sheet.datum("statistic", exact(n.statistic));
+                    sheet.flag("normal", !n.rejected);
+                }
+            } else if (perGroup) {
+                writeVerdict(sheet, verdicts[s][g], settings.alpha, false);
+            }
+            sheet.end();
+        }
+        if (!perGroup && !verdicts[s].empty()) writeVerdict(sheet, verdicts[s][0], settings.alpha, postHoc);
+        sheet.end();
+    }
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(repeat,
-             "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
-             "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]",
-             runRepeat);
+ZTK_ANALYSIS(repeat, kUsage, runRepeat);
 
 }  // namespace host
