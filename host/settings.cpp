@@ -113,7 +113,12 @@ Settings loadSettings(const std::optional<std::filesystem::path>& path) {
 }
 
 Settings resolveSettings(const std::optional<std::string>& alpha, const std::optional<std::string>& fence) {
+    checkOverrides(alpha, fence);  // a usage error first, whatever the file holds
     return withOverrides(loadSettings(settingsPath()), alpha, fence);
+}
+
+void checkOverrides(const std::optional<std::string>& alpha, const std::optional<std::string>& fence) {
+    withOverrides(Settings{}, alpha, fence);
 }
 
 Settings withOverrides(Settings settings, const std::optional<std::string>& alpha,

@@ -39,6 +39,9 @@ void saveSettings(const std::filesystem::path& path, const Settings& settings);
 // An invalid text is a usage error (UsageError); a settings file that cannot be used is
 // a data error (std::runtime_error), as loadSettings reports it.
 Settings resolveSettings(const std::optional<std::string>& alpha, const std::optional<std::string>& fence);
+// Checks the texts of --alpha and --fence without reading the file, as an analysis that
+// concludes from neither does: a bad value is a usage error all the same.
+void checkOverrides(const std::optional<std::string>& alpha, const std::optional<std::string>& fence);
 // The same over given settings, without reading the file.
 Settings withOverrides(Settings settings, const std::optional<std::string>& alpha,
                        const std::optional<std::string>& fence);
