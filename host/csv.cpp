@@ -347,9 +347,10 @@ Table readCsv(const std::string& path) {
     std::optional<Progress> progress;
     if (bytes.size() > kProgressBytes)
         progress.emplace("Lecture de " + std::filesystem::path(path).filename().string());
+    // A byte-order mark is never part of the header, whatever the encoding turns out to be.
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
     const std::string text = utf8Text(path, std::move(bytes));
-    std::string_view view = text;
-    if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+    const std::string_view view = text;
 
     Table table;
     table.separator = separatorOf(view);

@@ -92,6 +92,8 @@ const ReadCase kReads[] = {
      {{"1"}, {"2"}}},
     {"Windows-1252 forced on UTF-8 bytes", "Taille \xC3\xA9;B\n1;2\n", "windows-1252", ';',
      {"Taille \xC3\x83\xC2\xA9", "B"}, {{"1"}, {"2"}}},
+    {"byte-order mark before Windows-1252 bytes", "\xEF\xBB\xBF" "Caf\xE9;B\n1;2\n", "", ';', {"Caf\xC3\xA9", "B"},
+     {{"1"}, {"2"}}},
     {"UTF-8 forced on valid UTF-8", "\xC3\xA9;B\n1;2\n", "utf-8", ';', {"\xC3\xA9", "B"}, {{"1"}, {"2"}}},
 };
 
