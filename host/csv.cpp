@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "errors.h"
+#include "notes.h"
 #include "progress.h"
-#include "report.h"
 #include "texts.h"
 
 namespace host {
@@ -336,10 +336,6 @@ void storeCell(std::vector<std::string>& cells, std::string_view cell, bool quot
     }
 }
 
-std::string counted(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 Table readCsv(const std::string& path) {
@@ -417,7 +413,7 @@ std::vector<double> numbersOf(const Column& column, char separator) {
         }
     }
     // A column with no number at all is not used, and the caller says so.
-    if (!values.empty()) noteSkippedCells(nonNumeric, empty, column.name);
+    if (!values.empty()) noteSkippedCells(column.name, empty, nonNumeric);
     return values;
 }
 
@@ -482,24 +478,6 @@ std::vector<std::vector<double>> numericColumns(const Table& table, const std::s
     for (const Column* column : chosen) chosenNames.push_back(column->name);
     noteSkippedRows(dropped, chosenNames);
     return columns;
-}
-
-void noteSkippedCells(std::size_t nonNumeric, std::size_t empty, const std::string& column) {
-    if (nonNumeric > 0)
-        report().note(counted(nonNumeric, "cellule non numérique ignorée", "cellules non numériques ignorées") +
-                      " dans la colonne " + column);
-    if (empty > 0)
-        report().note(counted(empty, "cellule vide ignorée", "cellules vides ignorées") + " dans la colonne " + column);
-}
-
-void noteSkippedRows(std::size_t count, const std::vector<std::string>& columns) {
-    if (count == 0) return;
-    const bool pairs = columns.size() == 2;
-    std::string text = pairs ? counted(count, "paire incomplète écartée", "paires incomplètes écartées")
-                             : counted(count, "ligne incomplète écartée", "lignes incomplètes écartées");
-    text += columns.size() == 1 ? " (colonne " : " (colonnes ";
-    for (std::size_t c = 0; c < columns.size(); ++c) text += (c > 0 ? ", " : "") + columns[c];
-    report().note(text + ")");
 }
 
 }  // namespace host

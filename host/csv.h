@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "notes.h"  // noteSkippedCells and noteSkippedRows, for analyses that read rows themselves
+
 namespace host {
 
 struct Column {
@@ -63,18 +65,11 @@ std::vector<std::vector<double>> numericColumns(const Table& table, const std::s
 bool rowNumbers(const std::vector<const Column*>& columns, std::size_t r, char separator, std::vector<double>& row);
 
 // The number of rows up to the last one where one of the columns has a filled cell:
-// the rows an analysis reading these columns row by row should account for.
+// the rows an analysis reading these columns row by row accounts for in its note of
+// skipped rows (noteSkippedRows of notes.h).
 std::size_t filledRows(const std::vector<const Column*>& columns);
 
 // The names of a comma-separated list.
 std::vector<std::string> namesIn(const std::string& names);
-
-// The report's notes on cells an analysis could not use, worded the same everywhere:
-//   "3 cellules non numériques ignorées dans la colonne B", "1 cellule vide ignorée dans la colonne B";
-//   "4 lignes incomplètes écartées (colonnes A, B, C)", and for two columns
-//   "4 paires incomplètes écartées (colonnes A, B)".
-// A count of zero notes nothing.
-void noteSkippedCells(std::size_t nonNumeric, std::size_t empty, const std::string& column);
-void noteSkippedRows(std::size_t count, const std::vector<std::string>& columns);
 
 }  // namespace host

@@ -13,7 +13,7 @@ namespace host {
 
 // A JSON value, as the json format builds the sheet before writing it.
 struct Report::Node {
-    enum Kind { null, number, string, array, object } kind = object;
+    enum Kind { null, boolean, number, string, array, object } kind = object;
     double n = 0;
     std::string s;
     std::vector<Node> items;                           // array
@@ -98,6 +98,7 @@ void newline(std::string& out, int depth) {
 void write(std::string& out, const Report::Node& v, int depth) {
     switch (v.kind) {
         case Report::Node::null: out += "null"; return;
+        case Report::Node::boolean: out += v.n != 0 ? "true" : "false"; return;
         case Report::Node::number: appendNumber(out, v.n); return;
         case Report::Node::string: appendJsonString(out, v.s); return;
         case Report::Node::array: {
@@ -215,6 +216,17 @@ void Report::value(const std::string& key, const std::string& label, const Cell&
             return;
         }
     }
+}
+
+void Report::flag(const std::string& key, bool value) {
+    if (format_ != Format::json) return;
+    current().member(key, Node::boolean).n = value ? 1 : 0;
+}
+
+void Report::datum(const std::string& key, const Cell& cell) {
+    if (format_ != Format::json) return;
+    Node v = Node::of(cell);
+    current().member(key, v.kind) = std::move(v);
 }
 
 void Report::table(const std::string& key, const std::string& title, const std::vector<std::string>& columnKeys,

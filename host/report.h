@@ -62,6 +62,12 @@ public:
     void value(const std::string& key, const std::string& label, const Cell& cell, std::size_t labelWidth = 44,
                std::size_t indent = 2);
 
+    // A result that the text sheet states in its prose (a conclusion, a choice of
+    // test): json keeps it under key, true or false, or as the cell; text and csv
+    // write nothing.
+    void flag(const std::string& key, bool value);
+    void datum(const std::string& key, const Cell& cell);
+
     // A table under its title: rows[0] holds the heads, one per column; columnKeys the
     // JSON key of each column. Text lays it out as a grid whose columns are as wide as
     // their widest cell, the first (labels) on the left and the others on the right.

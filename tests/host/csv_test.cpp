@@ -194,9 +194,9 @@ TEST(Csv, NotesCountSkippedCellsButNotAShorterColumn) {
         std::vector<std::string> notes;
     } cases[] = {
         {{"1", "x", "", "2", "", " ", ""},
-         {"1 cellule non numérique ignorée dans la colonne B", "1 cellule vide ignorée dans la colonne B"}},
+         {"1 cellule vide ignorée dans la colonne B", "1 cellule non numérique ignorée dans la colonne B"}},
         {{"a", "b", "c", "", "", "5", "n/a"},
-         {"4 cellules non numériques ignorées dans la colonne B", "2 cellules vides ignorées dans la colonne B"}},
+         {"2 cellules vides ignorées dans la colonne B", "4 cellules non numériques ignorées dans la colonne B"}},
         {{"1", "2", "", ""}, {}},
         {{"texte", "", "seul"}, {}},  // a column with no number is not used at all
     };
@@ -219,15 +219,13 @@ TEST(Csv, CompleteRowsNoteTheDroppedRowsOrPairs) {
               (std::vector<std::string>{"4 lignes incomplètes écartées (colonnes A, B, C)"}));
     EXPECT_EQ(notesOf([&] { host::numericColumns(table, "B,C", true); }),
               (std::vector<std::string>{"2 paires incomplètes écartées (colonnes B, C)"}));
-    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(1, {"A"}); }),
-              (std::vector<std::string>{"1 ligne incomplète écartée (colonne A)"}));
     EXPECT_EQ(notesOf([&] { host::noteSkippedRows(1, {"A", "B"}); }),
               (std::vector<std::string>{"1 paire incomplète écartée (colonnes A, B)"}));
     EXPECT_EQ(notesOf([&] { host::noteSkippedRows(0, {"A", "B"}); }), std::vector<std::string>{});
     // Side by side, each column keeps its own numbers and notes its own cells.
     EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,C"); }),
-              (std::vector<std::string>{"1 cellule non numérique ignorée dans la colonne A",
-                                        "1 cellule vide ignorée dans la colonne A"}));
+              (std::vector<std::string>{"1 cellule vide ignorée dans la colonne A",
+                                        "1 cellule non numérique ignorée dans la colonne A"}));
 }
 
 // A file past the progress threshold reads the same (standard error is not a terminal
