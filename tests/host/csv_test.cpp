@@ -177,7 +177,8 @@ TEST(Csv, NumbersFollowTheSeparatorsConventions) {
         {"1,2,3", ';', false, 0},     {"1,2.5", ';', false, 0},     {"1.", ';', true, 1},
         {",5", ';', true, 0.5},       {"1e", ',', false, 0},        {"1,5e3", ';', true, 1500},
         {"2E-2", ',', true, 0.02},    {"0x10", ',', false, 0},      {"inf", ',', false, 0},
-        {"-", ',', false, 0},         {"1e-999", ',', false, 0},
+        {"-", ',', false, 0},         {"1e-999", ',', false, 0},    {"-,5", ';', true, -0.5},
+        {"1.5e+02", ',', true, 150},  {"0012", ',', true, 12},      {"1 234,5 ", ';', true, 1234.5},
     };
     for (const auto& c : cases) {
         const auto v = host::numberIn(c.cell, c.separator);
