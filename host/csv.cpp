@@ -93,17 +93,22 @@ std::size_t invalidUtf8At(std::string_view text) {
     return std::string_view::npos;
 }
 
-// Windows-1252 bytes as UTF-8. The converter stops at a NUL, so the text goes through
-// it one NUL-delimited piece at a time (a std::string ends in a NUL of its own).
+// Windows-1252 bytes as UTF-8. ASCII (NUL included) is copied as it stands; each run of
+// high bytes goes through the host's converter.
 std::string fromWindows1252(const std::string& bytes) {
-    std::string out;
+    std::string out, high;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t start = 0;;) {
-        out += windows1252ToUtf8(bytes.c_str() + start);
-        const std::size_t end = bytes.find('\0', start);
-        if (end == std::string::npos) break;
-        out += '\0';
-        start = end + 1;
+    const auto isHigh = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) >= 0x80; };
+    for (std::size_t i = 0, n = bytes.size(); i < n;) {
+        std::size_t j = i;
+        while (j < n && !isHigh(j)) ++j;
+        out.append(bytes, i, j - i);
+        for (i = j; j < n && isHigh(j);) ++j;
+        if (j > i) {
+            high.assign(bytes, i, j - i);
+            out += windows1252ToUtf8(high.c_str());
+            i = j;
+        }
     }
     return out;
 }
