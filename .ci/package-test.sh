@@ -168,16 +168,27 @@ for name in InitData RetM RetourChaine TestT Med_RetSeSp AD_ClVPVP; do
     grep -qE "^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+$name\$" <<<"$imports" ||
         fail "ztk_consumer.exe does not import $name by its undecorated name"
 done
-# Windows finds the DLLs beside the program.
-cp "$wprefix"/bin/*.dll "$work/consumer-win32/"
+
+echo "== consumer cross-built with find_package(ZTK) and the MinGW toolchain"
+# The toolchain file finds packages under its root path only; ZTK_DIR names the package.
+cp cmake/mingw-w64-i686.cmake "$work/mingw-w64-i686.cmake"
+cmake -S "$work/consumer" -B "$work/consumer-win32-cmake" -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64-i686.cmake" \
+      -DZTK_DIR="$wprefix/lib/cmake/ZTK" -DCMAKE_C_FLAGS="-msse2 -mfpmath=sse" >/dev/null
+cmake --build "$work/consumer-win32-cmake"
+expect_no_source_path "$work/consumer-win32-cmake"
+
 if [ ! -d "$WINEPREFIX" ]; then
     wineboot -i
     wineserver -w
 fi
-wine "$work/consumer-win32/ztk_consumer.exe" | tr -d '\r' >"$work/consumer-win32/out" || {
-    cat "$work/consumer-win32/out"; fail "the Windows consumer failed under Wine"
-}
-cat "$work/consumer-win32/out"
-grep -q "answered right" "$work/consumer-win32/out" || fail "the Windows consumer did not finish"
+# Windows finds the DLLs beside the program.
+for dir in consumer-win32 consumer-win32-cmake; do
+    cp "$wprefix"/bin/*.dll "$work/$dir/"
+    wine "$work/$dir/ztk_consumer.exe" | tr -d '\r' >"$work/$dir/out" || {
+        cat "$work/$dir/out"; fail "the Windows consumer of $dir failed under Wine"
+    }
+    cat "$work/$dir/out"
+    grep -q "answered right" "$work/$dir/out" || fail "the Windows consumer of $dir did not finish"
+done
 
 echo "== the installed package passed (native and 32-bit Windows)"
