@@ -127,7 +127,13 @@ mkdir "$work/consumer-pc"
 cc -std=c11 -Wall -Wextra -Wpedantic -Werror -MD -MF "$work/consumer-pc/main.d" -o "$work/consumer-pc/ztk_consumer" \
    "$work/consumer/main.c" $flags -lm
 expect_no_source_path "$work/consumer-pc"
-LD_LIBRARY_PATH="$(pkg-config --variable=libdir ztk-base)" "$work/consumer-pc/ztk_consumer"
+libdir=$(readlink -f "$(pkg-config --variable=libdir ztk-base)")
+[ "$libdir" = "$prefix/lib" ] || fail "ztk-base.pc gives the library folder $libdir, not $prefix/lib"
+export LD_LIBRARY_PATH="$libdir"
+ldd "$work/consumer-pc/ztk_consumer" | grep 'libZTK' | grep -v -- "$prefix/lib/" &&
+    fail "the pkg-config consumer resolves a ZTK library outside $prefix"
+"$work/consumer-pc/ztk_consumer"
+unset LD_LIBRARY_PATH
 unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
 
 if [ "$win32" -eq 0 ]; then
