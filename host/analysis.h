@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "errors.h"
 #include "library.h"
+#include "report.h"
 #include "settings.h"
 
 namespace host {
@@ -16,8 +18,13 @@ struct Options {
     std::vector<std::string> args;     // what follows the analysis name, without the options below
     std::optional<std::string> alpha;  // "--alpha P" anywhere after the analysis name
     std::optional<std::string> fence;  // "--fence C"
+    Format format = Format::text;      // "--format text|csv|json": the layout of the sheet
+    std::string svg;                   // "--svg FILE": where the analysis draws its charts ("" for none)
+    std::string encoding;              // "--encoding NAME" of the CSV file ("" to detect it)
 };
 
+// usage lists every option the analysis takes ("--columns A,B [--origin]"); the
+// command line is checked against it, so an option it does not name is a usage error.
 struct Analysis {
     const char* name;
     const char* usage;

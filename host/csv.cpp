@@ -8,8 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "errors.h"
+
 namespace host {
 namespace {
+
+std::string inputEncoding;  // "" detects the encoding of each file
 
 std::vector<std::string> splitRow(const std::string& line, char separator) {
     std::vector<std::string> cells;
@@ -53,6 +57,12 @@ Table readCsv(const std::string& path) {
             table.columns[c].cells.push_back(c < cells.size() ? trimmed(cells[c]) : std::string{});
     }
     return table;
+}
+
+void setInputEncoding(const std::string& name) {
+    if (name != "" && name != "utf-8" && name != "windows-1252")
+        throw UsageError("--encoding takes utf-8 or windows-1252, not " + name);
+    inputEncoding = name;
 }
 
 std::optional<double> numberIn(const std::string& cell, char separator) {

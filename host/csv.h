@@ -20,6 +20,10 @@ struct Table {
 
 Table readCsv(const std::string& path);
 
+// The encoding of the files read from now on: "utf-8", "windows-1252", or "" to detect
+// it file by file. Throws UsageError on another name.
+void setInputEncoding(const std::string& name);
+
 // The cell as a number, or nothing when it is empty or not a number.
 std::optional<double> numberIn(const std::string& cell, char separator);
 

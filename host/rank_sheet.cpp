@@ -1,7 +1,6 @@
 #include "rank_sheet.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "distributions.h"
 #include "format.h"
@@ -9,21 +8,27 @@
 namespace host {
 
 void printResults(const std::string& title, const ResultRows& rows) {
-    std::printf("%s\n", title.c_str());
-    for (const auto& [label, value] : rows) std::printf("  %s%s\n", padded(label, 44).c_str(), value.c_str());
+    report().line(title);
+    for (const ResultRow& row : rows) report().value(row.key, row.label, row.value);
 }
 
 double twoSidedNormalP(double z) { return 2 * normalCdf(-std::fabs(z)); }
 
 void printKSampleConclusion(const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
                             double p, double alpha) {
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
-    if (rejected)
-        std::printf("  %s\n  %s\n  %s%s\n", L(at.rejected), L(at.oneDiffers), L(at.threshold), number(p).c_str());
-    else
-        std::printf("  %s%s\n  %s\n", L(at.kept), number(alpha).c_str(), L(at.noneDiffers));
+    const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
+    Report& sheet = report();
+    if (rejected) {
+        sheet.line(L(at.rejected));
+        sheet.line(L(at.oneDiffers));
+        sheet.line(L(at.threshold) + number(p));
+    } else {
+        sheet.line(L(at.kept) + number(alpha));
+        sheet.line(L(at.noneDiffers));
+    }
+    sheet.flag("h0_rejected", rejected);
 }
 
-std::string tabulated(double value, bool present) { return present ? number(value) : "non tabulé"; }
+Cell tabulated(double value, bool present) { return present ? num(value) : Cell("non tabulé"); }
 
 }  // namespace host

@@ -7,9 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "report.h"
+
 namespace host {
 
-using ResultRows = std::vector<std::pair<std::string, std::string>>;
+// One labelled result of a rank test's sheet, under its JSON key.
+struct ResultRow {
+    std::string key, label;
+    Cell value;
+    ResultRow(std::string k, std::string l, Cell v) : key(std::move(k)), label(std::move(l)), value(std::move(v)) {}
+};
+using ResultRows = std::vector<ResultRow>;
 
 // "title", then one "  label   value" line per row.
 void printResults(const std::string& title, const ResultRows& rows);
@@ -27,6 +35,6 @@ void printKSampleConclusion(const std::vector<std::string>& label, const KSample
                             double p, double alpha);
 
 // A critical value as printed: the number, or "non tabulé" where the table has none.
-std::string tabulated(double value, bool present);
+Cell tabulated(double value, bool present);
 
 }  // namespace host

@@ -39,19 +39,19 @@ int runFriedman(const Options& options) {
     const int32_t k = r.k, n = r.blocks;
     ResultRows rows;
     for (std::size_t j = 0; j < series.size(); ++j) {
-        rows.push_back({L(kRankSum) + " " + names[j], number(r.rankSum[j])});
-        rows.push_back({L(kMeanRank) + " " + names[j], number(r.rankSum[j] / n)});
+        rows.push_back({"rank_sum_" + std::to_string(j + 1), L(kRankSum) + " " + names[j], num(r.rankSum[j])});
+        rows.push_back({"mean_rank_" + std::to_string(j + 1), L(kMeanRank) + " " + names[j], num(r.rankSum[j] / n)});
     }
     std::printf("%s\n\n  %s%d\n  %s%d\n\n%s\n  %s\n\n", L(kTitle).c_str(), padded(L(kSeries), 44).c_str(), k,
                 padded(L(kBlocks), 44).c_str(), n, L(kHypotheses).c_str(), L(kH0H1).c_str());
     printResults(L(kPerSeries), rows);
     std::printf("\n");
     printResults(L(kTestResults), {
-        {L(kF), precise(r.f)},
-        {"Degrés de liberté", std::to_string(k - 1)},
-        {"p (Chi² à k - 1 ddl)", precise(r.p)},
-        {"Valeur critique à 5 %", tabulated(r.lim5, r.lim5 > 0)},
-        {"Valeur critique à 1 %", tabulated(r.lim1, r.lim1 > 0)},
+        {"f", L(kF), exact(r.f)},
+        {"df", "Degrés de liberté", whole(k - 1)},
+        {"p", "p (Chi² à k - 1 ddl)", exact(r.p)},
+        {"critical_5", "Valeur critique à 5 %", tabulated(r.lim5, r.lim5 > 0)},
+        {"critical_1", "Valeur critique à 1 %", tabulated(r.lim1, r.lim1 > 0)},
     });
     // Within the small-sample table the host compares F with it, beyond with the chi-square.
     std::printf("\n");

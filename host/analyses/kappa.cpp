@@ -162,16 +162,17 @@ int runKappa(const Options& options) {
     std::printf("%s : %s et %s\n\n", L(kTitle).c_str(), nameA.c_str(), nameB.c_str());
     printGrid(L(kObserved), grid);
     printGrid(L(kExpected), expectedGrid);
-    ResultRows results{{"Nombre de sujets", std::to_string(all)},
-                       {L(kObservedAgreement), precise(po)},
-                       {L(kExpectedAgreement), precise(pe)},
-                       {L(kKappa), precise(kappa)},
-                       {"Écart réduit (sous l'indépendance)", precise(z)},
-                       {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))}};
+    ResultRows results{{"n", "Nombre de sujets", whole(all)},
+                       {"observed_agreement", L(kObservedAgreement), exact(po)},
+                       {"expected_agreement", L(kExpectedAgreement), exact(pe)},
+                       {"kappa", L(kKappa), exact(kappa)},
+                       {"z", "Écart réduit (sous l'indépendance)", exact(z)},
+                       {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
     if (hasOption(options, "--weighted")) {
-        results.push_back({"Désaccord pondéré observé", precise(observedWeight)});
-        results.push_back({"Désaccord pondéré attendu", precise(expectedWeight)});
-        results.push_back({"Kappa pondéré (poids (i - j)²)", precise(coefficient(expectedWeight, observedWeight, 2))});
+        results.push_back({"weighted_observed_disagreement", "Désaccord pondéré observé", exact(observedWeight)});
+        results.push_back({"weighted_expected_disagreement", "Désaccord pondéré attendu", exact(expectedWeight)});
+        results.push_back(
+            {"weighted_kappa", "Kappa pondéré (poids (i - j)²)", exact(coefficient(expectedWeight, observedWeight, 2))});
     }
     printResults(L(kTestResults), results);
     std::printf("\n%s\n  %s%s%s\n", L(kConclusions).c_str(), L(kWithKappa).c_str(), number(kappa).c_str(),

@@ -56,15 +56,15 @@ int runKendall(const Options& options) {
     const double tau = clTKen(s, tx, ty);
     const double z = retZK(tau);
 
-    ResultRows rows{{"Nombre de paires", std::to_string(n)},
-                    {"Score S", std::to_string(s)},
-                    {"Paires ex aequo en " + names[0], std::to_string(tx)},
-                    {"Paires ex aequo en " + names[1], std::to_string(ty)},
-                    {"Tau b de Kendall", precise(tau)},
-                    {"Écart réduit", precise(z)},
-                    {"p bilatéral (approximation normale)", precise(twoSidedNormalP(z))}};
+    ResultRows rows{{"n", "Nombre de paires", whole(n)},
+                    {"s", "Score S", whole(s)},
+                    {"tied_pairs_x", "Paires ex aequo en " + names[0], whole(tx)},
+                    {"tied_pairs_y", "Paires ex aequo en " + names[1], whole(ty)},
+                    {"tau_b", "Tau b de Kendall", exact(tau)},
+                    {"z", "Écart réduit", exact(z)},
+                    {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
     if (n >= 4 && n <= 10 && tx == 0 && ty == 0)
-        rows.push_back({"p exact unilatéral P(S' >= |S|)", number(retpK(std::abs(s)))});
+        rows.push_back({"p_exact_one_sided", "p exact unilatéral P(S' >= |S|)", num(retpK(std::abs(s)))});
     std::printf("Corrélation des rangs de Kendall : %s et %s\n\n", names[0].c_str(), names[1].c_str());
     printResults("Résultats", rows);
     return 0;

@@ -39,16 +39,18 @@ int runKruskal(const Options& options) {
     const KruskalTest r = kruskalWallis(base, series, settings.alpha);
     ResultRows rows;
     for (std::size_t g = 0; g < series.size(); ++g) {
-        rows.push_back({L(kGroupSize) + " " + names[g], std::to_string(series[g].size())});
-        rows.push_back({L(kRankSum) + " " + names[g], number(r.rankSum[g])});
-        rows.push_back({L(kMeanRank) + " " + names[g], number(r.meanRank[g])});
+        rows.push_back({"n_" + std::to_string(g + 1), L(kGroupSize) + " " + names[g], whole(static_cast<int64_t>(series[g].size()))});
+        rows.push_back({"rank_sum_" + std::to_string(g + 1), L(kRankSum) + " " + names[g], num(r.rankSum[g])});
+        rows.push_back({"mean_rank_" + std::to_string(g + 1), L(kMeanRank) + " " + names[g], num(r.meanRank[g])});
     }
-    rows.push_back({L(kOverallMeanRank), number(r.overallMeanRank)});
-    ResultRows test{{L(kH), precise(r.h)}, {L(kDf), std::to_string(series.size() - 1)}, {L(kP), precise(r.p)}};
+    rows.push_back({"overall_mean_rank", L(kOverallMeanRank), num(r.overallMeanRank)});
+    ResultRows test{{"h", L(kH), exact(r.h)},
+                    {"df", L(kDf), whole(static_cast<int64_t>(series.size()) - 1)},
+                    {"p", L(kP), exact(r.p)}};
     // Three groups of at most five: H against the exact table.
     if (r.fromTable) {
-        test.push_back({L(kLimit) + " 5 %", tabulated(r.critical, r.critical < 100)});
-        test.push_back({"p tabulé", number(r.tableP)});
+        test.push_back({"critical_5", L(kLimit) + " 5 %", tabulated(r.critical, r.critical < 100)});
+        test.push_back({"p_table", "p tabulé", num(r.tableP)});
     }
     std::printf("%s\n\n  %s%zu\n  %s%zu\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), padded(L(kGroups), 44).c_str(),
                 series.size(), padded(L(kSubjects), 44).c_str(), r.total, L(kHypotheses).c_str(), L(kH0).c_str(),

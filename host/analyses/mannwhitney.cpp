@@ -37,20 +37,20 @@ int runMannWhitney(const Options& options) {
 
     std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
     printResults(L(kResults), {
-        {L(kSubjects) + " " + names[0], std::to_string(r.n1)},
-        {L(kSubjects) + " " + names[1], std::to_string(r.n2)},
-        {L(kRankSum) + " " + names[0], number(r.ua + r.n1 * (r.n1 + 1.0) / 2)},
-        {L(kRankSum) + " " + names[1], number(r.ub + r.n2 * (r.n2 + 1.0) / 2)},
-        {L(kU) + " " + names[0], precise(r.ua)},
-        {L(kU) + " " + names[1], precise(r.ub)},
+        {"n1", L(kSubjects) + " " + names[0], whole(r.n1)},
+        {"n2", L(kSubjects) + " " + names[1], whole(r.n2)},
+        {"rank_sum1", L(kRankSum) + " " + names[0], num(r.ua + r.n1 * (r.n1 + 1.0) / 2)},
+        {"rank_sum2", L(kRankSum) + " " + names[1], num(r.ub + r.n2 * (r.n2 + 1.0) / 2)},
+        {"u1", L(kU) + " " + names[0], exact(r.ua)},
+        {"u2", L(kU) + " " + names[1], exact(r.ub)},
     });
     std::printf("\n");
     printResults(L(kTestResults), {
-        {"U", precise(r.u)},
-        {"Valeur critique de U à 5 %", tabulated(r.lim5, r.lim5 >= 0)},
-        {"Valeur critique de U à 1 %", tabulated(r.lim1, r.lim1 >= 0)},
-        {"Z", precise(r.z)},
-        {"p", precise(r.p)},
+        {"u", "U", exact(r.u)},
+        {"critical_5", "Valeur critique de U à 5 %", tabulated(r.lim5, r.lim5 >= 0)},
+        {"critical_1", "Valeur critique de U à 1 %", tabulated(r.lim1, r.lim1 >= 0)},
+        {"z", "Z", exact(r.z)},
+        {"p", "p", exact(r.p)},
     });
     // Within the exact table the host compares U with its critical value; beyond it, Z.
     if (r.fromTable) {

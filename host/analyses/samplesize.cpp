@@ -171,13 +171,15 @@ int runPlan(const Options& options, const std::vector<std::string>& L) {
     return 0;
 }
 
+constexpr const char* kUsage =
+    "samplesize mean [FILE.csv --column C | --variance V] (--precision D | --difference X --beta B)\n"
+    "      ztk samplesize proportion --p P% (--precision POINTS | --difference POINTS --beta B)\n"
+    "      ztk samplesize anova --mean M --sA2 V --se2 V --c1 C --c2 C (--precision D% | --budget B)\n"
+    "      (the first-kind risk is the critical p, --alpha P or ztk options; B is the second-kind risk, such as 0.20)";
+
 int runSampleSize(const Options& options) {
-    const char* usage =
-        "usage: ztk samplesize mean [FILE.csv --column C | --variance V] (--precision D | --difference X --beta B)\n"
-        "       ztk samplesize proportion --p P% (--precision POINTS | --difference POINTS --beta B)\n"
-        "       ztk samplesize anova --mean M --sA2 V --se2 V --c1 C --c2 C (--precision D% | --budget B)\n"
-        "the first-kind risk is the critical p (--alpha P, or ztk options); B is the second-kind risk, such as 0.20";
-    if (options.args.empty()) throw std::runtime_error(usage);
+    const std::string usage = std::string("usage: ztk ") + kUsage;
+    if (options.args.empty()) throw UsageError(usage);
     const std::string what = options.args[0];
     Options rest = options;
     rest.args.erase(rest.args.begin());
@@ -185,11 +187,11 @@ int runSampleSize(const Options& options) {
     if (what == "mean") return runMean(rest, readTextSet(texts, "CalNbSuj2AForm"));
     if (what == "proportion") return runProportion(rest, readTextSet(texts, "CalNbSuj2BForm"));
     if (what == "anova") return runPlan(rest, readTextSet(texts, "CalNbSujAnovaForm2"));
-    throw std::runtime_error(usage);
+    throw UsageError(usage);
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(samplesize, "samplesize mean|proportion|anova ... (ztk samplesize for the options)", runSampleSize);
+ZTK_ANALYSIS(samplesize, kUsage, runSampleSize);
 
 }  // namespace host

@@ -35,16 +35,16 @@ int runSpearman(const Options& options) {
     const std::vector<std::string> label = readTextSet(texts, "Spearman");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const SpearmanTest r = spearman(base, series[0], series[1], settings.alpha);
-    ResultRows rows{{L(kSubjects), std::to_string(r.n)},
-                    {L(kR), precise(r.rho)},
-                    {L(kR2), precise(r.rho * r.rho)},
-                    {L(kInterval), interval(r.low, r.high)},
-                    {"Écart réduit (rho racine(n - 1))", precise(r.z)},
-                    {"p bilatéral (approximation normale)", precise(r.p)}};
+    ResultRows rows{{"n", L(kSubjects), whole(r.n)},
+                    {"rho", L(kR), exact(r.rho)},
+                    {"rho2", L(kR2), exact(r.rho * r.rho)},
+                    {"interval", L(kInterval), interval(r.low, r.high)},
+                    {"z", "Écart réduit (rho racine(n - 1))", exact(r.z)},
+                    {"p", "p bilatéral (approximation normale)", exact(r.p)}};
     // From 5 to 10 pairs the host compares |rho| with the table, beyond with the score.
     if (r.n >= 5 && r.n <= 10) {
-        rows.push_back({L(kLimit) + "5 %", tabulated(r.lim5, r.lim5 > 0)});
-        rows.push_back({L(kLimit) + "1 %", tabulated(r.lim1, r.lim1 > 0)});
+        rows.push_back({"critical_5", L(kLimit) + "5 %", tabulated(r.lim5, r.lim5 > 0)});
+        rows.push_back({"critical_1", L(kLimit) + "1 %", tabulated(r.lim1, r.lim1 > 0)});
     }
     std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
     printResults(L(kTestResults) + " : " + names[0] + " et " + names[1], rows);

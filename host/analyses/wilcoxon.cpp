@@ -40,16 +40,16 @@ int runWilcoxon(const Options& options) {
 
     std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
     printResults(L(kTestResults), {
-        {"Nombre de paires", std::to_string(r.pairs)},
-        {L(kNonZero), std::to_string(r.nonZero)},
-        {L(kPositive), precise(r.positive)},
-        {L(kNegative), precise(r.negative)},
-        {"T", precise(r.t)},
-        {L(kLimitAt) + "5 %", tabulated(r.lim5, r.lim5 >= 0)},
-        {L(kLimitAt) + "1 %", tabulated(r.lim1, r.lim1 >= 0)},
-        {"Ex aequo", r.ties ? "oui" : "non"},
-        {"Z", precise(r.z)},
-        {"p", precise(r.p)},
+        {"pairs", "Nombre de paires", whole(r.pairs)},
+        {"non_zero", L(kNonZero), whole(r.nonZero)},
+        {"positive_rank_sum", L(kPositive), exact(r.positive)},
+        {"negative_rank_sum", L(kNegative), exact(r.negative)},
+        {"t", "T", exact(r.t)},
+        {"critical_5", L(kLimitAt) + "5 %", tabulated(r.lim5, r.lim5 >= 0)},
+        {"critical_1", L(kLimitAt) + "1 %", tabulated(r.lim1, r.lim1 >= 0)},
+        {"ties", "Ex aequo", r.ties ? "oui" : "non"},
+        {"z", "Z", exact(r.z)},
+        {"p", "p", exact(r.p)},
     });
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
     if (r.fromTable) {

@@ -1,0 +1,10 @@
+# Runs one ztk analysis with --svg, then check_svg.py on the chart it wrote.
+file(REMOVE ${SVG})
+execute_process(COMMAND ${ZTK} ${ARGS} --svg ${SVG} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ztk ${ARGS} --svg failed (${status}): ${err}")
+endif()
+execute_process(COMMAND ${PYTHON} ${CHECK} ${SVG} ${CHECKS} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the chart ${SVG} fails its checks")
+endif()
