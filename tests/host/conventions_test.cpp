@@ -106,6 +106,14 @@ std::string withFile(const char* args, const std::string& file) {
     return text;
 }
 
+// A path quoted for the shell (the examples' paths hold no quote).
+std::string quoted(const std::string& path) {
+    std::string text = "'";
+    text += path;
+    text += '\'';
+    return text;
+}
+
 std::string nameOf(const char* args) {
     const std::string text = args;
     return text.substr(0, text.find(' '));
@@ -237,10 +245,11 @@ TEST_F(Conventions, UsageErrorsExitTwoWithOneLine) {
     }
 }
 
-// The two tests below hold every analysis to its usage errors: a malformed --alpha or
-// --fence, which every analysis takes, even one that concludes from neither; and a
-// required option left out. They wait for the analyses that still report these as data
-// errors to be converted; run them with --gtest_also_run_disabled_tests.
+// The three tests below hold every analysis to its usage errors (a malformed --alpha or
+// --fence, which every analysis takes, even one that concludes from neither; a required
+// option left out) and to its output formats. They wait for the analyses that still
+// report these as data errors, or print around the sheet object, to be converted; run
+// them with --gtest_also_run_disabled_tests.
 TEST_F(Conventions, DISABLED_MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) {
     for (const std::string& name : analyses()) {
         const std::string valid = validRun(name);
@@ -256,6 +265,22 @@ TEST_F(Conventions, DISABLED_RequiredOptionLeftOutIsAUsageError) {
     for (const Invocation& c : kInvocations) {
         const std::string args = withFile(c.usageFault, c.file ? example(c.file) : "");
         expectUsageError(ztk(args), args);
+    }
+}
+
+TEST_F(Conventions, DISABLED_EveryAnalysisWritesEachFormat) {
+    // Each run of the table as text, csv and json, checked by the script of the format
+    // tests (tests/formats/check_formats.py): a csv sheet with its byte-order mark and
+    // decimal commas, a json document with its analysis, notes and results.
+    const std::filesystem::path check =
+        std::filesystem::path(ZTK_EXAMPLES).parent_path() / "tests" / "formats" / "check_formats.py";
+    for (const Invocation& c : kInvocations) {
+        const std::string args = withFile(c.args, c.file ? example(c.file) : "");
+        std::string command = "XDG_CONFIG_HOME='" + folder_.string() + "'";
+        command += " python3 '" + check.string() + "' '" ZTK_PROGRAM "' " + args;
+        command += " >'" + (folder_ / "check").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args << ": " << head(contents(folder_ / "check"));
     }
 }
 
@@ -319,7 +344,7 @@ TEST_F(Conventions, CalculatorsRefuseValuesOutsideTheirRange) {
     // Usage errors of the analyses that take numbers or names on the command line rather
     // than from a file: each one a value a calculation would turn into a meaningless
     // size (a negative count, a precision of 0 %) or a name that selects nothing.
-    const std::string sleep = "'" + example("sleep.csv") + "'", iris = "'" + example("iris_by_species.csv") + "'";
+    const std::string sleep = quoted(example("sleep.csv")), iris = quoted(example("iris_by_species.csv"));
     const std::string usage[] = {
         "samplesize",
         "samplesize median --p 30 --precision 5",
