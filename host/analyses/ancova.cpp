@@ -10,6 +10,7 @@
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../grouping.h"
 #include "../normality.h"
@@ -144,11 +145,6 @@ int runAncova(const Options& options) {
     const double interceptsP = fisherUpperTail(interceptsF, G - 1, dfCommon);
 
     Report& sheet = report();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0);
-    };
     const auto lines = [&](std::initializer_list<int> positions, const std::string& indent) {
         for (int position : positions) sheet.line(indent + L(position));
     };
@@ -157,7 +153,7 @@ int runAncova(const Options& options) {
     sheet.line("  " + L(48) + groupColumn);
     sheet.line("  " + L(49) + names[0]);
     sheet.line("  " + L(50) + names[1]);
-    put("groups_count", L(51), whole(G));
+    labelled("groups_count", L(51), whole(G));
     sheet.line();
     std::vector<Row> rows{{}};
     for (int c = 54; c <= 59; ++c) rows[0].push_back(L(c));
@@ -177,17 +173,12 @@ int runAncova(const Options& options) {
             const std::string series = groups[static_cast<std::size_t>(g)].label + " / " + names[static_cast<std::size_t>(v)];
             sheet.beginItem("normality");
             sheet.datum("group", groups[static_cast<std::size_t>(g)].label);
-            sheet.datum("name", names[static_cast<std::size_t>(v)]);
-            sheet.flag("tested", n.tested);
+            normalityRecord(names[static_cast<std::size_t>(v)], n);
             if (!n.tested) {
                 sheet.line(L(40) + " " + L(36) + series + L(37));
                 sheet.end();
                 continue;
             }
-            sheet.datum("test", std::string(n.test));
-            sheet.datum("statistic", exact(n.statistic));
-            sheet.datum("critical_5", num(n.critical));
-            sheet.flag("rejected", n.rejected);
             sheet.line(series + " : " + n.test + " = " + precise(n.statistic) + " (5 % : " + number(n.critical) + ")");
             if (n.rejected) {
                 sheet.line(L(40) + " " + L(36) + series + L(39));
@@ -224,11 +215,11 @@ int runAncova(const Options& options) {
     sheet.line(L(60));
     lines({61, 62, 64, 65, 66}, "  ");
     sheet.begin("covariate");
-    put("f", L(67), exact(covariateF));
+    labelled("f", L(67), exact(covariateF));
     sheet.line("  ddl = " + std::to_string(G - 1) + " ; " + std::to_string(total - G));
     sheet.datum("df1", whole(G - 1));
     sheet.datum("df2", whole(total - G));
-    put("p", "p = ", exact(covariateP));
+    labelled("p", "p = ", exact(covariateP));
     sheet.flag("differs", covariateP < settings.alpha);
     sheet.end();
     if (covariateP < settings.alpha) {
@@ -301,10 +292,10 @@ int runAncova(const Options& options) {
     }
     sheet.line();
     sheet.table("adjusted_means", L(113) + names[1], {"group", "mean", "adjusted_mean", "se"}, means);
-    put("covariate_mean", L(118), exact(covariateMean));
+    labelled("covariate_mean", L(118), exact(covariateMean));
     sheet.line("  " + L(119));
     // No text set names the common slope.
-    put("common_slope", "Pente commune : ", exact(commonSlope));
+    labelled("common_slope", "Pente commune : ", exact(commonSlope));
     return 0;
 }
 

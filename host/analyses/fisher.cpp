@@ -10,6 +10,7 @@
 #include "../analysis.h"
 #include "../conclusion.h"
 #include "../crossing.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -73,25 +74,20 @@ int runFisher(const Options& options) {
                                 {c.rows[1], count(cc), count(d), count(int64_t{cc} + d)},
                                 {L(kTotal), count(int64_t{a} + cc), count(int64_t{b} + d), count(int64_t{a} + b + cc + d)}};
     Report& sheet = report();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& value) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, value, 0);
-    };
     sheet.line(L(kTitle));
     sheet.line(L(kExplanation) + L(kExplanation + 1));
     sheet.line();
     // The columns of the table are keyed by the position of the modality, from 1.
     sheet.table("table", L(kTable), {"name", "1", "2", "total"}, grid);
-    put("p_one_sided", L(kOneSided), exact(oneSided));
-    put("p_two_sided", L(kTwoSided), exact(twoSided));
+    labelled("p_one_sided", L(kOneSided), exact(oneSided));
+    labelled("p_two_sided", L(kTwoSided), exact(twoSided));
     // Risk of the first modality in the first row against the second row; odds ratio ad / bc.
     const double risk1 = static_cast<double>(a) / (static_cast<double>(a) + b);
     const double risk2 = static_cast<double>(cc) / (static_cast<double>(cc) + d);
     sheet.line();
     sheet.line(L(kAssociation));
-    put("relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
-    put("odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
+    labelled("relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
+    labelled("odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
     printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
     return 0;

@@ -9,6 +9,7 @@
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../normality.h"
 #include "../texts.h"
@@ -70,11 +71,6 @@ int runLines(const Options& options) {
     }
 
     Report& sheet = report();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0);
-    };
     sheet.line(L(12));
     sheet.line();
     bool conditionsMet = true;
@@ -98,18 +94,13 @@ int runLines(const Options& options) {
             // Messages of the set: Y of study 1 at 3 and 4, X at 5 and 6, study 2 from 7.
             const int message = 3 + 4 * study + 2 * v;
             sheet.beginItem("normality");
-            sheet.datum("name", name);
-            sheet.flag("tested", n.tested);
+            normalityRecord(name, n);
             if (!n.tested) {
                 sheet.line(L(1) + " " + L(message));
                 sheet.line(L(2));
                 sheet.end();
                 continue;
             }
-            sheet.datum("test", std::string(n.test));
-            sheet.datum("statistic", exact(n.statistic));
-            sheet.datum("critical_5", num(n.critical));
-            sheet.flag("rejected", n.rejected);
             sheet.line("  " + name + " " + n.test + " = " + precise(n.statistic) + " (5 % : " + number(n.critical) + ")");
             if (n.rejected) {
                 sheet.line(L(1) + " " + L(message + 1));
@@ -172,10 +163,10 @@ int runLines(const Options& options) {
         for (int k = 2; k < 4; ++k) sheet.line("  " + L(at + k));
         sheet.line(L(at + 4));
         for (int32_t study = 0; study < 2; ++study)
-            put("study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
+            labelled("study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
                 exact(field(study, studyCodes[c])));
-        put("z", L(at + 6) + " z = ", exact(z));
-        put("p", "p = ", exact(p));
+        labelled("z", L(at + 6) + " z = ", exact(z));
+        labelled("p", "p = ", exact(p));
         sheet.line(L(at + 7));
         sheet.flag("h0_rejected", p < settings.alpha);
         if (p < settings.alpha) {

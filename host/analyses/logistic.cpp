@@ -17,6 +17,7 @@
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../notes.h"
 #include "../texts.h"
@@ -241,21 +242,16 @@ int runLogistic(const Options& options) {
 
     const double logLik = base.bind<Plain>("retLL")(), g = base.bind<Plain>("retLogGLR")();
     const double lrP = base.bind<Plain>("retLogPLR")();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0);
-    };
     sheet.line();
     sheet.begin("likelihood_ratio");
     sheet.line(L(56));
     sheet.line("  " + L(57));
     sheet.line("  " + L(58));
-    put("null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
-    put("log_likelihood", L(61) + L(60), exact(logLik));
-    put("statistic", L(62), exact(g));
-    put("df", L(63), whole(m));
-    put("p", "p = ", exact(lrP));
+    labelled("null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
+    labelled("log_likelihood", L(61) + L(60), exact(logLik));
+    labelled("statistic", L(62), exact(g));
+    labelled("df", L(63), whole(m));
+    labelled("p", "p = ", exact(lrP));
     sheet.line(L(64));
     sheet.line("  " + (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)));
     sheet.flag("h0_rejected", m > 0 && lrP < alpha);

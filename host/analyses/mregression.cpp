@@ -15,6 +15,7 @@
 #include "../charts/regression.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../normality.h"
 #include "../texts.h"
@@ -175,19 +176,14 @@ int runMultipleRegression(const Options& options) {
     const double fP = fisherUpperTail(f, p, n - p - 1);
     // R^2 back from F: F = (n - p - 1) R^2 / ((1 - R^2) p).
     const double rSquared = f * p / (f * p + (n - p - 1));
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell, std::size_t indent = 2) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0, indent);
-    };
     sheet.begin("model");
     sheet.line(L(40));
     sheet.line("  " + L(41));
-    put("r", "R = ", exact(std::sqrt(rSquared)), 4);
-    put("p", L(42), exact(fP));
+    labelled("r", "R = ", exact(std::sqrt(rSquared)), 4);
+    labelled("p", L(42), exact(fP));
     sheet.line("  " + L(43));
-    put("r2", "R² = ", exact(rSquared), 4);
-    put("r2_adjusted", L(44), exact(adjusted));
+    labelled("r2", "R² = ", exact(rSquared), 4);
+    labelled("r2_adjusted", L(44), exact(adjusted));
     sheet.line("  " + L(46) + precise(f) + " ; ddl = " + std::to_string(p) + " ; " + std::to_string(n - p - 1));
     sheet.datum("f", exact(f));
     sheet.datum("df1", whole(p));

@@ -13,6 +13,7 @@
 #include "../charts/regression.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -82,28 +83,12 @@ int runRegression(const Options& options) {
     const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
 
     Report& sheet = report();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell, std::size_t indent = 2) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0, indent);
-    };
     const auto bounds = [](double low, double high) { return Cell(precise(low) + " ; " + precise(high)); };
     sheet.line(L(2));
     sheet.line();
     sheet.datum("n", whole(n));
     sheet.flag("through_origin", origin);
-    sheet.begin("correlation");
-    sheet.line(L(44));
-    put("r", "r " + L(45), exact(r));
-    put("t", L(46), exact(tR));
-    put("df", L(47), whole(n - 2));
-    put("p", "p = ", exact(pR));
-    put("interval", L(57) + L(58), bounds(rLow, rHigh));
-    sheet.datum("low", exact(rLow));
-    sheet.datum("high", exact(rHigh));
-    put("r2", "r² " + L(33), exact(r * r));
-    put("r2_adjusted", "r² " + L(35), exact(value("RetRaj")));
-    sheet.end();
+    printPearsonTest(label, {r, tR, pR, rLow, rHigh, value("RetRaj"), n - 2});
     sheet.line();
     sheet.line(L(32));
     sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
@@ -116,9 +101,9 @@ int runRegression(const Options& options) {
         sheet.datum("estimate", exact(estimate));
         sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
         sheet.line(L(title));
-        put("t", "t = ", exact(t));
-        put("p", "p = ", exact(p));
-        put("interval", L(intervalLabel), bounds(low, high));
+        labelled("t", "t = ", exact(t));
+        labelled("p", "p = ", exact(p));
+        labelled("interval", L(intervalLabel), bounds(low, high));
         sheet.datum("low", exact(low));
         sheet.datum("high", exact(high));
         sheet.end();
@@ -139,10 +124,10 @@ int runRegression(const Options& options) {
     sheet.line(L(72));
     sheet.begin("sign_test");
     sheet.line(L(75));
-    put("z", "z = ", exact(z));
-    put("p", "p = ", exact(2 * (1 - normalCdf(z))));
+    labelled("z", "z = ", exact(z));
+    labelled("p", "p = ", exact(2 * (1 - normalCdf(z))));
     sheet.end();
-    put("durbin_watson", L(97), exact(value("RetDW")), 0);
+    labelled("durbin_watson", L(97), exact(value("RetDW")), 0);
     if (n >= 15) {
         sheet.line(L(99) + L(100) + number(value("Retdinf")) + " ; " + L(101) + number(value("Retdsup")));
         sheet.datum("durbin_watson_lower", num(value("Retdinf")));

@@ -8,6 +8,7 @@
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../grouping.h"
 #include "../normality.h"
@@ -80,11 +81,6 @@ int runRmcorr(const Options& options) {
     const double p = 2 * studentUpperTail(t, n - 2);
 
     Report& sheet = report();
-    // A labelled value written right after its label, which ends with a blank.
-    const auto put = [&](const std::string& key, std::string text, const Cell& cell) {
-        if (!text.empty() && text.back() == ' ') text.pop_back();
-        sheet.value(key, text, cell, 0);
-    };
     sheet.line(L(1));
     sheet.line();
     sheet.line(L(3) + names[0] + " / " + names[1]);
@@ -113,18 +109,13 @@ int runRmcorr(const Options& options) {
     } checks[] = {{normalY, names[0], 26, 27}, {normalX, names[1], 22, 25}};
     for (const auto& c : checks) {
         sheet.beginItem("normality");
-        sheet.datum("name", c.name);
-        sheet.flag("tested", c.normality.tested);
+        normalityRecord(c.name, c.normality);
         if (!c.normality.tested) {
             sheet.line(P(24) + " " + P(c.tooFew));
             sheet.line(P(23));
             sheet.end();
             continue;
         }
-        sheet.datum("test", std::string(c.normality.test));
-        sheet.datum("statistic", exact(c.normality.statistic));
-        sheet.datum("critical_5", num(c.normality.critical));
-        sheet.flag("rejected", c.normality.rejected);
         sheet.line(c.name + " " + c.normality.test + " = " + precise(c.normality.statistic) + " (5 % : " +
                    number(c.normality.critical) + ")");
         if (c.normality.rejected) {
@@ -140,18 +131,7 @@ int runRmcorr(const Options& options) {
     sheet.line("  " + L(42));
     sheet.line("  " + L(43));
     sheet.line();
-    sheet.begin("correlation");
-    sheet.line(L(44));
-    put("r", "r " + L(45), exact(r));
-    put("t", L(46), exact(t));
-    put("df", L(47), whole(n - 2));
-    put("p", "p = ", exact(p));
-    put("interval", L(57) + L(58), Cell(precise(rLow) + " ; " + precise(rHigh)));
-    sheet.datum("low", exact(rLow));
-    sheet.datum("high", exact(rHigh));
-    put("r2", "r² " + L(59), exact(r * r));
-    put("r2_adjusted", "r² " + L(60), exact(rAdj));
-    sheet.end();
+    printPearsonTest(label, {r, t, p, rLow, rHigh, rAdj, n - 2});
     sheet.line("  " + L(32) + "Y = " + precise(a) + " X + " + precise(b));
     sheet.datum("slope", exact(a));
     sheet.datum("intercept", exact(b));

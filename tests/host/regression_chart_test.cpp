@@ -2,18 +2,18 @@
 // the mean response, checked against R on its cars data.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "charts/regression.h"
+#include "csv.h"
 
 namespace {
 
-const std::vector<double> kSpeed = {4,  4,  7,  7,  8,  9,  10, 10, 10, 11, 11, 12, 12, 12, 12, 13, 13,
-                                    13, 13, 14, 14, 14, 14, 15, 15, 15, 16, 16, 17, 17, 17, 18, 18, 18,
-                                    18, 19, 19, 19, 20, 20, 20, 20, 20, 22, 23, 24, 24, 24, 24, 25};
-const std::vector<double> kDist = {2,  10, 4,  22, 16, 10, 18, 26, 34, 17, 28, 14, 20, 24,  28, 26, 34,
-                                   34, 46, 26, 36, 60, 80, 20, 26, 54, 32, 40, 32, 40, 50,  42, 56, 76,
-                                   84, 36, 46, 68, 32, 48, 52, 56, 64, 66, 54, 70, 92, 93, 120, 85};
+// R's cars, as bundled with the examples.
+std::vector<std::vector<double>> cars() {
+    return host::numericColumns(host::readCsv(std::string(ZTK_EXAMPLES_DIR) + "/cars.csv"), "speed,dist", true);
+}
 
 TEST(RegressionBand, IsTheIntervalOfTheMeanResponse) {
     const struct {
@@ -37,9 +37,11 @@ TEST(RegressionBand, IsTheIntervalOfTheMeanResponse) {
          {10.5001649228421, 39.3756184606579, 65.6260307677632},
          {12.7728922286547, 47.8983458574551, 79.8305764290919}},
     };
+    const std::vector<std::vector<double>> data = cars();
+    ASSERT_EQ(data[0].size(), 50u);
     for (const auto& c : cases) {
         const host::charts::Band band =
-            host::charts::meanResponseBand(kSpeed, kDist, c.slope, c.intercept, c.origin, {4, 15, 25});
+            host::charts::meanResponseBand(data[0], data[1], c.slope, c.intercept, c.origin, {4, 15, 25});
         ASSERT_EQ(band.fit.size(), 3u);
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_NEAR(band.fit[k], c.fit[k], 1e-9) << c.origin << " " << k;
