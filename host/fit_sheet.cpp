@@ -1,6 +1,8 @@
 #include "fit_sheet.h"
 
+#include "csv.h"
 #include "format.h"
+#include "notes.h"
 
 namespace host {
 
@@ -35,6 +37,34 @@ void printPearsonTest(const std::vector<std::string>& rcp2, const PearsonTest& t
     labelled("r2", "r² " + L(59), exact(test.r * test.r));
     labelled("r2_adjusted", "r² " + L(60), exact(test.r2Adjusted));
     sheet.end();
+}
+
+namespace {
+
+void noteKept(const std::vector<const Column*>& columns, std::size_t kept) {
+    std::vector<std::string> names;
+    for (const Column* c : columns) names.push_back(c->name);
+    const std::size_t filled = filledRows(columns);
+    if (filled > kept) noteSkippedRows(filled - kept, names);
+}
+
+}  // namespace
+
+void noteGroupedRows(const Table& table, const std::string& columns, const std::string& labels,
+                     const std::vector<LabelledGroup>& groups) {
+    std::vector<const Column*> read;
+    for (const std::string& name : namesIn(columns)) read.push_back(&columnNamed(table, name));
+    read.push_back(&columnNamed(table, labels));
+    std::size_t kept = 0;
+    for (const LabelledGroup& g : groups) kept += g.columns.empty() ? 0 : g.columns[0].size();
+    noteKept(read, kept);
+}
+
+void noteCrossedRows(const Table& table, const Contingency& crossed) {
+    std::size_t kept = 0;
+    for (const auto& row : crossed.observed)
+        for (int32_t count : row) kept += static_cast<std::size_t>(count);
+    noteKept({&columnNamed(table, crossed.rowName), &columnNamed(table, crossed.columnName)}, kept);
 }
 
 }  // namespace host

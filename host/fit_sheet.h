@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "crossing.h"
+#include "grouping.h"
 #include "normality.h"
 #include "report.h"
 
@@ -30,5 +32,11 @@ struct PearsonTest {
     int64_t df;
 };
 void printPearsonTest(const std::vector<std::string>& rcp2, const PearsonTest& test);
+
+// Notes the rows that groupedColumns or crossColumns left out: those up to the last
+// filled one of the columns read where a cell was missing (or held no number).
+void noteGroupedRows(const Table& table, const std::string& columns, const std::string& labels,
+                     const std::vector<LabelledGroup>& groups);
+void noteCrossedRows(const Table& table, const Contingency& crossed);
 
 }  // namespace host

@@ -64,6 +64,7 @@ int runAncova(const Options& options) {
     if (names.size() != 2) throw UsageError("--columns names the covariate X and the variable Y");
     const Table table = readCsv(options.args[0]);
     const std::vector<LabelledGroup> groups = groupedColumns(table, columns, groupColumn);
+    noteGroupedRows(table, columns, groupColumn, groups);
     const auto G = static_cast<int32_t>(groups.size());
 
     const Library base("ZTKBase", options.libdir);

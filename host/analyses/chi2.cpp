@@ -11,6 +11,7 @@
 #include "../conclusion.h"
 #include "../crossing.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -68,6 +69,7 @@ int runChi2(const Options& options) {
     const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
+    noteCrossedRows(table, c);
     const auto clEC = base.bind<void(ZTK_CALL*)(double*, const int32_t*, int32_t, int32_t, int32_t)>("ClEC");
     const auto clChi2 = base.bind<double(ZTK_CALL*)()>("ClChi2");
 

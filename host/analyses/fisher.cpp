@@ -55,7 +55,9 @@ int runFisher(const Options& options) {
     } else {
         if (namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
         const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-        c = crossColumns(base, readCsv(options.args[0]), rowColumn, modalityColumn);
+        const Table table = readCsv(options.args[0]);
+        c = crossColumns(base, table, rowColumn, modalityColumn);
+        noteCrossedRows(table, c);
         if (c.rows.size() != 2 || c.modalities.size() != 2)
             throw std::runtime_error("the exact test needs two labels in each column");
         for (std::size_t k = 0; k < 4; ++k) cell[k] = c.observed[k / 2][k % 2];

@@ -65,14 +65,11 @@ int runKappa(const Options& options) {
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     std::vector<std::string> a, b, categories;
-    std::size_t incomplete = 0;
-    for (std::size_t i = 0; i < std::max(colA.cells.size(), colB.cells.size()); ++i) {
+    const std::size_t filled = filledRows({&colA, &colB});
+    for (std::size_t i = 0; i < filled; ++i) {
         const bool ratedA = i < colA.cells.size() && !colA.cells[i].empty();
         const bool ratedB = i < colB.cells.size() && !colB.cells[i].empty();
-        if (!ratedA || !ratedB) {
-            incomplete += ratedA || ratedB;
-            continue;
-        }
+        if (!ratedA || !ratedB) continue;
         for (const std::string* label : {&colA.cells[i], &colB.cells[i]}) {
             if (label->size() > kLabelBytes) throw std::runtime_error("a rating is longer than 49 bytes: " + *label);
             if (std::find(categories.begin(), categories.end(), *label) == categories.end())
@@ -81,7 +78,7 @@ int runKappa(const Options& options) {
         a.push_back(colA.cells[i]);
         b.push_back(colB.cells[i]);
     }
-    noteSkippedRows(incomplete, {nameA, nameB});
+    noteSkippedRows(filled - a.size(), {nameA, nameB});
     if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
     if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
     if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");

@@ -59,18 +59,11 @@ Rows completeRows(const Table& table, const std::string& response, const std::ve
     std::vector<double> values(numeric.size());
     std::vector<const Column*> named = numeric;
     named.insert(named.end(), codes.begin(), codes.end());
-    std::size_t dropped = 0;
-    for (std::size_t r = 0; r < y.cells.size(); ++r) {
-        bool filled = true, any = false;
-        for (const Column* c : named) {
-            const bool here = r < c->cells.size() && !c->cells[r].empty();
-            filled = filled && here;
-            any = any || here;
-        }
-        if (!filled || !rowNumbers(numeric, r, table.separator, values)) {
-            dropped += any;
-            continue;
-        }
+    const std::size_t filled = filledRows(named);
+    for (std::size_t r = 0; r < filled; ++r) {
+        bool coded = true;
+        for (const Column* c : codes) coded = coded && r < c->cells.size() && !c->cells[r].empty();
+        if (!coded || !rowNumbers(numeric, r, table.separator, values)) continue;
         rows.response.push_back(values[0]);
         for (std::size_t j = 0; j < quantitative.size(); ++j) rows.quantitative[j].push_back(values[j + 1]);
         for (std::size_t j = 0; j < codes.size(); ++j) rows.categorical[j].push_back(codes[j]->cells[r]);
@@ -78,7 +71,7 @@ Rows completeRows(const Table& table, const std::string& response, const std::ve
     }
     std::vector<std::string> names;
     for (const Column* c : named) names.push_back(c->name);
-    noteSkippedRows(dropped, names);
+    noteSkippedRows(filled - rows.response.size(), names);
     return rows;
 }
 

@@ -30,6 +30,7 @@ int runRmcorr(const Options& options) {
     if (names.size() != 2) throw UsageError("--columns names Y then X");
     const Table table = readCsv(options.args[0]);
     const std::vector<LabelledGroup> subjects = groupedColumns(table, columns, subjectColumn);
+    noteGroupedRows(table, columns, subjectColumn, subjects);
 
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
