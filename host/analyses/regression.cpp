@@ -56,6 +56,11 @@ int runRegression(const Options& options) {
     const std::vector<std::vector<double>> series = numericColumns(table, columns, true);
     const auto n = static_cast<int32_t>(series[0].size());
     if (n < 4) throw std::runtime_error("the regression needs at least 4 complete rows");
+    // A column that does not vary leaves r and the line undefined (0 / 0).
+    for (std::size_t j = 0; j < 2; ++j) {
+        const auto [low, high] = std::minmax_element(series[j].begin(), series[j].end());
+        if (*low == *high) throw std::runtime_error("column " + names[j] + " does not vary: no line can be fitted");
+    }
 
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
