@@ -143,7 +143,7 @@ double correlationCircle(svg::Document& doc, double top, const MapTexts& texts, 
         const double ex = plot.px(x[j]), ey = plot.py(y[j]);
         const double length = std::max(1e-9, std::hypot(ex - cx, ey - cy));
         const double ux = (ex - cx) / length, uy = (ey - cy) / length;
-        if (!labels.tryAt(ex + 8 * ux, ey + 8 * uy + 4, names[j], ux >= 0 ? "start" : "end", "#222"))
+        if (!labels.tryAt(ex + 12 * ux, ey + 12 * uy + 4, names[j], ux >= 0 ? "start" : "end", "#222"))
             labels.place(ex, ey, names[j], "#222");
     }
     return kTitleRoom + h + kAxisRoom;
