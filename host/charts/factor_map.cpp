@@ -143,8 +143,11 @@ double correlationCircle(svg::Document& doc, double top, const MapTexts& texts, 
         const double ex = plot.px(x[j]), ey = plot.py(y[j]);
         const double length = std::max(1e-9, std::hypot(ex - cx, ey - cy));
         const double ux = (ex - cx) / length, uy = (ey - cy) / length;
-        if (!labels.tryAt(ex + 12 * ux, ey + 12 * uy + 4, names[j], ux >= 0 ? "start" : "end", "#222"))
-            labels.place(ex, ey, names[j], "#222");
+        // Beyond the tip first, then a line above or below it when a neighbour took that place.
+        bool placed = false;
+        for (double dy : {4.0, -8.0, 16.0, -20.0, 28.0})
+            if (!placed) placed = labels.tryAt(ex + 12 * ux, ey + 12 * uy + dy, names[j], ux >= 0 ? "start" : "end", "#222");
+        if (!placed) labels.place(ex, ey, names[j], "#222");
     }
     return kTitleRoom + h + kAxisRoom;
 }
