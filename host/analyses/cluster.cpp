@@ -10,6 +10,7 @@
 #include "../csv.h"
 #include "../factors.h"
 #include "../format.h"
+#include "../progress.h"
 #include "../texts.h"
 
 namespace host {
@@ -55,10 +56,17 @@ int runCluster(const Options& options) {
     int32_t flag = 0;
     for (int32_t j = 0; j < p; ++j) load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag);
     const std::vector<double> weights(static_cast<std::size_t>(n), 1.0), varWeights(static_cast<std::size_t>(p), 1.0);
-    const double total = datan.bind<double(ZTK_CALL*)(const double*, const double*, int32_t, int32_t, int32_t, int32_t)>(
-        "AD_ClCAH")(varWeights.data(), weights.data(), p, 1, criterion, standardised ? 1 : 0);
+    const auto clCAH = datan.bind<double(ZTK_CALL*)(const double*, const double*, int32_t, int32_t, int32_t, int32_t)>("AD_ClCAH");
+    const auto clCoo = datan.bind<int32_t(ZTK_CALL*)(int32_t)>("AD_ClCoo");
+    double total = 0;
+    {
+        // A large clustering takes a while: the elapsed time shows on a terminal's
+        // standard error, under the sheet's title (the library reports no fraction).
+        const Progress progress(L(9) + L(criterion));
+        total = clCAH(varWeights.data(), weights.data(), p, 1, criterion, standardised ? 1 : 0);
+        if (total != 0) clCoo(n - 1);
+    }
     if (total == 0) throw std::runtime_error("the clustering was refused");
-    datan.bind<int32_t(ZTK_CALL*)(int32_t)>("AD_ClCoo")(n - 1);
     const auto height = datan.bind<double(ZTK_CALL*)(int32_t)>("AD_RetDis");
     const auto knot = datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("AD_RetKnot");
     const auto leaf = datan.bind<int32_t(ZTK_CALL*)(int32_t)>("AD_RetXDen");
