@@ -39,7 +39,7 @@ int runPca(const Options& options) {
     const auto p = static_cast<int32_t>(names.size());
     const auto q = static_cast<int32_t>(supNames.size());
     const auto n = static_cast<int32_t>(data[0].size());
-    if (p < 2) throw std::runtime_error("--columns names at least two columns");
+    if (p < 2) throw UsageError("--columns names at least two columns");
     if (n <= p) throw std::runtime_error("there are too few complete rows for the number of columns");
     const std::vector<double> obsWeights = weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0)
                                                                 : data.back();

@@ -2,8 +2,10 @@
 // of each sheet is the entry of the set that names it, and each chart's title and axis
 // titles are entries of the procedure's sets, read here through the library.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -102,5 +104,50 @@ TEST_P(BiomedicalChart, TitlesAreSetEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BiomedicalChart, ::testing::ValuesIn(kCharts), CaseName());
+
+}  // namespace
+
+namespace {
+
+// A usage fault (a missing or malformed option, an unknown method) exits 2; a fault of
+// the data (a column the file lacks, a status no subject has) exits 1.
+struct ExitCase {
+    const char* name;
+    const char* arguments;
+    int status;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+const ExitCase kExits[] = {
+    {"roc without score", "roc @/asah.csv --status outcome", 2},
+    {"roc paired without second score", "roc @/asah.csv --score s100b --status outcome --diseased Poor --paired", 2},
+    {"roc without diseased subjects", "roc @/asah.csv --score s100b --status outcome", 1},
+    {"survival bad width", "survival @/aml.csv --time time --status status --actuarial 0", 2},
+    {"survival missing column", "survival @/aml.csv --time duration --status status", 1},
+    {"logrank without group", "logrank @/aml.csv --time time --status status", 2},
+    {"logrank missing group column", "logrank @/aml.csv --time time --status status --group arm", 1},
+    {"diagnostic bad count", "diagnostic 1 2 x 4", 2},
+    {"diagnostic without threshold", "diagnostic @/asah.csv --test s100b --status outcome --diseased Poor", 2},
+    {"pca one column", "pca @/usarrests.csv --columns Murder", 2},
+    {"ca without file", "ca", 2},
+    {"cluster unknown method", "cluster @/usarrests.csv --columns Murder,Assault --method median", 2},
+    {"lda without groups", "lda @/iris.csv --columns Sepal.Length,Sepal.Width", 2},
+    {"lda missing group column", "lda @/iris.csv --columns Sepal.Length,Sepal.Width --groups Kind", 1},
+};
+
+class BiomedicalExit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(BiomedicalExit, StatusTellsUsageFromData) {
+    std::string arguments = GetParam().arguments;
+    for (std::size_t at; (at = arguments.find('@')) != std::string::npos;) arguments.replace(at, 1, ZTK_EXAMPLES_DIR);
+    const std::string command =
+        std::string(ZTK_PROGRAM) + " --libdir " + ZTK_BUILD_DIR + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BiomedicalExit, ::testing::ValuesIn(kExits), CaseName());
 
 }  // namespace
