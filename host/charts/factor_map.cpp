@@ -103,7 +103,7 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
         for (std::size_t i = 0; i < series[s].x.size() && i < series[s].y.size(); ++i) {
             const double x = plot.px(series[s].x[i]), y = plot.py(series[s].y[i]);
             doc.circle(x, y, r, svg::colour(s), "#ffffff", "point");
-            labels.mark(x, y, r);
+            if (count <= kMostLabels) labels.mark(x, y, r);
         }
     if (count <= kMostLabels)
         for (std::size_t s = 0; s < series.size(); ++s)

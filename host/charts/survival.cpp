@@ -6,12 +6,38 @@
 namespace host::charts {
 namespace {
 
-// The survival just after time t: the last row at or before t (1 before the first).
-double survivalAt(const SurvivalCurve& curve, double t) {
+// The survival just after each censored time: that of the last row at or before it (1
+// before the first), in one sweep of the rows over the sorted times.
+std::vector<std::pair<double, double>> censoredMarks(const SurvivalCurve& curve) {
+    std::vector<double> times;
+    for (double t : curve.censored)
+        if (std::isfinite(t)) times.push_back(t);
+    std::sort(times.begin(), times.end());
+    std::vector<std::pair<double, double>> marks;
     double s = 1;
-    for (std::size_t r = 0; r < curve.times.size() && r < curve.survival.size() && curve.times[r] <= t; ++r)
-        if (std::isfinite(curve.survival[r])) s = curve.survival[r];
-    return s;
+    std::size_t r = 0;
+    const std::size_t rows = std::min(curve.times.size(), curve.survival.size());
+    for (double t : times) {
+        for (; r < rows && curve.times[r] <= t; ++r)
+            if (std::isfinite(curve.survival[r])) s = std::min(s, curve.survival[r]);
+        marks.emplace_back(t, s);
+    }
+    return marks;
+}
+
+// Appends a corner of the steps; a corner in line with the two before it (tied times, a
+// level that goes on) replaces the last, so that a large table draws only its corners.
+void addCorner(svg::Points& points, double x, double y) {
+    const std::size_t n = points.size();
+    if (n >= 2) {
+        const auto& [x0, y0] = points[n - 2];
+        const auto& [x1, y1] = points[n - 1];
+        if ((std::fabs(x0 - x1) < 0.01 && std::fabs(x1 - x) < 0.01) || (std::fabs(y0 - y1) < 0.01 && std::fabs(y1 - y) < 0.01)) {
+            points[n - 1] = {x, y};
+            return;
+        }
+    }
+    points.emplace_back(x, y);
 }
 
 }  // namespace
@@ -40,16 +66,20 @@ void drawSurvivalChart(const std::string& path, const SurvivalTexts& texts, cons
             if (!std::isfinite(c.times[r]) || !std::isfinite(c.survival[r])) continue;
             at = std::max(at, c.times[r]);
             const double next = std::min(level, c.survival[r]);
-            points.emplace_back(plot.px(at), plot.py(level));
-            points.emplace_back(plot.px(at), plot.py(next));
+            addCorner(points, plot.px(at), plot.py(level));
+            addCorner(points, plot.px(at), plot.py(next));
             level = next;
         }
-        if (c.end > at) points.emplace_back(plot.px(c.end), plot.py(level));
+        if (c.end > at) addCorner(points, plot.px(c.end), plot.py(level));
         doc.polyline(points, svg::colour(g), 2, "step");
-        for (double t : c.censored) {
-            if (!std::isfinite(t)) continue;
-            const double x = plot.px(t), y = plot.py(std::min(1.0, survivalAt(c, t)));
+        // One tick per place: subjects censored at the same point of the curve share it.
+        double lastX = -1, lastY = -1;
+        for (const auto& [t, s] : censoredMarks(c)) {
+            const double x = plot.px(t), y = plot.py(s);
+            if (std::fabs(x - lastX) < 0.5 && std::fabs(y - lastY) < 0.5) continue;
             doc.line(x, y - 5, x, y + 5, svg::colour(g), 1.5);
+            lastX = x;
+            lastY = y;
         }
         entries.push_back({"line", svg::colour(g), c.name});
     }
