@@ -1,5 +1,8 @@
 #include "roc.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace host::charts {
 
 void drawRocChart(const std::string& path, const RocTexts& texts, const std::vector<RocCurve>& curves) {
@@ -12,9 +15,16 @@ void drawRocChart(const std::string& path, const RocTexts& texts, const std::vec
     doc.line(plot.px(0), plot.py(0), plot.px(1), plot.py(1), "#888", 1, "5 4");
     std::vector<svg::LegendEntry> entries;
     for (std::size_t c = 0; c < curves.size(); ++c) {
+        // A point within a fraction of a pixel of the last one drawn adds nothing, except
+        // the last, (1, 1).
         svg::Points points;
-        for (std::size_t i = 0; i < curves[c].fpr.size() && i < curves[c].tpr.size(); ++i)
-            points.emplace_back(plot.px(curves[c].fpr[i]), plot.py(curves[c].tpr[i]));
+        const std::size_t n = std::min(curves[c].fpr.size(), curves[c].tpr.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = plot.px(curves[c].fpr[i]), y = plot.py(curves[c].tpr[i]);
+            if (!points.empty() && i + 1 < n && std::fabs(x - points.back().first) < 0.2 && std::fabs(y - points.back().second) < 0.2)
+                continue;
+            points.emplace_back(x, y);
+        }
         doc.polyline(points, svg::colour(c), 2, "roc");
         entries.push_back({"line", svg::colour(c), curves[c].label});
     }
