@@ -140,7 +140,7 @@ int runCa(const Options& options) {
         std::vector<charts::MapSeries> series;
         for (int var = 1; var <= 2; ++var) {
             const int32_t set = var == 1 ? 2 : 1;
-            charts::MapSeries s{L(24 + var), {}, {}, var == 1 ? colNames : rowNames};
+            charts::MapSeries s{L(24 + var), {}, {}, var == 1 ? colNames : rowNames, {}};
             for (std::size_t e = 0; e < s.labels.size(); ++e) {
                 s.x.push_back(coordinate(0, static_cast<int32_t>(e), set));
                 s.y.push_back(k > 1 ? coordinate(1, static_cast<int32_t>(e), set) : 0);

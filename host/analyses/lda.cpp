@@ -160,11 +160,14 @@ int runLda(const Options& options) {
         const std::vector<std::string> axes = readTextSet(texts, "AFDChangeObsAbs");
         const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
         const auto axisTitle = [&](int f) { return A(2) + std::to_string(f + 1) + A(3) + charts::percentText(share[f]) + " %)"; };
-        for (int32_t g = 0; g < k; ++g) map[static_cast<std::size_t>(g)].name = groups[static_cast<std::size_t>(g)];
+        for (int32_t g = 0; g < k; ++g) {
+            map[static_cast<std::size_t>(g)].name = groups[static_cast<std::size_t>(g)];
+            map[static_cast<std::size_t>(g)].centre = {bary(0, g), q > 1 ? bary(1, g) : bary(0, g)};
+        }
         svg::Document doc(720, 0);
         const double height =
-            q > 1 ? charts::factorMap(doc, 0, {A(1) + charts::percentText(share[0] + share[1]) + " %)", axisTitle(0), axisTitle(1)}, map, false)
-                  : charts::axisMap(doc, 0, {A(1) + charts::percentText(share[0]) + " %)", L(57), axisTitle(0)}, map);
+            q > 1 ? charts::factorMap(doc, 0, {A(1) + charts::percentText(share[0] + share[1]) + " %)", axisTitle(0), axisTitle(1), L(58)}, map, false)
+                  : charts::axisMap(doc, 0, {A(1) + charts::percentText(share[0]) + " %)", L(57), axisTitle(0), L(58)}, map);
         doc.setHeight(height);
         doc.save(options.svg);
     }

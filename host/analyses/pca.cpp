@@ -125,7 +125,7 @@ int runPca(const Options& options) {
         const std::vector<double> share = inertiaPercents(values);
         const std::string both = charts::percentText(share[0] + share[1]) + " %)";
         const std::string x = charts::percentText(share[0]) + " %)", y = charts::percentText(share[1]) + " %)";
-        charts::MapSeries points{L(15), {}, {}, obs};
+        charts::MapSeries points{L(15), {}, {}, obs, {}};
         std::vector<double> vx, vy;
         for (int32_t i = 0; i < n; ++i) {
             points.x.push_back(coordinate(0, i, 0));

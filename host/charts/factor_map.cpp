@@ -94,7 +94,7 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
     const double h = 440;
     svg::Range xr = svg::rangeOf(xs, 0.08), yr = svg::rangeOf(ys, 0.08);
     // Room above the points for the legend, so that it hides none of them.
-    if (series.size() > 1) yr.hi += (yr.hi - yr.lo) * (static_cast<double>(series.size()) * 17 + 20) / h;
+    if (series.size() > 1) yr.hi += (yr.hi - yr.lo) * (static_cast<double>(series.size() + 1) * 17 + 20) / h;
     if (equalScale) sameScale(xr, yr, kWidth, h);
     svg::Plot plot(doc, kLeft, top + kTitleRoom, kWidth, h, xr, yr);
     plot.axes(texts.xLabel, texts.yLabel);
@@ -121,9 +121,17 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
         for (std::size_t s = 0; s < series.size(); ++s)
             for (std::size_t i = 0; i < series[s].labels.size() && i < series[s].x.size(); ++i)
                 labels.place(plot.px(series[s].x[i]), plot.py(series[s].y[i]), series[s].labels[i], svg::colour(s));
+    bool centred = false;
+    for (std::size_t s = 0; s < series.size(); ++s)
+        if (series[s].centre.size() == 2) {
+            const double x = plot.px(series[s].centre[0]), y = plot.py(series[s].centre[1]);
+            doc.rect(x - 6, y - 6, 12, 12, svg::colour(s), "#000000");
+            centred = true;
+        }
     if (series.size() > 1) {
         std::vector<svg::LegendEntry> entries;
         for (std::size_t s = 0; s < series.size(); ++s) entries.push_back({"point", svg::colour(s), series[s].name});
+        if (centred && !texts.centre.empty()) entries.push_back({"box", "#888888", texts.centre});
         svg::legend(doc, plot.left() + plot.width() - 6, plot.top() + 6, entries);
     }
     return kTitleRoom + h + kAxisRoom;
@@ -172,8 +180,11 @@ double axisMap(svg::Document& doc, double top, const MapTexts& texts, const std:
         names.push_back(g.name);
     }
     const double h = 400;
-    svg::Plot plot(doc, kLeft, top + kTitleRoom, kWidth, h, {0.5, static_cast<double>(groups.size()) + 0.5},
-                   svg::rangeOf(ys, 0.06));
+    svg::Range yr = svg::rangeOf(ys, 0.06);
+    // Room above the points for the legend of the centres.
+    if (std::any_of(groups.begin(), groups.end(), [](const MapSeries& g) { return !g.centre.empty(); }))
+        yr.hi += (yr.hi - yr.lo) * 40 / h;
+    svg::Plot plot(doc, kLeft, top + kTitleRoom, kWidth, h, {0.5, static_cast<double>(groups.size()) + 0.5}, yr);
     plot.axes(texts.xLabel, texts.yLabel, names);
     plot.title(texts.title);
     const double column = kWidth / static_cast<double>(std::max<std::size_t>(1, groups.size()));
@@ -184,6 +195,15 @@ double axisMap(svg::Document& doc, double top, const MapTexts& texts, const std:
             doc.circle(plot.px(static_cast<double>(g + 1)) + spread, plot.py(groups[g].y[i]), 3.5, svg::colour(g),
                        "#ffffff", "point");
         }
+    // Each group's centre: a bar across its column.
+    std::vector<svg::LegendEntry> entries;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (!groups[g].centre.empty()) {
+            const double x = plot.px(static_cast<double>(g + 1)), y = plot.py(groups[g].centre.back());
+            doc.line(x - column * 0.35, y, x + column * 0.35, y, "#000000", 2.5);
+            if (entries.empty() && !texts.centre.empty()) entries.push_back({"line", "#000000", texts.centre});
+        }
+    if (!entries.empty()) svg::legend(doc, plot.left() + plot.width() - 6, plot.top() + 6, entries);
     return kTitleRoom + h + kAxisRoom;
 }
 

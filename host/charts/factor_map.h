@@ -18,10 +18,12 @@ struct MapSeries {
     std::string name;
     std::vector<double> x, y;
     std::vector<std::string> labels;
+    std::vector<double> centre;  // empty, or the series' centre (x, y): a square in its colour
 };
 
 struct MapTexts {
     std::string title, xLabel, yLabel;
+    std::string centre = {};  // the legend entry of the centres, when the series have them
 };
 
 // The series on axes 1 and 2 (class "point" on every point); a legend when there is
