@@ -96,10 +96,12 @@ int runCluster(const Options& options) {
     std::vector<std::string> leaves;
     std::vector<int> leafOf(static_cast<std::size_t>(n));
     for (int32_t k = 0; k < n; ++k) {
-        const auto item = static_cast<std::size_t>(leaf(k));
-        order.push_back({names[item], whole(k + 1)});
-        leaves.push_back(names[item]);
-        if (item < leafOf.size()) leafOf[item] = k + 1;
+        const int32_t item = leaf(k);
+        if (item < 0 || item >= n) throw std::runtime_error("the library gave no order of the leaves");
+        const auto i = static_cast<std::size_t>(item);
+        order.push_back({names[i], whole(k + 1)});
+        leaves.push_back(names[i]);
+        leafOf[i] = k + 1;
     }
     sheet.table("leaves", "Ordre des feuilles du dendrogramme", {"name", "x"}, order);
     if (!options.svg.empty()) charts::drawDendrogram(options.svg, {L(23), L(25)}, leaves, leafOf, tree);
