@@ -57,7 +57,7 @@ const Invocation kInvocations[] = {
     {"ca %s", "caith.csv", "ca", nullptr, true},
     {"chi2 %s --columns Classe,Survie", "titanic.csv", "chi2 %s", "Survie", false},
     {"cluster %s --columns Murder,Assault,UrbanPop,Rape --method ward", "usarrests.csv",
-     "cluster %s --columns Murder,Assault,UrbanPop,Rape", "Rape", true},
+     "cluster %s --method ward", "Rape", true},
     {"describe %s --column Sepal.Length", "iris.csv", "describe --column Sepal.Length", "Sepal.Length", true},
     {"diagnostic %s --test s100b --status outcome --diseased Poor --threshold 0.205", "asah.csv",
      "diagnostic %s --test s100b --diseased Poor --threshold 0.205", "s100b", true},
