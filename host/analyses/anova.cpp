@@ -178,7 +178,7 @@ int runAnova(const Options& options) {
         printPostHoc(base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
     }
 
-    printBoxPlots(base, label, at.boxPlots, names, settings.fence);
+    printBoxPlots(boxTextsOf(label, at.boxPlots), boxSeriesOf(base, names, settings.fence));
     return 0;
 }
 

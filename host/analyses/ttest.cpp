@@ -89,7 +89,7 @@ int runTTest(const Options& options) {
 
     printConclusion(label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 
-    printBoxPlots(base, label, kBoxPlots, names, settings.fence);
+    printBoxPlots(boxTextsOf(label, kBoxPlots), boxSeriesOf(base, names, settings.fence));
     return 0;
 }
 
