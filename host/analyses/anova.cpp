@@ -5,6 +5,7 @@
 // gets its p-value here; labels come from the Anova and AnovaDep sets. --posthoc adds
 // the pairwise comparisons with the critical values of the library's tables; --svg
 // draws the box plots of the groups around their medians.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -110,6 +111,11 @@ int runAnova(const Options& options) {
     const std::string posthoc = optionValue(options, "--posthoc");
     if (!knownPostHoc(posthoc) || (hasOption(options, "--posthoc") && posthoc.empty()))
         throw UsageError("--posthoc is lsd, tukey or dunnett[:CONTROL]");
+    if (posthoc.rfind("dunnett:", 0) == 0) {
+        const std::vector<std::string> groups = namesIn(columns);
+        if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
+            throw UsageError("--posthoc " + posthoc + ": the control is not among the --columns");
+    }
     const bool repeated = hasOption(options, "--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = analysisSettings(options);
