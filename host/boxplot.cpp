@@ -106,6 +106,14 @@ std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vecto
     return boxes;
 }
 
+void saveSeriesBoxPlots(const std::string& path, const Library& base, const std::vector<std::vector<double>>& series,
+                        const std::vector<std::string>& names, const charts::BoxTexts& texts, double fence,
+                        const std::string& valueLabel) {
+    if (path.empty()) return;
+    loadSeries(base, series);
+    charts::saveBoxPlots(path, texts, boxSeriesOf(base, names, fence), valueLabel);
+}
+
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start) {
     const auto from = static_cast<std::size_t>(start - 1);
     if (start < 1 || from + kBlockSize > set.size()) throw std::logic_error("no box-plot block at this position");

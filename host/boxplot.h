@@ -28,6 +28,12 @@ void loadSeries(const Library& base, const std::vector<std::vector<double>>& ser
 // spreads beyond the quartiles, the outer ones twice as far.
 std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vector<std::string>& names, double fence);
 
+// Loads the series into the chain (it replaces what the chain held) and writes their box
+// plots around the median to path, one box per series; nothing when path is "".
+void saveSeriesBoxPlots(const std::string& path, const Library& base, const std::vector<std::vector<double>>& series,
+                        const std::vector<std::string>& names, const charts::BoxTexts& texts, double fence,
+                        const std::string& valueLabel = "");
+
 // The 16 entries of a set's box-plot block, which starts at the 1-based position start.
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start);
 
