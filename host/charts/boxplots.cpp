@@ -49,6 +49,14 @@ double legendWidth(const std::vector<svg::LegendEntry>& entries) {
 
 }  // namespace
 
+double valueAxisRoom(svg::Range values, double height, bool labelled) {
+    const std::vector<double> t = svg::ticks(values.lo, values.hi, std::max(2, static_cast<int>(height / 45)));
+    const double step = t.size() > 1 ? t[1] - t[0] : 1;
+    double widest = 0;
+    for (double v : t) widest = std::max(widest, svg::textWidth(svg::tickLabel(v, step), 11));
+    return std::max(50.0, widest + 16 + (labelled ? 22 : 0));
+}
+
 svg::Range boxRange(const std::vector<BoxSeries>& series, BoxCentre centre) {
     std::vector<double> values;
     for (const BoxSeries& s : series) {
@@ -90,9 +98,10 @@ double boxPlotPanel(svg::Document& doc, double x, double top, double width, cons
     const std::vector<svg::LegendEntry> entries = legendOf(texts, centre);
     const double legendW = legendWidth(entries), legendH = legendHeight(entries.size());
     const bool legendRight = width >= 560;
-    const double left = x + (valueLabel.empty() ? 58 : 76), areaTop = top + 34;
-    const double areaWidth = legendRight ? width - (left - x) - legendW - 24 : width - (left - x) - 14;
     const double areaHeight = legendRight ? std::max(230.0, legendH + 40) : 230;
+    const svg::Range values = boxRange(series, centre);
+    const double left = x + valueAxisRoom(values, areaHeight, !valueLabel.empty()), areaTop = top + 34;
+    const double areaWidth = legendRight ? width - (left - x) - legendW - 24 : width - (left - x) - 14;
     std::vector<std::string> names;
     double longest = 0;
     for (const BoxSeries& s : series) {
@@ -103,7 +112,7 @@ double boxPlotPanel(svg::Document& doc, double x, double top, double width, cons
     const double slot = areaWidth / static_cast<double>(std::max<std::size_t>(1, series.size()));
     const double below = longest > slot - 6 ? 24 + longest * 0.6 : 24;
     svg::Plot plot(doc, left, areaTop, areaWidth, areaHeight,
-                   {0.5, static_cast<double>(series.size()) + 0.5}, boxRange(series, centre));
+                   {0.5, static_cast<double>(series.size()) + 0.5}, values);
     plot.axes("", valueLabel, names);
     // A title wider than the data area is set smaller, centred on the whole panel.
     const std::string& heading = title.empty() ? text(texts, centre == BoxCentre::median ? kAroundMedian : kAroundMean) : title;

@@ -12,6 +12,10 @@
 
 namespace host::charts {
 
+// Room on the left of a data area of that height for the value axis's tick labels and,
+// when labelled, its title: as wide as the widest tick label svg::Plot will write.
+double valueAxisRoom(svg::Range values, double height, bool labelled);
+
 struct BoxSeries {
     std::string name;
     double mean = 0, sd = 0;

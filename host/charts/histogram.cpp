@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "boxplots.h"
+
 namespace host::charts {
 
 double histogramPanel(svg::Document& doc, double x, double top, double width, const HistogramTexts& texts,
@@ -16,18 +18,22 @@ double histogramPanel(svg::Document& doc, double x, double top, double width, co
     }
     std::vector<double> span;
     for (std::size_t j = 0; j < k; ++j) span.insert(span.end(), {lower[j], upper[j]});
-    const double left = x + 76, areaTop = top + 34;
-    const double areaWidth = width - (left - x) - 84, areaHeight = 230;
-    svg::Plot plot(doc, left, areaTop, areaWidth, areaHeight, svg::rangeOf(span, 0.03),
-                   {0, std::max(1.0, tallest * 1.1)});
+    const double areaHeight = 230;
+    const svg::Range countRange{0, std::max(1.0, tallest * 1.1)};
+    const double left = x + valueAxisRoom(countRange, areaHeight, !texts.countAxis.empty()), areaTop = top + 34;
+    const double areaWidth = width - (left - x) - 84;
+    svg::Plot plot(doc, left, areaTop, areaWidth, areaHeight, svg::rangeOf(span, 0.03), countRange);
     plot.axes(texts.boundsAxis, texts.countAxis);
     plot.title(texts.title);
 
     const char* const barFill = svg::colour(5);
     const char* const cumulatedLine = svg::colour(1);
-    for (std::size_t j = 0; j < k; ++j)
-        doc.rect(plot.px(lower[j]), plot.py(counts[j]), plot.px(upper[j]) - plot.px(lower[j]),
-                 plot.py(0) - plot.py(counts[j]), barFill, "#333333", "bar", 0.8);
+    // A class without width (a series of one value) still shows as a thin bar.
+    for (std::size_t j = 0; j < k; ++j) {
+        const double from = plot.px(lower[j]), to = plot.px(upper[j]);
+        const double w = std::max(4.0, to - from), at = (from + to - w) / 2;
+        doc.rect(at, plot.py(counts[j]), w, plot.py(0) - plot.py(counts[j]), barFill, "#333333", "bar", 0.8);
+    }
 
     // The cumulated proportions share the data area, 0 at its foot and 1 at the height
     // of the count axis's top, with ticks and labels on the right.
