@@ -100,17 +100,26 @@ double boxPlotPanel(svg::Document& doc, double x, double top, double width, cons
     const bool legendRight = width >= 560;
     const double areaHeight = legendRight ? std::max(230.0, legendH + 40) : 230;
     const svg::Range values = boxRange(series, centre);
-    const double left = x + valueAxisRoom(values, areaHeight, !valueLabel.empty()), areaTop = top + 34;
-    const double areaWidth = legendRight ? width - (left - x) - legendW - 24 : width - (left - x) - 14;
+    const double legendRoom = legendRight ? legendW + 24 : 14;
+    double left = x + valueAxisRoom(values, areaHeight, !valueLabel.empty());
+    const double areaTop = top + 34;
     std::vector<std::string> names;
     double longest = 0;
     for (const BoxSeries& s : series) {
         names.push_back(s.name);
         longest = std::max(longest, svg::textWidth(s.name, 11));
     }
-    // Names set at an angle (when they do not fit their slot) need room below the axis.
-    const double slot = areaWidth / static_cast<double>(std::max<std::size_t>(1, series.size()));
-    const double below = longest > slot - 6 ? 24 + longest * 0.6 : 24;
+    // Names that do not fit their slot are set at an angle (35 degrees, ending under their
+    // box): they need room below the axis, and the first one room on the left.
+    const double count = static_cast<double>(std::max<std::size_t>(1, series.size()));
+    const bool slanted = longest > (x + width - legendRoom - left) / count - 6;
+    if (slanted) {
+        const double reach = longest * 0.82 - 3;  // from the first box leftwards
+        const double slot = (x + width - legendRoom - left) / count;
+        left = std::max(left, x + 4 + reach - slot / 2);
+    }
+    const double areaWidth = x + width - legendRoom - left;
+    const double below = slanted ? 24 + longest * 0.58 : 24;
     svg::Plot plot(doc, left, areaTop, areaWidth, areaHeight,
                    {0.5, static_cast<double>(series.size()) + 0.5}, values);
     plot.axes("", valueLabel, names);
