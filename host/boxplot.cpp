@@ -31,10 +31,12 @@ std::string listed(const std::vector<double>& values) {
 }
 
 // Values beyond the whiskers: the text sheet shows each side's list, "low | high";
-// json lists them as items {"value", "side"}.
-void printBeyond(const std::string& key, const std::string& label, const std::vector<double>& low,
-                 const std::vector<double>& high) {
+// json counts them under countKey and lists them as items {"value", "side"} (no list
+// when there are none).
+void printBeyond(const std::string& key, const std::string& countKey, const std::string& label,
+                 const std::vector<double>& low, const std::vector<double>& high) {
     Report& sheet = report();
+    sheet.datum(countKey, whole(static_cast<int64_t>(low.size() + high.size())));
     if (sheet.format() != Format::json) {
         sheet.value(key, label, Cell(listed(low) + " | " + listed(high)), 24, 4);
         return;
@@ -137,8 +139,8 @@ void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxS
         sheet.value("median", L(kMedian), num(b.median), 24, 4);
         sheet.value("q75", L(kQ75), num(b.q75), 24, 4);
         sheet.value("high_whisker", L(kHighWhisker), num(b.high), 24, 4);
-        printBeyond("outliers", L(kOutliers), b.outliersLow, b.outliersHigh);
-        printBeyond("extremes", L(kExtremes), b.extremesLow, b.extremesHigh);
+        printBeyond("outliers", "outlier_count", L(kOutliers), b.outliersLow, b.outliersHigh);
+        printBeyond("extremes", "extreme_count", L(kExtremes), b.extremesLow, b.extremesHigh);
         sheet.end();
     }
 }

@@ -2,6 +2,7 @@
 // column of a CSV file (or of one named column), with its box plot, labelled from the
 // StatDesc set. --svg draws, per column, the histogram of the classes and the box plots
 // around the mean and around the median.
+#include <algorithm>
 #include <stdexcept>
 
 #include "../analysis.h"
