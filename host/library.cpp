@@ -34,6 +34,11 @@ Library::Library(const std::string& name, const std::string& libdir) : name_(nam
     }
     const auto here = programDir();
     candidates.push_back(here / file);
+#ifdef ZTK_LIBDIR_FROM_BINDIR
+    // An installed host: the library folder of its prefix, by the run-time name first.
+    candidates.push_back(here / ZTK_LIBDIR_FROM_BINDIR / (file + "." ZTK_SOVERSION));
+    candidates.push_back(here / ZTK_LIBDIR_FROM_BINDIR / file);
+#endif
     candidates.push_back(here / ".." / buildFolderOf(name) / file);
     std::string tried;
     for (const auto& path : candidates) {

@@ -11,7 +11,8 @@ namespace host {
 
 class Library {
 public:
-    // Loads lib<name>.so from libdir, or from the build folders beside the program.
+    // Loads lib<name>.so from libdir, or beside the program: the library folder of an
+    // installed prefix (lib<name>.so.<major> first), or the build folders.
     Library(const std::string& name, const std::string& libdir);
     ~Library();
     Library(const Library&) = delete;

@@ -23,7 +23,7 @@ void noteSkippedRows(std::size_t count, const std::vector<std::string>& columns)
                       " (colonnes " + names + ")");
     else
         report().note(std::to_string(count) + (count == 1 ? " ligne incomplète écartée" : " lignes incomplètes écartées") +
-                      " (colonnes " + names + ")");
+                      (columns.size() == 1 ? " (colonne " : " (colonnes ") + names + ")");
 }
 
 }  // namespace host

@@ -1,0 +1,291 @@
+// The reading of CSV files as French spreadsheets write them: separators, quoted fields,
+// encodings (detected and forced), decimal commas and grouped digits; the notes on the
+// cells an analysis skips; the progress line of long work.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../case_name.h"
+#include "csv.h"
+#include "errors.h"
+#include "progress.h"
+#include "report.h"
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "host";
+
+// A file of these bytes, removed with the fixture.
+class CsvFile : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host::setInputEncoding("");
+        if (!path_.empty()) std::filesystem::remove(path_);
+    }
+    std::string write(const std::string& bytes) {
+        path_ = std::filesystem::temp_directory_path() / ("ztk-csv-" + std::to_string(getpid()) + ".csv");
+        std::ofstream(path_, std::ios::binary) << bytes;
+        return path_.string();
+    }
+    std::filesystem::path path_;
+};
+
+std::vector<std::string> namesOf(const host::Table& t) {
+    std::vector<std::string> names;
+    for (const auto& c : t.columns) names.push_back(c.name);
+    return names;
+}
+
+std::vector<std::vector<std::string>> cellsOf(const host::Table& t) {
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& c : t.columns) cells.push_back(c.cells);
+    return cells;
+}
+
+// The lines of text the notes made while f ran.
+template <typename F>
+std::vector<std::string> notesOf(F f) {
+    host::report().start("csv", host::Format::text);
+    ::testing::internal::CaptureStdout();
+    f();
+    std::istringstream out(::testing::internal::GetCapturedStdout());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    const char* bytes;
+    const char* encoding;  // forced, or "" to detect
+    char separator;
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> cells;
+};
+
+const ReadCase kReads[] = {
+    {"semicolon decimal commas CRLF", "A;B\r\n1,5;2\r\n3;4,25\r\n", "", ';', {"A", "B"}, {{"1,5", "3"}, {"2", "4,25"}}},
+    {"comma with quoted decimal commas and grouped digits", "A,B\n\"3,5\",\"1 234,5\"\n\"x,y\",2\n", "", ',',
+     {"A", "B"}, {{"3.5", "x,y"}, {"1234.5", "2"}}},
+    {"quoted separators doubled quotes and line breaks",
+     "Libell\xC3\xA9,Valeur\n\"Lot \"\"A\"\", premier\",1\n\"Lot B\r\nsur deux lignes\",2\n\"  espac\xC3\xA9  \",3\n", "",
+     ',', {"Libell\xC3\xA9", "Valeur"},
+     {{"Lot \"A\", premier", "Lot B\nsur deux lignes", "  espac\xC3\xA9  "}, {"1", "2", "3"}}},
+    {"tab without semicolon or comma in the header", "A\tB\n1,5\t2\n", "", '\t', {"A", "B"}, {{"1,5"}, {"2"}}},
+    {"semicolon inside a quoted head does not choose", "\"a;b\",c\n1,2\n", "", ',', {"a;b", "c"}, {{"1"}, {"2"}}},
+    {"CR line ends, blank lines, short and long rows", "A;B\r\r1;2;extra\r  \r3\r", "", ';', {"A", "B"},
+     {{"1", "3"}, {"2", ""}}},
+    {"blanks around fields and text after a closing quote", " A , B \n 1 ,\"q\"x \n", "", ',', {"A", "B"},
+     {{"1"}, {"qx"}}},
+    {"Windows-1252 detected with the whole high table", "Caf\xE9;\x80;\x9C\n\x96;\x85;\x8A\n", "", ';',
+     {"Caf\xC3\xA9", "\xE2\x82\xAC", "\xC5\x93"}, {{"\xE2\x80\x93"}, {"\xE2\x80\xA6"}, {"\xC5\xA0"}}},
+    {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFTaille \xC3\xA9;B\n1;2\n", "", ';', {"Taille \xC3\xA9", "B"},
+     {{"1"}, {"2"}}},
+    {"Windows-1252 forced on UTF-8 bytes", "Taille \xC3\xA9;B\n1;2\n", "windows-1252", ';',
+     {"Taille \xC3\x83\xC2\xA9", "B"}, {{"1"}, {"2"}}},
+    {"byte-order mark before Windows-1252 bytes", "\xEF\xBB\xBF" "Caf\xE9;B\n1;2\n", "", ';', {"Caf\xC3\xA9", "B"},
+     {{"1"}, {"2"}}},
+    {"UTF-8 forced on valid UTF-8", "\xC3\xA9;B\n1;2\n", "utf-8", ';', {"\xC3\xA9", "B"}, {{"1"}, {"2"}}},
+};
+
+class Reading : public CsvFile, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(Reading, GivesTheColumnsInUtf8) {
+    const ReadCase& c = GetParam();
+    host::setInputEncoding(c.encoding);
+    const host::Table table = host::readCsv(write(c.bytes));
+    EXPECT_EQ(table.separator, c.separator);
+    EXPECT_EQ(namesOf(table), c.names);
+    EXPECT_EQ(cellsOf(table), c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Reading, ::testing::ValuesIn(kReads), CaseName());
+
+struct RefusalCase {
+    const char* name;
+    const char* bytes;
+    const char* encoding;
+    const char* message;  // after the file's path
+};
+
+const RefusalCase kRefusals[] = {
+    {"unterminated quote names the line it opened on", "A,B\n1,2\n\"open,3\n4,5\n", "",
+     ": line 3: a quoted field is not closed"},
+    {"invalid UTF-8 when forced names its line", "A;B\r\n1;2\r\nCaf\xE9;3\r\n", "utf-8",
+     ": line 3: not valid UTF-8 (--encoding utf-8 is set)"},
+    {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", ": line 2: not valid UTF-8 (--encoding utf-8 is set)"},
+    {"nothing but blank lines", "\n  \r\n", "", " is empty"},
+};
+
+class Refusal : public CsvFile, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, IsADataErrorNamingTheFile) {
+    const RefusalCase& c = GetParam();
+    host::setInputEncoding(c.encoding);
+    const std::string path = write(c.bytes);
+    try {
+        host::readCsv(path);
+        FAIL() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), path + c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Refusal, ::testing::ValuesIn(kRefusals), CaseName());
+
+TEST(Csv, AnUnknownEncodingIsAUsageError) {
+    EXPECT_THROW(host::setInputEncoding("latin-9"), host::UsageError);
+}
+
+// The same sheet saved by a French spreadsheet as Windows-1252 and as UTF-8 with a mark.
+TEST(Csv, BothEncodingsOfTheFixtureReadAlike) {
+    const host::Table windows = host::readCsv((kData / "mesures-windows-1252.csv").string());
+    const host::Table utf8 = host::readCsv((kData / "mesures-utf-8.csv").string());
+    EXPECT_EQ(namesOf(windows), (std::vector<std::string>{"Élève", "Taille (cm)", "Poids (kg)", "Cœur (bpm)"}));
+    EXPECT_EQ(namesOf(utf8), namesOf(windows));
+    EXPECT_EQ(cellsOf(utf8), cellsOf(windows));
+    EXPECT_EQ(windows.columns[0].cells[1], "Bérénice; dite \"Béré\"");
+    EXPECT_EQ(windows.columns[0].cells[3], "Noël – 2 €");
+    std::vector<double> heights;
+    EXPECT_EQ(notesOf([&] { heights = host::numbersOf(windows.columns[1], windows.separator); }),
+              (std::vector<std::string>{"1 cellule vide ignorée dans la colonne Taille (cm)"}));
+    EXPECT_EQ(heights, (std::vector<double>{162.5, 170.0, 158.4, 175.2, 165.0}));
+}
+
+TEST(Csv, NumbersFollowTheSeparatorsConventions) {
+    const struct {
+        const char* cell;
+        char separator;
+        bool number;
+        double value;
+    } cases[] = {
+        {"1 234,5", ';', true, 1234.5},
+        {"1\xC2\xA0" "234\xC2\xA0" "567", ';', true, 1234567},       // no-break spaces
+        {"-1\xE2\x80\xAF" "000,25", '\t', true, -1000.25},           // narrow no-break space
+        {"12 34", ';', false, 0},     {"1 2345", ';', false, 0},    {" 234", ';', true, 234},
+        {"1 234", ',', false, 0},     {"+3,5", ';', true, 3.5},     {"+-3", ';', false, 0},
+        {"3,5", '\t', true, 3.5},     {"3,5", '.', false, 0},       {" 2.5 ", ',', true, 2.5},
+        {"1,2,3", ';', false, 0},     {"1,2.5", ';', false, 0},     {"1.", ';', true, 1},
+        {",5", ';', true, 0.5},       {"1e", ',', false, 0},        {"1,5e3", ';', true, 1500},
+        {"2E-2", ',', true, 0.02},    {"0x10", ',', false, 0},      {"inf", ',', false, 0},
+        {"-", ',', false, 0},         {"1e-999", ',', false, 0},    {"-,5", ';', true, -0.5},
+        {"1.5e+02", ',', true, 150},  {"0012", ',', true, 12},      {"1 234,5 ", ';', true, 1234.5},
+    };
+    for (const auto& c : cases) {
+        const auto v = host::numberIn(c.cell, c.separator);
+        EXPECT_EQ(v.has_value(), c.number) << c.cell << " with " << c.separator;
+        if (v && c.number) {
+            EXPECT_DOUBLE_EQ(*v, c.value) << c.cell;
+        }
+    }
+}
+
+TEST(Csv, NotesCountSkippedCellsButNotAShorterColumn) {
+    const struct {
+        std::vector<std::string> cells;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {{"1", "x", "", "2", "", " ", ""},
+         {"1 cellule vide ignorée dans la colonne B", "1 cellule non numérique ignorée dans la colonne B"}},
+        {{"a", "b", "c", "", "", "5", "n/a"},
+         {"2 cellules vides ignorées dans la colonne B", "4 cellules non numériques ignorées dans la colonne B"}},
+        {{"1", "2", "", ""}, {}},
+        {{"texte", "", "seul"}, {}},  // a column with no number is not used at all
+    };
+    for (const auto& c : cases) {
+        const host::Column column{"B", c.cells};
+        EXPECT_EQ(notesOf([&] { host::numbersOf(column, ';'); }), c.notes) << c.cells.size();
+    }
+}
+
+TEST(Csv, CompleteRowsNoteTheDroppedRowsOrPairs) {
+    const host::Table table{{{"A", {"1", "2", "", "4", "x", "6", ""}},
+                             {"B", {"1", "", "3", "4", "5", "6", "", ""}},
+                             {"C", {"1", "1", "1", "1", "1", "", "", "", ""}}},
+                            ';'};
+    std::vector<std::vector<double>> pairs;
+    EXPECT_EQ(notesOf([&] { pairs = host::numericColumns(table, "A,B", true); }),
+              (std::vector<std::string>{"3 paires incomplètes écartées (colonnes A, B)"}));
+    EXPECT_EQ(pairs, (std::vector<std::vector<double>>{{1, 4, 6}, {1, 4, 6}}));
+    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,B,C", true); }),
+              (std::vector<std::string>{"4 lignes incomplètes écartées (colonnes A, B, C)"}));
+    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "B,C", true); }),
+              (std::vector<std::string>{"2 paires incomplètes écartées (colonnes B, C)"}));
+    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(1, {"A", "B"}); }),
+              (std::vector<std::string>{"1 paire incomplète écartée (colonnes A, B)"}));
+    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(0, {"A", "B"}); }), std::vector<std::string>{});
+    // Side by side, each column keeps its own numbers and notes its own cells.
+    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,C"); }),
+              (std::vector<std::string>{"1 cellule vide ignorée dans la colonne A",
+                                        "1 cellule non numérique ignorée dans la colonne A"}));
+}
+
+// A file past the progress threshold reads the same (standard error is not a terminal
+// under the tests, so nothing is drawn).
+TEST_F(CsvFile, AMillionRowsReadWhole) {
+    std::string bytes = "x;y\n";
+    constexpr int kRows = 1 << 20;
+    for (int r = 0; r < kRows; ++r) bytes += std::to_string(r % 1000) + ",5;" + std::to_string(r) + "\n";
+    ASSERT_GT(bytes.size(), std::size_t{8} << 20);
+    const host::Table table = host::readCsv(write(bytes));
+    ASSERT_EQ(table.columns.size(), 2u);
+    const std::vector<double> x = host::numbersOf(table.columns[0], table.separator);
+    ASSERT_EQ(x.size(), std::size_t{kRows});
+    EXPECT_EQ(x.back(), (kRows - 1) % 1000 + 0.5);
+    EXPECT_EQ(table.columns[1].cells.back(), std::to_string(kRows - 1));
+}
+
+// The progress line, drawn on a file: nothing for short work, the percentage or the
+// seconds elapsed for long work, then the line erased.
+TEST(Progress, DrawsOnlyForLongWorkAndErasesItsLine) {
+    const struct {
+        const char* name;
+        double fraction;  // negative: no update
+        int milliseconds;
+        const char* drawn;  // last line drawn, "" when nothing
+    } cases[] = {
+        {"short", 0.5, 0, ""},
+        {"percentage", 0.425, 1100, "\rCalcul : 42 %"},
+        {"seconds", -1, 1100, "\rCalcul : 0 s"},
+    };
+    for (const auto& c : cases) {
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        {
+            host::Progress progress("Calcul", out);
+            if (c.fraction >= 0) progress.update(c.fraction);
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.milliseconds));
+        }
+        std::rewind(out);
+        std::string text;
+        for (int ch; (ch = std::fgetc(out)) != EOF;) text += static_cast<char>(ch);
+        std::fclose(out);
+        if (*c.drawn == '\0') {
+            EXPECT_EQ(text, "") << c.name;
+            continue;
+        }
+        const std::string erase = "\r" + std::string(std::string(c.drawn).size() - 1, ' ') + "\r";
+        ASSERT_GE(text.size(), erase.size()) << c.name;
+        EXPECT_EQ(text.substr(text.size() - erase.size()), erase) << c.name;
+        EXPECT_NE(text.find(c.drawn), std::string::npos) << c.name << ": " << text;
+    }
+    // Standard error captured to a file is no terminal.
+    ::testing::internal::CaptureStderr();
+    {
+        host::Progress quiet("Calcul");
+        quiet.update(0.5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
