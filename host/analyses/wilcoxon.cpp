@@ -60,6 +60,11 @@ int runWilcoxon(const Options& options) {
         {"p", "p", exact(r.p)},
     });
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
+    for (const std::string& name : names) {
+        sheet.beginItem("series");
+        sheet.datum("name", name);
+        sheet.end();
+    }
     sheet.flag("from_table", r.fromTable);
     sheet.line();
     if (r.fromTable) {
