@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "format.h"
+#include "notes.h"
 
 namespace host {
 namespace {
@@ -52,11 +53,16 @@ SurvivalGroups survivalGroups(const Table& table, const std::string& time, const
     const Column& states = columnNamed(table, status);
     const Column* groups = group.empty() ? nullptr : &columnNamed(table, group);
     SurvivalGroups out;
+    std::size_t skipped = 0;
     for (std::size_t r = 0; r < times.cells.size() && r < states.cells.size(); ++r) {
         const auto t = numberIn(times.cells[r], table.separator);
         const std::string& s = states.cells[r];
         const std::string g = groups == nullptr ? "Tous" : r < groups->cells.size() ? groups->cells[r] : "";
-        if (!t || s.empty() || g.empty() || s == "NA" || g == "NA") continue;
+        if (!t || s.empty() || g.empty() || s == "NA" || g == "NA") {
+            // A row left wholly blank is no subject.
+            skipped += times.cells[r].empty() && s.empty() && (groups == nullptr || g.empty()) ? 0 : 1;
+            continue;
+        }
         std::size_t k = 0;
         while (k < out.names.size() && out.names[k] != g) ++k;
         if (k == out.names.size()) {
@@ -67,6 +73,9 @@ SurvivalGroups survivalGroups(const Table& table, const std::string& time, const
         out.times[k].push_back(*t);
         out.states[k].push_back(s);
     }
+    std::vector<std::string> used{time, status};
+    if (groups != nullptr) used.push_back(group);
+    noteSkippedRows(skipped, used);
     if (out.names.empty()) throw std::runtime_error("no subject has both a time and a status");
     return out;
 }

@@ -4,12 +4,13 @@
 // between groups, then the parallelism of the slopes and the equality of the adjusted
 // means, and lists the adjusted means; labels come from the Ancova set.
 #include <cmath>
-#include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../grouping.h"
 #include "../normality.h"
@@ -34,17 +35,23 @@ double homogeneityP(double statistic, const std::vector<std::size_t>& counts, do
     return std::fmin(1.0, 2 * fisherUpperTail(statistic, df1, df2));
 }
 
+// An analysis of variance table (the variation between, the residual one and, when
+// total is set, their sum), then its F test.
 void printFTable(const std::vector<std::string>& label, int heads, int between, double ssBetween, int dfBetween,
-                 int residual, double ssResidual, int dfResidual, double f, double p) {
+                 int residual, double ssResidual, int dfResidual, double f, double p, bool total = false) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    std::printf("  %s", padded(L(heads), 26).c_str());
-    for (int c = 1; c < 6; ++c) std::printf("%s", padded(L(heads + c), 18).c_str());
-    std::printf("\n  %s%s%s%s%s%s\n", padded(L(between), 26).c_str(), padded(precise(ssBetween), 18).c_str(),
-                padded(std::to_string(dfBetween), 18).c_str(), padded(precise(ssBetween / dfBetween), 18).c_str(),
-                padded(precise(f), 18).c_str(), precise(p).c_str());
-    std::printf("  %s%s%s%s\n", padded(L(residual), 26).c_str(), padded(precise(ssResidual), 18).c_str(),
-                padded(std::to_string(dfResidual), 18).c_str(), precise(ssResidual / dfResidual).c_str());
-    std::printf("  F = %s\n  ddl = %d ; %d\n  p = %s\n", precise(f).c_str(), dfBetween, dfResidual, precise(p).c_str());
+    Report& sheet = report();
+    std::vector<Row> rows{{}};
+    for (int c = 0; c < 6; ++c) rows[0].push_back(L(heads + c));
+    rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), exact(f), exact(p)});
+    rows.push_back({L(residual), exact(ssResidual), whole(dfResidual), exact(ssResidual / dfResidual)});
+    if (total) rows.push_back({L(102), exact(ssBetween + ssResidual), whole(dfBetween + dfResidual)});
+    sheet.table("table", "", {"source", "ss", "df", "ms", "f", "p"}, rows);
+    sheet.value("f", "F =", exact(f), 0);
+    sheet.line("  ddl = " + std::to_string(dfBetween) + " ; " + std::to_string(dfResidual));
+    sheet.datum("df1", whole(dfBetween));
+    sheet.datum("df2", whole(dfResidual));
+    sheet.value("p", "p =", exact(p), 0);
 }
 
 int runAncova(const Options& options) {
@@ -52,11 +59,12 @@ int runAncova(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw std::runtime_error("usage: ztk ancova FILE.csv --columns X,Y --groups G");
+        throw UsageError("usage: ztk ancova FILE.csv --columns X,Y --groups G");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw std::runtime_error("--columns names the covariate X and the variable Y");
+    if (names.size() != 2) throw UsageError("--columns names the covariate X and the variable Y");
     const Table table = readCsv(options.args[0]);
     const std::vector<LabelledGroup> groups = groupedColumns(table, columns, groupColumn);
+    noteGroupedRows(table, columns, groupColumn, groups);
     const auto G = static_cast<int32_t>(groups.size());
 
     const Library base("ZTKBase", options.libdir);
@@ -137,103 +145,158 @@ int runAncova(const Options& options) {
     const int32_t dfCommon = total - G - 1;
     const double interceptsP = fisherUpperTail(interceptsF, G - 1, dfCommon);
 
-    std::printf("%s%s\n\n  %s%s\n  %s%s\n  %s%s\n  %s%d\n\n%s\n  ", L(45).c_str(), L(46).c_str(), L(48).c_str(),
-                groupColumn.c_str(), L(49).c_str(), names[0].c_str(), L(50).c_str(), names[1].c_str(), L(51).c_str(), G,
-                L(53).c_str());
-    for (int c = 54; c <= 59; ++c) std::printf("%s", padded(L(c), 16).c_str());
-    std::printf("\n");
+    Report& sheet = report();
+    const auto lines = [&](std::initializer_list<int> positions, const std::string& indent) {
+        for (int position : positions) sheet.line(indent + L(position));
+    };
+    sheet.line(L(45) + L(46));
+    sheet.line();
+    sheet.line("  " + L(48) + groupColumn);
+    sheet.line("  " + L(49) + names[0]);
+    sheet.line("  " + L(50) + names[1]);
+    labelled("groups_count", L(51), whole(G));
+    sheet.line();
+    std::vector<Row> rows{{}};
+    for (int c = 54; c <= 59; ++c) rows[0].push_back(L(c));
     for (int32_t g = 0; g < G; ++g) {
         const auto k = static_cast<std::size_t>(g);
         for (int v = 0; v < 2; ++v)
-            std::printf("  %s%s%s%s%s%s\n", padded(v == 0 ? groups[k].label : "", 16).c_str(),
-                        padded(names[static_cast<std::size_t>(v)], 16).c_str(), padded(std::to_string(counts[k]), 16).c_str(),
-                        padded(number(v == 0 ? meansX[k] : meansY[k]), 16).c_str(),
-                        padded(number(v == 0 ? sdX[k] : sdY[k]), 16).c_str(), number(v == 0 ? medX[k] : medY[k]).c_str());
+            rows.push_back({v == 0 ? groups[k].label : "", names[static_cast<std::size_t>(v)], whole(static_cast<int64_t>(counts[k])),
+                            num(v == 0 ? meansX[k] : meansY[k]), num(v == 0 ? sdX[k] : sdY[k]),
+                            num(v == 0 ? medX[k] : medY[k])});
     }
+    sheet.table("groups", L(53), {"group", "variable", "n", "mean", "sd", "median"}, rows);
 
     bool conditionsMet = true;
-    std::printf("\n");
     for (int32_t g = 0; g < G; ++g)
         for (int v = 0; v < 2; ++v) {
             const Normality& n = normality[static_cast<std::size_t>(2 * g + v)];
             const std::string series = groups[static_cast<std::size_t>(g)].label + " / " + names[static_cast<std::size_t>(v)];
+            sheet.beginItem("normality");
+            sheet.datum("group", groups[static_cast<std::size_t>(g)].label);
+            normalityRecord(names[static_cast<std::size_t>(v)], n);
             if (!n.tested) {
-                std::printf("%s %s%s%s\n", L(40).c_str(), L(36).c_str(), series.c_str(), L(37).c_str());
+                sheet.line(L(40) + " " + L(36) + series + L(37));
+                sheet.end();
                 continue;
             }
-            std::printf("%s : %s = %s (5 %% : %s)\n", series.c_str(), n.test, precise(n.statistic).c_str(),
-                        number(n.critical).c_str());
+            sheet.line(series + " : " + n.test + " = " + precise(n.statistic) + " (5 % : " + number(n.critical) + ")");
             if (n.rejected) {
-                std::printf("%s %s%s%s\n%s\n", L(40).c_str(), L(36).c_str(), series.c_str(), L(39).c_str(), L(38).c_str());
+                sheet.line(L(40) + " " + L(36) + series + L(39));
+                sheet.line(L(38));
                 conditionsMet = false;
             }
+            sheet.end();
         }
     const char* hName = G >= 3 ? "Bartlett chi²" : counts[0] >= 30 && counts[1] >= 30 ? "z" : "F";
+    const auto homogeneityResult = [&](const char* key, const std::string& of, double statistic, double p) {
+        sheet.line(std::string(hName) + " (" + of + ") = " + precise(statistic) + ", p = " + precise(p));
+        sheet.begin(key);
+        sheet.datum("test", std::string(hName));
+        sheet.datum("statistic", exact(statistic));
+        sheet.datum("p", exact(p));
+        sheet.end();
+    };
     const double yP = homogeneityP(yH, counts, yOrder);
-    std::printf("%s (%s) = %s, p = %s\n", hName, names[1].c_str(), precise(yH).c_str(), precise(yP).c_str());
+    homogeneityResult("homogeneity_y", names[1], yH, yP);
     if (yP < settings.alpha) {
-        std::printf("%s %s%s%s\n%s\n", L(40).c_str(), L(41).c_str(), names[1].c_str(), L(42).c_str(), L(43).c_str());
+        sheet.line(L(40) + " " + L(41) + names[1] + L(42));
+        sheet.line(L(43));
         conditionsMet = false;
     }
     const double residualP = homogeneityP(residualH, counts, residualOrder);
-    std::printf("%s (résidus) = %s, p = %s\n", hName, precise(residualH).c_str(), precise(residualP).c_str());
+    homogeneityResult("homogeneity_residuals", "résidus", residualH, residualP);
     const bool residualRejected = residualP < settings.alpha;
     if (residualRejected) {
-        std::printf("%s %s\n", L(40).c_str(), L(44).c_str());
+        sheet.line(L(40) + " " + L(44));
         conditionsMet = false;
     }
 
-    std::printf("\n%s\n  %s\n  %s\n  %s\n  %s\n  %s\n", L(60).c_str(), L(61).c_str(), L(62).c_str(), L(64).c_str(),
-                L(65).c_str(), L(66).c_str());
-    std::printf("  %s%s\n  ddl = %d ; %d\n  p = %s\n", L(67).c_str(), precise(covariateF).c_str(), G - 1, total - G,
-                precise(covariateP).c_str());
+    sheet.line();
+    sheet.line(L(60));
+    lines({61, 62, 64, 65, 66}, "  ");
+    sheet.begin("covariate");
+    labelled("f", L(67), exact(covariateF));
+    sheet.line("  ddl = " + std::to_string(G - 1) + " ; " + std::to_string(total - G));
+    sheet.datum("df1", whole(G - 1));
+    sheet.datum("df2", whole(total - G));
+    labelled("p", "p = ", exact(covariateP));
+    sheet.flag("differs", covariateP < settings.alpha);
+    sheet.end();
     if (covariateP < settings.alpha) {
-        std::printf("  %s%s\n  %s\n  %s\n", L(68).c_str(), number(settings.alpha).c_str(), L(69).c_str(), L(70).c_str());
+        sheet.line("  " + L(68) + number(settings.alpha));
+        lines({69, 70}, "  ");
         conditionsMet = false;
     } else {
-        std::printf("  %s%s\n  %s\n", L(71).c_str(), number(settings.alpha).c_str(), L(72).c_str());
+        sheet.line("  " + L(71) + number(settings.alpha));
+        sheet.line("  " + L(72));
     }
-    std::printf("  %s\n  %s\n  %s\n\n%s\n%s\n  %s\n  %s\n", L(73).c_str(), L(74).c_str(), L(75).c_str(), L(77).c_str(),
-                L(78).c_str(), L(79).c_str(), L(80).c_str());
-    if (residualRejected) std::printf("%s\n", L(82).c_str());
+    lines({73, 74, 75}, "  ");
+    sheet.line();
+    lines({77, 78}, "");
+    lines({79, 80}, "  ");
+    if (residualRejected) sheet.line(L(82));
+    sheet.begin("slopes");
     printFTable(label, 94, 250, ssSlopes, G - 1, 101, ssSeparate, total - 2 * G, slopesF, slopesP);
-    for (int32_t g = 0; g < G; ++g)
-        std::printf("  %s%s : a = %s, %s = %s\n", L(229).c_str(), groups[static_cast<std::size_t>(g)].label.c_str(),
-                    precise(groupSlopes[static_cast<std::size_t>(g)]).c_str(), L(236).c_str(),
-                    precise(residualVariance(g)).c_str());
+    for (int32_t g = 0; g < G; ++g) {
+        const auto k = static_cast<std::size_t>(g);
+        sheet.beginItem("groups");
+        sheet.datum("name", groups[k].label);
+        sheet.datum("slope", exact(groupSlopes[k]));
+        sheet.datum("residual_variance", exact(residualVariance(g)));
+        sheet.line("  " + L(229) + groups[k].label + " : a = " + precise(groupSlopes[k]) + ", " + L(236) + " = " +
+                   precise(residualVariance(g)));
+        sheet.end();
+    }
     const bool parallel = slopesP >= settings.alpha;
+    sheet.flag("parallel", parallel);
+    sheet.end();
     if (parallel) {
-        std::printf("%s%s\n%s%s%s\n", L(86).c_str(), number(settings.alpha).c_str(), L(87).c_str(), names[1].c_str(), L(88).c_str());
+        sheet.line(L(86) + number(settings.alpha));
+        sheet.line(L(87) + names[1] + L(88));
     } else {
-        std::printf("%s%s\n%s\n%s\n", L(83).c_str(), precise(slopesP).c_str(), L(84).c_str(), L(85).c_str());
+        sheet.line(L(83) + precise(slopesP));
+        lines({84, 85}, "");
         conditionsMet = false;
     }
 
-    std::printf("\n%s\n%s\n  %s\n  %s\n\n%s\n", L(89).c_str(), L(90).c_str(), L(91).c_str(), L(92).c_str(), L(93).c_str());
-    printFTable(label, 94, 100, ssIntercepts, G - 1, 101, ssCommon, dfCommon, interceptsF, interceptsP);
-    std::printf("  %s%s%s\n", padded(L(102), 26).c_str(), padded(precise(ssIntercepts + ssCommon), 18).c_str(),
-                std::to_string(total - 2).c_str());
-    std::printf("\n%s\n", L(103).c_str());
-    if (interceptsP < settings.alpha)
-        std::printf("  %s\n  %s\n  %s%s\n", L(104).c_str(), L(105).c_str(), L(106).c_str(), precise(interceptsP).c_str());
-    else
-        std::printf("  %s\n  %s%s\n", L(107).c_str(), L(108).c_str(), number(settings.alpha).c_str());
-    if (!conditionsMet) std::printf("  %s\n", L(109).c_str());
+    sheet.line();
+    lines({89, 90}, "");
+    lines({91, 92}, "  ");
+    sheet.line();
+    sheet.line(L(93));
+    sheet.begin("adjusted_means_test");
+    printFTable(label, 94, 100, ssIntercepts, G - 1, 101, ssCommon, dfCommon, interceptsF, interceptsP, true);
+    sheet.flag("h0_rejected", interceptsP < settings.alpha);
+    sheet.flag("conditions_met", conditionsMet);
+    sheet.end();
+    sheet.line();
+    sheet.line(L(103));
+    if (interceptsP < settings.alpha) {
+        lines({104, 105}, "  ");
+        sheet.line("  " + L(106) + precise(interceptsP));
+    } else {
+        sheet.line("  " + L(107));
+        sheet.line("  " + L(108) + number(settings.alpha));
+    }
+    if (!conditionsMet) sheet.line("  " + L(109));
 
     // Adjusted means with the standard error of a mean at the covariate mean under the
     // common slope: sqrt(MS (1/n + (mean x - covariate mean)^2 / sum of SCE_x)).
     const double ms = ssCommon / dfCommon;
-    std::printf("\n%s%s\n  %s%s%s%s\n", L(113).c_str(), names[1].c_str(), padded(L(114), 16).c_str(),
-                padded(L(115), 20).c_str(), padded(L(116), 20).c_str(), L(117).c_str());
+    std::vector<Row> means{{L(114), L(115), L(116), L(117)}};
     for (int32_t g = 0; g < G; ++g) {
         const auto k = static_cast<std::size_t>(g);
         const double d = meansX[k] - covariateMean;
         const double se = std::sqrt(ms * (1 / static_cast<double>(counts[k]) + d * d / sumSceX));
-        std::printf("  %s%s%s%s\n", padded(groups[k].label, 16).c_str(), padded(number(meansY[k]), 20).c_str(),
-                    padded(precise(adjusted[k]), 20).c_str(), number(se).c_str());
+        means.push_back({groups[k].label, num(meansY[k]), exact(adjusted[k]), num(se)});
     }
-    std::printf("  %s%s\n  %s\n  %s%s\n", L(118).c_str(), precise(covariateMean).c_str(), L(119).c_str(),
-                "Pente commune : ", precise(commonSlope).c_str());
+    sheet.line();
+    sheet.table("adjusted_means", L(113) + names[1], {"group", "mean", "adjusted_mean", "se"}, means);
+    labelled("covariate_mean", L(118), exact(covariateMean));
+    sheet.line("  " + L(119));
+    // No text set names the common slope.
+    labelled("common_slope", "Pente commune : ", exact(commonSlope));
     return 0;
 }
 

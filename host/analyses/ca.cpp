@@ -1,11 +1,12 @@
 // ztk ca: correspondence analysis of a contingency table. The first column holds the
 // row labels, the others the counts of one column modality each; --sup-columns and
-// --sup-rows name modalities shown as supplementary. Labels from the AFC set.
+// --sup-rows name modalities shown as supplementary. Labels from the AFC set. With
+// --svg, the rows and the columns on factors 1 and 2.
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../charts/factor_map.h"
 #include "../csv.h"
 #include "../factors.h"
 #include "../format.h"
@@ -25,7 +26,7 @@ int runCa(const Options& options) {
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     analysisSettings(options);
     if (options.args.empty())
-        throw std::runtime_error("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...]");
+        throw UsageError("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]");
     const Table table = readCsv(options.args[0]);
     const std::string supColumnList = optionValue(options, "--sup-columns");
     const std::string supRowList = optionValue(options, "--sup-rows");
@@ -80,21 +81,33 @@ int runCa(const Options& options) {
     const auto dis = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("AD_DIS");
     const auto supCoordinate = datan.bind<Cell3Fn>("AD_RetAFCS");
 
-    std::printf("%s\n\n  %s1 : %d\n  %s2 : %d\n  %s %d\n", L(1).c_str(), L(2).c_str(), l, L(2).c_str(), n,
-                L(3).c_str(), k);
-    if (q > 0 || m > 0) std::printf("  %s1) : %d\n  %s2) : %d\n", L(4).c_str(), q, L(4).c_str(), m);
-    std::printf("\n");
+    Report& sheet = report();
+    sheet.line(L(1));
+    sheet.line();
+    sheet.value("column_count", L(2) + "1 :", whole(l), 0);
+    sheet.value("row_count", L(2) + "2 :", whole(n), 0);
+    sheet.value("factor_count", L(3), whole(k), 0);
+    if (q > 0 || m > 0) {
+        sheet.value("supplementary_column_count", L(4) + "1) :", whole(q), 0);
+        sheet.value("supplementary_row_count", L(4) + "2) :", whole(m), 0);
+    }
+    sheet.line();
     std::vector<double> values;
     for (int32_t f = 0; f < k; ++f) values.push_back(eigen(f));
-    printEigenvalues(L(5), {L(5), L(6), L(7), L(8)}, values);
-    Grid counts{{""}};
-    for (const auto& c : colNames) counts[0].push_back(c);
+    printEigenvalues("eigenvalues", L(5), {L(5), L(6), L(7), L(8)}, values);
+    // The counts: a column per active column of the table (keyed by position).
+    std::vector<Row> counts{{""}};
+    std::vector<std::string> countKeys{"name"};
+    for (std::size_t c = 0; c < colNames.size(); ++c) {
+        counts[0].push_back(colNames[c]);
+        countKeys.push_back(indexedKey("c", c));
+    }
     for (int32_t i = 0; i < n; ++i) {
-        std::vector<std::string> line{rowNames[static_cast<std::size_t>(i)]};
-        for (int32_t j = 0; j < l; ++j) line.push_back(number(active[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]));
+        Row line{rowNames[static_cast<std::size_t>(i)]};
+        for (int32_t j = 0; j < l; ++j) line.push_back(num(active[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]));
         counts.push_back(std::move(line));
     }
-    printGrid(L(9), counts);
+    sheet.table("counts", L(9), countKeys, counts);
 
     // Set 2 is variable 1 (the columns), set 1 variable 2 (the rows).
     for (int var = 1; var <= 2; ++var) {
@@ -104,15 +117,44 @@ int runCa(const Options& options) {
         for (std::size_t e = 0; e < names.size(); ++e)
             masses.push_back(var == 1 ? colMass(static_cast<int32_t>(e)) : rowMass(static_cast<int32_t>(e)));
         const std::string head = L(11) + std::to_string(var);
-        std::printf("%s :\n\n", head.c_str());
-        printFactorBlock(L(12), head, L(18), names, k, [&](int f, int e) { return coordinate(f, e, set); });
-        printFactorBlock(L(13) + " (%)", head, L(18), names, k,
+        sheet.line(head + " :");
+        sheet.line();
+        sheet.begin(var == 1 ? "column_modalities" : "row_modalities");
+        printFactorBlock("coordinates", L(12), head, L(18), names, k, [&](int f, int e) { return coordinate(f, e, set); });
+        printFactorBlock("contributions", L(13) + " (%)", head, L(18), names, k,
                          [&](int f, int e) { return ctr(masses.data(), f, e, set); }, true);
-        printFactorBlock(L(14), head, L(18), names, k, [&](int f, int e) { return qlt(k, f, e, set); });
-        Grid dist{{head, L(15), L(17)}};
+        printFactorBlock("cos2", L(14), head, L(18), names, k, [&](int f, int e) { return qlt(k, f, e, set); });
+        std::vector<Row> dist{{head, L(15), L(17)}};
         for (std::size_t e = 0; e < names.size(); ++e)
-            dist.push_back({names[e], precise(dis(k, static_cast<int32_t>(e), set, 1)), precise(masses[e])});
-        printGrid("", dist);
+            dist.push_back({names[e], exact(dis(k, static_cast<int32_t>(e), set, 1)), exact(masses[e])});
+        sheet.table("distances", "", {"name", "distance", "weight"}, dist);
+        sheet.end();
+    }
+    // The map: variable 1 (the columns) and variable 2 (the rows) on factors 1 and 2;
+    // a table with a single factor puts them all on the horizontal axis.
+    if (!options.svg.empty()) {
+        const std::vector<double> share = inertiaPercents(values);
+        const std::vector<std::string> axes = readTextSet(texts, "ChangeObsAbsAFC");
+        const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
+        const double second = k > 1 ? share[1] : 0;
+        std::vector<charts::MapSeries> series;
+        for (int var = 1; var <= 2; ++var) {
+            const int32_t set = var == 1 ? 2 : 1;
+            charts::MapSeries s{L(24 + var), {}, {}, var == 1 ? colNames : rowNames, {}};
+            for (std::size_t e = 0; e < s.labels.size(); ++e) {
+                s.x.push_back(coordinate(0, static_cast<int32_t>(e), set));
+                s.y.push_back(k > 1 ? coordinate(1, static_cast<int32_t>(e), set) : 0);
+            }
+            series.push_back(std::move(s));
+        }
+        svg::Document doc(720, 0);
+        const double height = charts::factorMap(
+            doc, 0,
+            {A(5) + charts::percentText(share[0] + second) + " %)", A(2) + "1" + A(3) + charts::percentText(share[0]) + " %)",
+             A(2) + "2" + A(3) + charts::percentText(second) + " %)"},
+            series);
+        doc.setHeight(height);
+        doc.save(options.svg);
     }
     if (q > 0 || m > 0) {
         for (const auto& c : supplementary) load(c.data(), n, 1, &flag);
@@ -120,15 +162,17 @@ int runCa(const Options& options) {
         datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t)>("AD_ClVCS")(l, q);
         datan.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, int32_t)>("AD_ClVLS")(l, q, m);
         if (q > 0)
-            printFactorBlock(L(19), L(11) + "1", L(18), supCols, k, [&](int f, int e) { return supCoordinate(f, e, 1); });
+            printFactorBlock("supplementary_columns_coordinates", L(19), L(11) + "1", L(18), supCols, k,
+                             [&](int f, int e) { return supCoordinate(f, e, 1); });
         if (m > 0)
-            printFactorBlock(L(19), L(11) + "2", L(18), supRows, k, [&](int f, int e) { return supCoordinate(f, e, 2); });
+            printFactorBlock("supplementary_rows_coordinates", L(19), L(11) + "2", L(18), supRows, k,
+                             [&](int f, int e) { return supCoordinate(f, e, 2); });
     }
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(ca, "ca FILE.csv [--sup-columns A,...] [--sup-rows r,...]", runCa);
+ZTK_ANALYSIS(ca, "ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]", runCa);
 
 }  // namespace host

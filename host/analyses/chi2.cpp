@@ -4,7 +4,6 @@
 // the p-value from the chi-square distribution with (r - 1)(m - 1) degrees of freedom.
 // Where an expected count falls below 5, a 2 x 2 table is decided by Fisher's exact
 // test and a larger one is not decided at all: its classes have to be merged first.
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
@@ -12,6 +11,7 @@
 #include "../conclusion.h"
 #include "../crossing.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -25,15 +25,23 @@ enum Label {
     kFisherInstead = 21, kYatesRemark = 27,
 };
 
-// A table of counts with its margins, or of percentages of the grand total.
-Grid tableOf(const Contingency& c, const std::vector<std::vector<double>>& cells, const std::string& total, double n,
+// A table of counts with its margins, or of percentages of the grand total. Its columns
+// are keyed by the position of their modality, from 1.
+std::vector<std::string> keysOf(const Contingency& c) {
+    std::vector<std::string> keys{"name"};
+    for (std::size_t j = 0; j < c.modalities.size(); ++j) keys.push_back(std::to_string(j + 1));
+    keys.push_back("total");
+    return keys;
+}
+
+std::vector<Row> tableOf(const Contingency& c, const std::vector<std::vector<double>>& cells, const std::string& total, double n,
              bool percent) {
     const std::size_t r = cells.size(), m = c.modalities.size();
-    Grid grid{{c.rowName}};
+    std::vector<Row> grid{{c.rowName}};
     for (const auto& label : c.modalities) grid[0].push_back(label);
     grid[0].push_back(total);
     std::vector<double> columnTotals(m, 0);
-    const auto show = [&](double v) { return number(percent ? 100 * v / n : v); };
+    const auto show = [&](double v) { return num(percent ? 100 * v / n : v); };
     for (std::size_t t = 0; t < r; ++t) {
         grid.push_back({c.rows[t]});
         double rowTotal = 0;
@@ -51,7 +59,8 @@ Grid tableOf(const Contingency& c, const std::vector<std::vector<double>>& cells
 }
 
 int runChi2(const Options& options) {
-    if (options.args.empty()) throw std::runtime_error("usage: ztk chi2 FILE.csv --columns A,B");
+    if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2)
+        throw UsageError("usage: ztk chi2 FILE.csv --columns A,B");
     const Settings settings = analysisSettings(options);
     const auto [rowColumn, modalityColumn] = columnsOption(options.args);
     const Table table = readCsv(options.args[0]);
@@ -60,6 +69,7 @@ int runChi2(const Options& options) {
     const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
+    noteCrossedRows(table, c);
     const auto clEC = base.bind<void(ZTK_CALL*)(double*, const int32_t*, int32_t, int32_t, int32_t)>("ClEC");
     const auto clChi2 = base.bind<double(ZTK_CALL*)()>("ClChi2");
 
@@ -84,28 +94,40 @@ int runChi2(const Options& options) {
     const double df = static_cast<double>((r - 1) * (m - 1));
     const double p = chiSquareUpperTail(chi2, df);
 
-    std::printf("%s\n  %s / %s\n\n", L(kTitle), c.rowName.c_str(), c.columnName.c_str());
-    printGrid(L(kObserved), tableOf(c, observed, L(kTotal), n, false));
-    printGrid(L(kObservedPercent), tableOf(c, observed, L(kTotal), n, true));
-    printGrid(L(kExpected), tableOf(c, expected, L(kTotal), n, false));
-    printGrid(L(kExpectedPercent), tableOf(c, expected, L(kTotal), n, true));
-    std::printf("%s\n  %s\n  %s\n\n%s\n", L(kHypotheses), L(kHypotheses + 1), L(kHypotheses + 2), L(kResults));
-    std::printf("  %s%s\n  %s%s\n  %s%s\n", padded("Chi²", 24).c_str(), precise(chi2).c_str(),
-                padded("Degrés de liberté", 24).c_str(), number(df).c_str(), padded("p", 24).c_str(),
-                precise(p).c_str());
-    if (smallExpected) std::printf("  %s\n", L(kYatesRemark));
+    Report& sheet = report();
+    sheet.line(L(kTitle));
+    sheet.line("  " + c.rowName + " / " + c.columnName);
+    sheet.line();
+    const std::vector<std::string> keys = keysOf(c);
+    sheet.table("observed", L(kObserved), keys, tableOf(c, observed, L(kTotal), n, false));
+    sheet.table("observed_percent", L(kObservedPercent), keys, tableOf(c, observed, L(kTotal), n, true));
+    sheet.table("expected", L(kExpected), keys, tableOf(c, expected, L(kTotal), n, false));
+    sheet.table("expected_percent", L(kExpectedPercent), keys, tableOf(c, expected, L(kTotal), n, true));
+    sheet.line(L(kHypotheses));
+    sheet.line(std::string("  ") + L(kHypotheses + 1));
+    sheet.line(std::string("  ") + L(kHypotheses + 2));
+    sheet.line();
+    sheet.line(L(kResults));
+    sheet.value("chi2", "Chi²", exact(chi2), 24);
+    sheet.value("df", "Degrés de liberté", num(df), 24);
+    sheet.value("p", "p", exact(p), 24);
+    sheet.flag("expected_below_5", smallExpected);
+    if (smallExpected) sheet.line(std::string("  ") + L(kYatesRemark));
 
     if (!smallExpected) {
         printIndependenceConclusion(label, p, settings.alpha);
     } else if (r == 2 && m == 2) {
         const auto calFisher = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t, int32_t)>("CalFisher");
-        const double exact = calFisher(c.observed[0][0], c.observed[0][1], c.observed[1][0], c.observed[1][1], 2);
-        std::printf("\n%s\n%s\n  %s%s\n", L(kFisherInstead), L(kFisherInstead + 1), padded("p bilatéral", 24).c_str(),
-                    precise(exact).c_str());
-        printIndependenceConclusion(label, exact, settings.alpha);
+        const double fisherP = calFisher(c.observed[0][0], c.observed[0][1], c.observed[1][0], c.observed[1][1], 2);
+        sheet.line();
+        sheet.line(L(kFisherInstead));
+        sheet.line(L(kFisherInstead + 1));
+        sheet.value("fisher_p", "p bilatéral", exact(fisherP), 24);
+        printIndependenceConclusion(label, fisherP, settings.alpha);
     } else {
-        std::printf("\n%s\n  %s\n  %s\n  %s\n", L(kIndependenceConclusions.heading), L(kSomeExpectedBelow5),
-                    L(kConditionsNotMet), L(kMergeClasses));
+        sheet.line();
+        sheet.line(L(kIndependenceConclusions.heading));
+        for (int at : {kSomeExpectedBelow5, kConditionsNotMet, kMergeClasses}) sheet.line(std::string("  ") + L(at));
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 // column, positive at or above a threshold (numeric test) or for one label.
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
@@ -13,6 +12,7 @@
 #include "../crossing.h"
 #include "../distributions.h"
 #include "../format.h"
+#include "../notes.h"
 #include "../texts.h"
 
 namespace host {
@@ -33,8 +33,8 @@ Cells countCells(const Library& med, const Options& options) {
     const Table table = readCsv(options.args[0]);
     const std::string testName = optionValue(options, "--test"), statusName = optionValue(options, "--status");
     if (testName.empty() || statusName.empty())
-        throw std::runtime_error("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
-                                 "[--threshold X | --positive P]");
+        throw UsageError("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
+                         "[--threshold X | --positive P]");
     const Column& test = columnNamed(table, testName);
     const Column& status = columnNamed(table, statusName);
     const std::string diseased = optionOr(options.args, "--diseased", "1");
@@ -46,12 +46,19 @@ Cells countCells(const Library& med, const Options& options) {
     std::vector<std::string> states, results;
     std::vector<double> values;
     std::string healthy;
+    std::size_t skipped = 0;
     for (std::size_t r = 0; r < status.cells.size() && r < test.cells.size(); ++r) {
         const std::string& s = status.cells[r];
-        if (s.empty() || s == "NA" || test.cells[r].empty() || test.cells[r] == "NA") continue;
+        if (s.empty() || s == "NA" || test.cells[r].empty() || test.cells[r] == "NA") {
+            skipped += s.empty() && test.cells[r].empty() ? 0 : 1;  // a blank row is no subject
+            continue;
+        }
         if (!thresholdText.empty()) {
             const auto v = numberIn(test.cells[r], table.separator);
-            if (!v) continue;
+            if (!v) {
+                ++skipped;
+                continue;
+            }
             values.push_back(*v);
         }
         if (s != diseased && healthy.empty()) healthy = s;
@@ -59,11 +66,12 @@ Cells countCells(const Library& med, const Options& options) {
         states.push_back(s);
         results.push_back(test.cells[r]);
     }
+    noteSkippedRows(skipped, {testName, statusName});
     if (healthy.empty() || states.empty()) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
     Cells cells;
     if (!thresholdText.empty()) {
         const auto threshold = numberIn(thresholdText, '.');
-        if (!threshold) throw std::runtime_error("--threshold needs a number");
+        if (!threshold) throw UsageError("--threshold needs a number");
         const auto denSe = med.bind<int32_t(ZTK_CALL*)(int32_t, int32_t, double, int32_t, int32_t, int32_t)>("Med_DenSe");
         loadMedValues(med, values, 0);
         loadMedLabels(med, states, 0);
@@ -74,7 +82,7 @@ Cells countCells(const Library& med, const Options& options) {
         cells.a = denSe(1, 1, *threshold, 1, 0, 0);
     } else {
         const std::string positive = optionValue(options, "--positive");
-        if (positive.empty()) throw std::runtime_error("a qualitative test needs --positive LABEL (or --threshold X)");
+        if (positive.empty()) throw UsageError("a qualitative test needs --positive LABEL (or --threshold X)");
         std::string negative;
         for (const auto& r : results)
             if (r != positive) {
@@ -95,13 +103,14 @@ Cells countCells(const Library& med, const Options& options) {
 }
 
 int runDiagnostic(const Options& options) {
-    const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S";
-    if (options.args.empty()) throw std::runtime_error(usage);
+    const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S [--diseased D] "
+                        "[--threshold X | --positive P]";
+    if (options.args.empty()) throw UsageError(usage);
     const Library med("ZTKMed", options.libdir);
     Cells cells;
     if (options.args.size() == 4 && isCount(options.args[0], cells.a)) {
         if (!isCount(options.args[1], cells.b) || !isCount(options.args[2], cells.c) || !isCount(options.args[3], cells.d))
-            throw std::runtime_error(usage);
+            throw UsageError(usage);
         if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
             throw std::runtime_error("the four counts add up to more than 2147483647");
     } else {
@@ -116,44 +125,57 @@ int runDiagnostic(const Options& options) {
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "SeSpForm");
     const auto entry = [&](std::size_t k) { return label.at(k - 1); };
-    const auto str = [](int64_t v) { return std::to_string(v); };
-    const Grid grid{{entry(60), entry(57) + " " + entry(58), entry(57) + " " + entry(59), "Total"},
-                    {entry(61), entry(63) + " " + str(cells.d), entry(64) + " " + str(cells.c), str(int64_t{cells.d} + cells.c)},
-                    {entry(62), entry(65) + " " + str(cells.b), entry(66) + " " + str(cells.a), str(int64_t{cells.b} + cells.a)},
-                    {"Total", str(int64_t{cells.d} + cells.b), str(int64_t{cells.c} + cells.a), number(at(0))}};
-    std::printf("%s\n\n", entry(56).c_str());
-    printGrid(entry(67) + " " + number(at(0)), grid);
-    // A value, "infini" for the library's undefined ratio, and the 95 % bounds.
-    const auto shown = [&](double value) { return value == 9999.0 ? entry(99) : number(value); };
-    auto bounds = [&](double value, int32_t lower, int32_t upper) {
-        if (value == 9999.0) return entry(99);
-        return number(value) + "  " + entry(100) + " " + interval(at(lower), at(upper));
-    };
+    // A cell of the table: its name and its count as a reader sees it, the count alone in json.
+    const auto counted = [](const std::string& name, int64_t v) { return Cell(name + " " + std::to_string(v), static_cast<double>(v)); };
+    const std::vector<Row> grid{
+        {entry(60), entry(57) + " " + entry(58), entry(57) + " " + entry(59), "Total"},
+        {entry(61), counted(entry(63), cells.d), counted(entry(64), cells.c), whole(int64_t{cells.d} + cells.c)},
+        {entry(62), counted(entry(65), cells.b), counted(entry(66), cells.a), whole(int64_t{cells.b} + cells.a)},
+        {"Total", whole(int64_t{cells.d} + cells.b), whole(int64_t{cells.c} + cells.a), num(at(0))}};
+    Report& sheet = report();
+    sheet.line(entry(56));
+    sheet.line();
+    sheet.table("table", entry(67) + " " + number(at(0)), {"test", "diseased", "healthy", "total"}, grid);
+    // A value, "infini" for the library's undefined ratio; with its 95 % bounds, which
+    // json keeps under KEY_low and KEY_high.
+    const auto shown = [&](double value) { return value == 9999.0 ? Cell(entry(99)) : num(value); };
     const double mcNemar = at(24);
     const struct {
+        const char* key;
         std::string label;
-        std::string value;
+        Cell value;
+        int32_t lower = 0, upper = 0;  // selectors of the bounds, 0 for none
     } rows[] = {
-        {entry(68), bounds(prevalence, 25, 26)},
-        {entry(71), number(at(10))},
-        {entry(74), bounds(se, 15, 16)},
-        {entry(77), bounds(sp, 17, 18)},
-        {entry(80), number(at(3))},
-        {entry(84), number(at(4))},
-        {entry(88), shown(at(5))},
-        {entry(91), shown(at(6))},
-        {entry(94), bounds(oddsRatio, 11, 12)},
-        {entry(97), bounds(relativeRisk, 13, 14)},
-        {entry(104), shown(at(19))},
-        {entry(107), shown(at(20))},
-        {entry(112), number(at(21))},
-        {entry(115), shown(at(22))},
-        {entry(118), number(at(23))},
-        {"Chi² de McNemar :", shown(mcNemar)},
-        {"p (McNemar, 1 ddl) :", mcNemar == 9999.0 ? entry(99) : number(chiSquareUpperTail(mcNemar, 1))},
+        {"prevalence", entry(68), shown(prevalence), 25, 26},
+        {"accuracy", entry(71), num(at(10))},
+        {"sensitivity", entry(74), shown(se), 15, 16},
+        {"specificity", entry(77), shown(sp), 17, 18},
+        {"false_positive_fraction", entry(80), num(at(3))},
+        {"false_negative_fraction", entry(84), num(at(4))},
+        {"positive_predictive_value", entry(88), shown(at(5))},
+        {"negative_predictive_value", entry(91), shown(at(6))},
+        {"odds_ratio", entry(94), shown(oddsRatio), 11, 12},
+        {"relative_risk", entry(97), shown(relativeRisk), 13, 14},
+        {"positive_likelihood_ratio", entry(104), shown(at(19))},
+        {"negative_likelihood_ratio", entry(107), shown(at(20))},
+        {"youden", entry(112), num(at(21))},
+        {"yule_q", entry(115), shown(at(22))},
+        {"kappa", entry(118), num(at(23))},
+        {"mcnemar_chi2", "Chi² de McNemar :", shown(mcNemar)},
+        {"mcnemar_p", "p (McNemar, 1 ddl) :", mcNemar == 9999.0 ? Cell(entry(99)) : num(chiSquareUpperTail(mcNemar, 1))},
     };
-    for (const auto& row : rows) std::printf("  %s%s\n", padded(row.label, 40).c_str(), row.value.c_str());
-    std::printf("\n%s\n", entry(111).c_str());
+    for (const auto& row : rows) {
+        Cell cell = row.value;
+        const bool bounded = row.lower != 0 && cell.value.has_value();
+        if (bounded) cell.text += "  " + entry(100) + " " + interval(at(row.lower), at(row.upper));
+        sheet.value(row.key, row.label, cell, 40);
+        if (bounded) {
+            sheet.datum(std::string(row.key) + "_low", num(at(row.lower)));
+            sheet.datum(std::string(row.key) + "_high", num(at(row.upper)));
+        }
+    }
+    sheet.line();
+    sheet.line(entry(111));
     return 0;
 }
 

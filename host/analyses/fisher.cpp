@@ -5,12 +5,12 @@
 // concludes on the two-sided p at the critical p of its settings, in the texts of the
 // chi-square test of independence (the sheet that hands a small 2 x 2 table to this test).
 #include <charconv>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../conclusion.h"
 #include "../crossing.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../texts.h"
 
@@ -30,14 +30,14 @@ enum Label {
 };
 
 // a / b for the association measures: "infini" when only b is 0, "-" when both are.
-std::string ratio(double a, double b) {
-    if (b != 0) return number(a / b);
-    return a != 0 ? "infini" : "-";
+Cell ratio(double a, double b) {
+    if (b != 0) return num(a / b);
+    return Cell(a != 0 ? "infini" : "-");
 }
 
 int runFisher(const Options& options) {
     const char* usage = "usage: ztk fisher a b c d | ztk fisher FILE.csv --columns A,B";
-    if (options.args.empty()) throw std::runtime_error(usage);
+    if (options.args.empty()) throw UsageError(usage);
     const Settings settings = analysisSettings(options);
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
@@ -49,12 +49,15 @@ int runFisher(const Options& options) {
     if (options.args.size() == 4 && !hasOption(options, "--columns")) {
         for (std::size_t k = 0; k < 4; ++k)
             if (!isCount(options.args[k], cell[k]))
-                throw std::runtime_error("a count is a whole number from 0 to 2147483647, not " + options.args[k]);
+                throw UsageError("a count is a whole number from 0 to 2147483647, not " + options.args[k]);
         c.observed = {{static_cast<int32_t>(cell[0]), static_cast<int32_t>(cell[1])},
                       {static_cast<int32_t>(cell[2]), static_cast<int32_t>(cell[3])}};
     } else {
+        if (namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
         const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-        c = crossColumns(base, readCsv(options.args[0]), rowColumn, modalityColumn);
+        const Table table = readCsv(options.args[0]);
+        c = crossColumns(base, table, rowColumn, modalityColumn);
+        noteCrossedRows(table, c);
         if (c.rows.size() != 2 || c.modalities.size() != 2)
             throw std::runtime_error("the exact test needs two labels in each column");
         for (std::size_t k = 0; k < 4; ++k) cell[k] = c.observed[k / 2][k % 2];
@@ -67,21 +70,27 @@ int runFisher(const Options& options) {
     const double oneSided = calFisher(a, b, cc, d, 1);
     const double twoSided = calFisher(a, b, cc, d, 2);
 
-    const auto str = [](int64_t v) { return std::to_string(v); };
-    const Grid grid{{c.rowName, c.modalities[0], c.modalities[1], L(kTotal)},
-                    {c.rows[0], str(a), str(b), str(int64_t{a} + b)},
-                    {c.rows[1], str(cc), str(d), str(int64_t{cc} + d)},
-                    {L(kTotal), str(int64_t{a} + cc), str(int64_t{b} + d), str(int64_t{a} + b + cc + d)}};
-    std::printf("%s\n%s%s\n\n", L(kTitle).c_str(), L(kExplanation).c_str(), L(kExplanation + 1).c_str());
-    printGrid(L(kTable), grid);
-    std::printf("  %s%s\n  %s%s\n", L(kOneSided).c_str(), precise(oneSided).c_str(), L(kTwoSided).c_str(),
-                precise(twoSided).c_str());
+    const auto count = [](int64_t v) { return whole(v); };
+    const std::vector<Row> grid{{c.rowName, c.modalities[0], c.modalities[1], L(kTotal)},
+                                {c.rows[0], count(a), count(b), count(int64_t{a} + b)},
+                                {c.rows[1], count(cc), count(d), count(int64_t{cc} + d)},
+                                {L(kTotal), count(int64_t{a} + cc), count(int64_t{b} + d), count(int64_t{a} + b + cc + d)}};
+    Report& sheet = report();
+    sheet.line(L(kTitle));
+    sheet.line(L(kExplanation) + L(kExplanation + 1));
+    sheet.line();
+    // The columns of the table are keyed by the position of the modality, from 1.
+    sheet.table("table", L(kTable), {"name", "1", "2", "total"}, grid);
+    labelled("p_one_sided", L(kOneSided), exact(oneSided));
+    labelled("p_two_sided", L(kTwoSided), exact(twoSided));
     // Risk of the first modality in the first row against the second row; odds ratio ad / bc.
     const double risk1 = static_cast<double>(a) / (static_cast<double>(a) + b);
     const double risk2 = static_cast<double>(cc) / (static_cast<double>(cc) + d);
-    std::printf("\n%s\n  %s%s\n  %s%s\n  %s\n", L(kAssociation).c_str(), L(kRelativeRisk).c_str(),
-                int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? "-" : ratio(risk1, risk2).c_str(), L(kOddsRatio).c_str(),
-                ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc).c_str(), L(kAssociationNote).c_str());
+    sheet.line();
+    sheet.line(L(kAssociation));
+    labelled("relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
+    labelled("odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
+    sheet.line("  " + L(kAssociationNote));
     printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
     return 0;
 }

@@ -6,13 +6,13 @@
 // distance (i - j)^2 between categories, in their sorted order.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../crossing.h"
 #include "../csv.h"
 #include "../format.h"
+#include "../notes.h"
 #include "../rank_sheet.h"
 #include "../texts.h"
 
@@ -59,14 +59,17 @@ int runKappa(const Options& options) {
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     analysisSettings(options);
     const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
-    if (options.args.empty()) throw std::runtime_error(usage);
+    if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
     const auto [nameA, nameB] = columnsOption(options.args);
     const Table table = readCsv(options.args[0]);
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     std::vector<std::string> a, b, categories;
-    for (std::size_t i = 0; i < colA.cells.size() && i < colB.cells.size(); ++i) {
-        if (colA.cells[i].empty() || colB.cells[i].empty()) continue;
+    const std::size_t filled = filledRows({&colA, &colB});
+    for (std::size_t i = 0; i < filled; ++i) {
+        const bool ratedA = i < colA.cells.size() && !colA.cells[i].empty();
+        const bool ratedB = i < colB.cells.size() && !colB.cells[i].empty();
+        if (!ratedA || !ratedB) continue;
         for (const std::string* label : {&colA.cells[i], &colB.cells[i]}) {
             if (label->size() > kLabelBytes) throw std::runtime_error("a rating is longer than 49 bytes: " + *label);
             if (std::find(categories.begin(), categories.end(), *label) == categories.end())
@@ -75,6 +78,7 @@ int runKappa(const Options& options) {
         a.push_back(colA.cells[i]);
         b.push_back(colB.cells[i]);
     }
+    noteSkippedRows(filled - a.size(), {nameA, nameB});
     if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
     if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
     if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");
@@ -142,26 +146,33 @@ int runKappa(const Options& options) {
     // Large-sample standard error of kappa under independence: sqrt(pe / (n (1 - pe))).
     const double z = pe < 1 ? kappa / std::sqrt(pe / (all * (1 - pe))) : 0.0;
 
-    Grid grid{{nameB + " \\ " + nameA}}, expectedGrid{{nameB + " \\ " + nameA}};
+    // The columns of the tables are keyed by the position of their category, from 1.
+    std::vector<std::string> keys{"name"};
+    for (std::size_t j = 0; j < size; ++j) keys.push_back(std::to_string(j + 1));
+    std::vector<Row> expectedGrid{{nameB + " \\ " + nameA}};
     for (const auto& c : categories) expectedGrid[0].push_back(c);
     for (std::size_t i = 0; i < size; ++i) {
         expectedGrid.push_back({categories[i]});
-        for (std::size_t j = 0; j < size; ++j) expectedGrid.back().push_back(number(expectedCount(rows[i], cols[j], all)));
+        for (std::size_t j = 0; j < size; ++j) expectedGrid.back().push_back(num(expectedCount(rows[i], cols[j], all)));
     }
-    for (const auto& c : categories) grid[0].push_back(c);
+    std::vector<Row> grid{expectedGrid[0]};
     grid[0].push_back(L(kTotal));
     for (std::size_t i = 0; i < size; ++i) {
         grid.push_back({categories[i]});
-        for (std::size_t j = 0; j < size; ++j) grid.back().push_back(std::to_string(counts[i][j]));
-        grid.back().push_back(std::to_string(rows[i]));
+        for (std::size_t j = 0; j < size; ++j) grid.back().push_back(whole(counts[i][j]));
+        grid.back().push_back(whole(rows[i]));
     }
     grid.push_back({L(kTotal)});
-    for (int32_t c : cols) grid.back().push_back(std::to_string(c));
-    grid.back().push_back(std::to_string(all));
+    for (int32_t c : cols) grid.back().push_back(whole(c));
+    grid.back().push_back(whole(all));
 
-    std::printf("%s : %s et %s\n\n", L(kTitle).c_str(), nameA.c_str(), nameB.c_str());
-    printGrid(L(kObserved), grid);
-    printGrid(L(kExpected), expectedGrid);
+    Report& sheet = report();
+    sheet.line(L(kTitle) + " : " + nameA + " et " + nameB);
+    sheet.line();
+    std::vector<std::string> totalKeys = keys;
+    totalKeys.push_back("total");
+    sheet.table("observed", L(kObserved), totalKeys, grid);
+    sheet.table("expected", L(kExpected), keys, expectedGrid);
     ResultRows results{{"n", "Nombre de sujets", whole(all)},
                        {"observed_agreement", L(kObservedAgreement), exact(po)},
                        {"expected_agreement", L(kExpectedAgreement), exact(pe)},
@@ -175,10 +186,11 @@ int runKappa(const Options& options) {
             {"weighted_kappa", "Kappa pondéré (poids (i - j)²)", exact(coefficient(expectedWeight, observedWeight, 2))});
     }
     printResults(L(kTestResults), results);
-    std::printf("\n%s\n  %s%s%s\n", L(kConclusions).c_str(), L(kWithKappa).c_str(), number(kappa).c_str(),
-                L(grade(kappa)).c_str());
-    if (kappa == 0) std::printf("  %s\n", L(kIndependent).c_str());
-    if (kappa == -1) std::printf("  %s\n", L(kTotalDisagreement).c_str());
+    sheet.line();
+    sheet.line(L(kConclusions));
+    sheet.line("  " + L(kWithKappa) + number(kappa) + L(grade(kappa)));
+    if (kappa == 0) sheet.line("  " + L(kIndependent));
+    if (kappa == -1) sheet.line("  " + L(kTotalDisagreement));
     return 0;
 }
 

@@ -3,7 +3,6 @@
 // counts the score S with the pairs tied in X left out (ClSKen) and the tied pairs of
 // each column (ClExKen), then gives tau-b (ClTKen), its normal score (RetZK) and, for
 // 4 to 10 pairs without ties, the exact tail probability of S (RetpK).
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -22,9 +21,9 @@ int runKendall(const Options& options) {
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk kendall FILE.csv --columns X,Y");
+    if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk kendall FILE.csv --columns X,Y");
+    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
-    if (series.size() != 2) throw std::runtime_error("--columns names two columns");
     const std::size_t count = series[0].size();
     if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
     if (count > kLargestPairs)
@@ -65,7 +64,8 @@ int runKendall(const Options& options) {
                     {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
     if (n >= 4 && n <= 10 && tx == 0 && ty == 0)
         rows.push_back({"p_exact_one_sided", "p exact unilatéral P(S' >= |S|)", num(retpK(std::abs(s)))});
-    std::printf("Corrélation des rangs de Kendall : %s et %s\n\n", names[0].c_str(), names[1].c_str());
+    report().line("Corrélation des rangs de Kendall : " + names[0] + " et " + names[1]);
+    report().line();
     printResults("Résultats", rows);
     return 0;
 }

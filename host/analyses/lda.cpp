@@ -3,11 +3,13 @@
 // three covariance matrices, barycentres, then each observation's coordinates,
 // distances, probabilities and its group by the geometric and the probabilistic
 // method, with the share of observations well classified; labels from the AFD set.
+// With --svg, the observations on the first two discriminant axes, coloured by group
+// (along the single axis when there are two groups).
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../charts/factor_map.h"
 #include "../csv.h"
 #include "../factors.h"
 #include "../format.h"
@@ -25,7 +27,7 @@ int runLda(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw std::runtime_error("usage: ztk lda FILE.csv --columns A,B,... --groups G");
+        throw UsageError("usage: ztk lda FILE.csv --columns A,B,... --groups G [--svg FILE]");
     const Table table = readCsv(options.args[0]);
     const std::vector<std::vector<double>> data = numericColumns(table, columns);
     const std::vector<std::string> names = namesIn(columns);
@@ -56,8 +58,10 @@ int runLda(const Options& options) {
     const auto tabMod = datan.bind<uint8_t(ZTK_CALL*)(const char*, int32_t, int32_t)>("AD_InitTabMod");
     for (int32_t g = 0; g < k; ++g) tabMod(groups[static_cast<std::size_t>(g)].c_str(), g, 0);
     const int32_t q = datan.bind<int32_t(ZTK_CALL*)(int32_t)>("AD_ClAFD")(p);
+    Report& sheet = report();
     if (q == -1) {
-        std::printf("%s\n%s\n%s\n%s\n", L(1).c_str(), L(3).c_str(), L(4).c_str(), L(5).c_str());
+        for (int position : {1, 3, 4, 5}) sheet.line(L(position));
+        sheet.flag("refused", true);
         return 1;
     }
     if (q <= 0) throw std::runtime_error("the analysis was refused");
@@ -70,53 +74,74 @@ int runLda(const Options& options) {
     const auto distance = datan.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t, int32_t)>("AD_CalDisBary");
     const auto probability = datan.bind<Cell2Fn>("AD_CalProBa");
 
-    std::printf("%s\n\n  %s %d\n  %s %d\n  %s %d\n  %s %d\n\n", L(6).c_str(), L(7).c_str(), n, L(8).c_str(), p,
-                L(9).c_str(), k, L(10).c_str(), q);
+    sheet.line(L(6));
+    sheet.line();
+    sheet.value("observation_count", L(7), whole(n), 0);
+    sheet.value("variable_count", L(8), whole(p), 0);
+    sheet.value("group_count", L(9), whole(k), 0);
+    sheet.value("factor_count", L(10), whole(q), 0);
+    sheet.line();
     std::vector<double> values;
     for (int32_t f = 0; f < q; ++f) values.push_back(eigen(f));
-    printEigenvalues(L(11), {L(11), L(12), L(13), L(14)}, values);
+    printEigenvalues("eigenvalues", L(11), {L(11), L(12), L(13), L(14)}, values);
 
-    Grid stats{{"", "", L(16), L(17), L(18), L(19), L(20), L(21), L(22)}};
+    std::vector<Row> stats{{"", "", L(16), L(17), L(18), L(19), L(20), L(21), L(22)}};
     for (int32_t j = 0; j < p; ++j)
         for (int32_t g = 0; g < k; ++g) {
             double out[6] = {0, 0, 0, 0, 0, 0};
             const int32_t count = stat(out, j, g);
-            std::vector<std::string> line{names[static_cast<std::size_t>(j)], groups[static_cast<std::size_t>(g)],
-                                          std::to_string(count)};
-            for (double v : out) line.push_back(number(v));
+            Row line{names[static_cast<std::size_t>(j)], groups[static_cast<std::size_t>(g)], whole(count)};
+            for (double v : out) line.push_back(num(v));
             stats.push_back(std::move(line));
         }
-    printGrid(L(15), stats);
-    printFactorBlock(L(25), "", L(11) + " ", names, q, [&](int f, int j) { return axis(f, j); });
-    printFactorBlock(L(24), "", L(11) + " ", names, q, [&](int f, int j) { return coordinate(f, j, 1); });
+    sheet.table("statistics", L(15), {"variable", "group", "n", "mean", "sd", "variance", "median", "q1", "q3"}, stats);
+    printFactorBlock("eigenvectors", L(25), "", L(11) + " ", names, q, [&](int f, int j) { return axis(f, j); });
+    printFactorBlock("variable_coordinates", L(24), "", L(11) + " ", names, q, [&](int f, int j) { return coordinate(f, j, 1); });
     const int covSet[3] = {3, 2, 1};
     const int covHead[3] = {26, 27, 28};
+    const char* covKey[3] = {"total_covariance", "between_covariance", "within_covariance"};
     for (int c = 0; c < 3; ++c)
-        printFactorBlock(L(covHead[c]), "", "", names, p, [&](int l, int j) { return cov(j, l, covSet[c]); });
-    printFactorBlock(L(29), "", L(11) + " ", groups, q, [&](int f, int g) { return bary(f, g); });
+        printFactorBlock(covKey[c], L(covHead[c]), "", "", names, p, [&](int l, int j) { return cov(j, l, covSet[c]); });
+    printFactorBlock("barycentres", L(29), "", L(11) + " ", groups, q, [&](int f, int g) { return bary(f, g); });
 
     // Each observation: coordinates, D² to each group, the two classifications.
-    Grid obs{{L(31), L(32)}};
-    for (int32_t f = 0; f < q; ++f) obs[0].push_back(L(33) + " " + std::to_string(f + 1));
-    for (int32_t g = 0; g < k; ++g) obs[0].push_back(L(34) + " " + groups[static_cast<std::size_t>(g)]);
-    for (int32_t g = 0; g < k; ++g) obs[0].push_back(L(35) + " " + groups[static_cast<std::size_t>(g)]);
+    std::vector<Row> obs{{L(31), L(32)}};
+    std::vector<std::string> obsKeys{"observation", "group"};
+    for (int32_t f = 0; f < q; ++f) {
+        obs[0].push_back(L(33) + " " + std::to_string(f + 1));
+        obsKeys.push_back(indexedKey("f", static_cast<std::size_t>(f)));
+    }
+    for (int32_t g = 0; g < k; ++g) {
+        obs[0].push_back(L(34) + " " + groups[static_cast<std::size_t>(g)]);
+        obsKeys.push_back(indexedKey("distance_", static_cast<std::size_t>(g)));
+    }
+    for (int32_t g = 0; g < k; ++g) {
+        obs[0].push_back(L(35) + " " + groups[static_cast<std::size_t>(g)]);
+        obsKeys.push_back(indexedKey("probability_", static_cast<std::size_t>(g)));
+    }
     obs[0].insert(obs[0].end(), {L(38), L(39), ""});
+    obsKeys.insert(obsKeys.end(), {"geometric_group", "probabilistic_group", "classified"});
     int32_t wellGeometric = 0, wellProbabilistic = 0;
+    // The coordinates of each group's observations on the first two axes, for the map.
+    std::vector<charts::MapSeries> map(static_cast<std::size_t>(k));
     for (int32_t i = 0; i < n; ++i) {
         const std::string& own = groupCells.cells[static_cast<std::size_t>(i)];
-        std::vector<std::string> line{std::to_string(i + 1), own};
-        for (int32_t f = 0; f < q; ++f) line.push_back(number(coordinate(f, i, 2)));
+        Row line{whole(i + 1), own};
+        for (int32_t f = 0; f < q; ++f) line.push_back(num(coordinate(f, i, 2)));
+        const auto ownIndex = static_cast<std::size_t>(std::find(groups.begin(), groups.end(), own) - groups.begin());
+        map[ownIndex].x.push_back(coordinate(0, i, 2));
+        map[ownIndex].y.push_back(q > 1 ? coordinate(1, i, 2) : coordinate(0, i, 2));
         int32_t nearest = 0, likeliest = 0;
         std::vector<double> d(static_cast<std::size_t>(k)), pr(static_cast<std::size_t>(k));
         for (int32_t g = 0; g < k; ++g) {
             d[static_cast<std::size_t>(g)] = distance(p, g, i, 0);
             if (d[static_cast<std::size_t>(g)] < d[static_cast<std::size_t>(nearest)]) nearest = g;
-            line.push_back(number(d[static_cast<std::size_t>(g)]));
+            line.push_back(num(d[static_cast<std::size_t>(g)]));
         }
         for (int32_t g = 0; g < k; ++g) {
             pr[static_cast<std::size_t>(g)] = probability(g, i);
             if (pr[static_cast<std::size_t>(g)] > pr[static_cast<std::size_t>(likeliest)]) likeliest = g;
-            line.push_back(number(pr[static_cast<std::size_t>(g)]));
+            line.push_back(num(pr[static_cast<std::size_t>(g)]));
         }
         const std::string& byDistance = groups[static_cast<std::size_t>(nearest)];
         const std::string& byProbability = groups[static_cast<std::size_t>(likeliest)];
@@ -125,15 +150,32 @@ int runLda(const Options& options) {
         line.insert(line.end(), {byDistance, byProbability, byDistance == own ? L(40) : L(41)});
         obs.push_back(std::move(line));
     }
-    printGrid(L(30), obs);
-    std::printf("%s\n  %s %s %s\n  %s %s %s\n", L(47).c_str(), L(48).c_str(), L(52).c_str(),
-                number(100.0 * wellGeometric / n).c_str(), L(51).c_str(), L(52).c_str(),
-                number(100.0 * wellProbabilistic / n).c_str());
+    sheet.table("observations", L(30), obsKeys, obs);
+    sheet.line(L(47));
+    sheet.value("geometric_percent", L(48) + " " + L(52), num(100.0 * wellGeometric / n), 0);
+    sheet.value("probabilistic_percent", L(51) + " " + L(52), num(100.0 * wellProbabilistic / n), 0);
+
+    if (!options.svg.empty()) {
+        const std::vector<double> share = inertiaPercents(values);
+        const std::vector<std::string> axes = readTextSet(texts, "AFDChangeObsAbs");
+        const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
+        const auto axisTitle = [&](int f) { return A(2) + std::to_string(f + 1) + A(3) + charts::percentText(share[f]) + " %)"; };
+        for (int32_t g = 0; g < k; ++g) {
+            map[static_cast<std::size_t>(g)].name = groups[static_cast<std::size_t>(g)];
+            map[static_cast<std::size_t>(g)].centre = {bary(0, g), q > 1 ? bary(1, g) : bary(0, g)};
+        }
+        svg::Document doc(720, 0);
+        const double height =
+            q > 1 ? charts::factorMap(doc, 0, {A(1) + charts::percentText(share[0] + share[1]) + " %)", axisTitle(0), axisTitle(1), L(58)}, map, false)
+                  : charts::axisMap(doc, 0, {A(1) + charts::percentText(share[0]) + " %)", L(57), axisTitle(0), L(58)}, map);
+        doc.setHeight(height);
+        doc.save(options.svg);
+    }
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(lda, "lda FILE.csv --columns A,B,... --groups G", runLda);
+ZTK_ANALYSIS(lda, "lda FILE.csv --columns A,B,... --groups G [--svg FILE]", runLda);
 
 }  // namespace host

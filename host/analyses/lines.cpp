@@ -4,12 +4,12 @@
 // residual variances are homogeneous, then compares the slopes, the intercepts and the
 // correlation coefficients by normal scores; labels come from the RCPComp set.
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../normality.h"
 #include "../texts.h"
@@ -30,9 +30,9 @@ int runLines(const Options& options) {
     const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
-        throw std::runtime_error("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
+        throw UsageError("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 4) throw std::runtime_error("--columns names Y1, X1, Y2 and X2");
+    if (names.size() != 4) throw UsageError("--columns names Y1, X1, Y2 and X2");
     const Table table = readCsv(options.args[0]);
     std::vector<std::vector<double>> series;
     for (int study = 0; study < 2; ++study) {
@@ -70,44 +70,65 @@ int runLines(const Options& options) {
         compare(upper.data(), lower.data(), studentQuantileUpper(0.025, static_cast<double>(n) - 2), study);
     }
 
-    std::printf("%s\n", L(12).c_str());
+    Report& sheet = report();
+    sheet.line(L(12));
+    sheet.line();
     bool conditionsMet = true;
     const char* stats[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
     for (int32_t study = 0; study < 2; ++study) {
-        std::printf("\n%s%d\n  %s", L(21).c_str(), study + 1, padded(L(13), 14).c_str());
-        for (int c = 14; c <= 20; ++c) std::printf("%s", padded(L(c), 14).c_str());
-        std::printf("\n");
+        sheet.beginItem("studies");
+        std::vector<Row> rows{{L(13)}};
+        for (int c = 14; c <= 20; ++c) rows[0].push_back(L(c));
         for (int32_t v = 0; v < 2; ++v) {
             const int32_t k = 2 * study + v;
-            std::printf("  %s%s", padded(names[static_cast<std::size_t>(k)], 14).c_str(),
-                        padded(std::to_string(series[static_cast<std::size_t>(k)].size()), 14).c_str());
-            for (const char* stat : stats) std::printf("%s", padded(number(base.bind<ByIndex>(stat)(k)), 14).c_str());
-            std::printf("%s\n", number(base.bind<ByIndex>("RetQ75")(k) - base.bind<ByIndex>("RetQ25")(k)).c_str());
+            Row row{names[static_cast<std::size_t>(k)], whole(static_cast<int64_t>(series[static_cast<std::size_t>(k)].size()))};
+            for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(k)));
+            row.push_back(num(base.bind<ByIndex>("RetQ75")(k) - base.bind<ByIndex>("RetQ25")(k)));
+            rows.push_back(std::move(row));
         }
+        sheet.table("variables", L(21) + std::to_string(study + 1),
+                    {"name", "n", "mean", "sd", "median", "q25", "q75", "iqr"}, rows);
         for (int32_t v = 0; v < 2; ++v) {
             const Normality& n = normality[static_cast<std::size_t>(2 * study + v)];
+            const std::string& name = names[static_cast<std::size_t>(2 * study + v)];
             // Messages of the set: Y of study 1 at 3 and 4, X at 5 and 6, study 2 from 7.
             const int message = 3 + 4 * study + 2 * v;
+            sheet.beginItem("normality");
+            normalityRecord(name, n);
             if (!n.tested) {
-                std::printf("%s %s\n%s\n", L(1).c_str(), L(message).c_str(), L(2).c_str());
+                sheet.line(L(1) + " " + L(message));
+                sheet.line(L(2));
+                sheet.end();
                 continue;
             }
-            std::printf("  %s %s = %s (5 %% : %s)\n", names[static_cast<std::size_t>(2 * study + v)].c_str(), n.test,
-                        precise(n.statistic).c_str(), number(n.critical).c_str());
+            sheet.line("  " + name + " " + n.test + " = " + precise(n.statistic) + " (5 % : " + number(n.critical) + ")");
             if (n.rejected) {
-                std::printf("%s %s\n%s\n", L(1).c_str(), L(message + 1).c_str(), L(2).c_str());
+                sheet.line(L(1) + " " + L(message + 1));
+                sheet.line(L(2));
                 conditionsMet = false;
             }
+            sheet.end();
         }
-        std::printf("  %s%s%s\n", padded("", 22).c_str(), padded(L(24), 22).c_str(), L(25).c_str());
-        std::printf("  %s%s%s\n", padded(L(26), 22).c_str(), padded(precise(field(study, 7)), 22).c_str(),
-                    interval(field(study, 10), field(study, 9)).c_str());
-        std::printf("  %s%s%s\n", padded(L(27), 22).c_str(), padded(precise(field(study, 5)), 22).c_str(),
-                    interval(field(study, 12), field(study, 11)).c_str());
-        std::printf("  %s%s%s\n", padded(L(28), 22).c_str(), padded(precise(field(study, 0)), 22).c_str(),
-                    interval(field(study, 3), field(study, 2)).c_str());
+        // Fields of the study's record: slope 7 (bounds 10, 9), intercept 5 (12, 11), r 0 (3, 2).
         const double r = field(study, 0);
-        std::printf("  %s%s\n", padded(L(29), 22).c_str(), precise(r * r).c_str());
+        const std::vector<Row> line{{"", L(24), L(25)},
+                                    {L(26), exact(field(study, 7)), interval(field(study, 10), field(study, 9))},
+                                    {L(27), exact(field(study, 5)), interval(field(study, 12), field(study, 11))},
+                                    {L(28), exact(r), interval(field(study, 3), field(study, 2))},
+                                    {L(29), exact(r * r)}};
+        sheet.table("line", "", {"name", "value", "interval"}, line);
+        const struct {
+            const char* key;
+            int value, low, high;
+        } estimates[] = {{"slope", 7, 10, 9}, {"intercept", 5, 12, 11}, {"r", 0, 3, 2}};
+        for (const auto& e : estimates) {
+            sheet.begin(e.key);
+            sheet.datum("value", exact(field(study, e.value)));
+            sheet.datum("low", num(field(study, e.low)));
+            sheet.datum("high", num(field(study, e.high)));
+            sheet.end();
+        }
+        sheet.end();
     }
 
     // The residual variances compared by their ratio, the larger over the smaller.
@@ -116,30 +137,47 @@ int runLines(const Options& options) {
     const bool firstLarger = s1 >= s2;
     const double ratio = firstLarger ? s1 / s2 : s2 / s1;
     const double ratioP = std::fmin(1.0, 2 * fisherUpperTail(ratio, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2));
-    std::printf("\nF (s²1 / s²2) = %s, p = %s\n", precise(ratio).c_str(), precise(ratioP).c_str());
+    sheet.line("F (s²1 / s²2) = " + precise(ratio) + ", p = " + precise(ratioP));
+    sheet.begin("residual_variances");
+    sheet.datum("f", exact(ratio));
+    sheet.datum("p", exact(ratioP));
+    sheet.end();
     if (ratioP < settings.alpha) {
-        std::printf("%s %s\n%s\n", L(1).c_str(), L(11).c_str(), L(2).c_str());
+        sheet.line(L(1) + " " + L(11));
+        sheet.line(L(2));
         conditionsMet = false;
     }
-    std::printf("%s\n", conditionsMet ? L(22).c_str() : L(23).c_str());
+    sheet.line(conditionsMet ? L(22) : L(23));
+    sheet.flag("conditions_met", conditionsMet);
 
     const Comparison comparisons[] = {{30, 14}, {43, 18}, {56, 13}};
     const int32_t studyCodes[] = {7, 5, 0};
+    const char* keys[] = {"slopes", "intercepts", "correlations"};
     for (std::size_t c = 0; c < 3; ++c) {
         const int at = comparisons[c].first;
         const double z = field(0, comparisons[c].code);
         const double p = 2 * (1 - normalCdf(z));
-        std::printf("\n%s\n%s\n  %s\n  %s\n%s\n", L(at).c_str(), L(at + 1).c_str(), L(at + 2).c_str(),
-                    L(at + 3).c_str(), L(at + 4).c_str());
+        sheet.line();
+        sheet.begin(keys[c]);
+        for (int k = 0; k < 2; ++k) sheet.line(L(at + k));
+        for (int k = 2; k < 4; ++k) sheet.line("  " + L(at + k));
+        sheet.line(L(at + 4));
         for (int32_t study = 0; study < 2; ++study)
-            std::printf("  %s%d : %s\n", L(at + 5).c_str(), study + 1, precise(field(study, studyCodes[c])).c_str());
-        std::printf("  %s z = %s\n  p = %s\n%s\n", L(at + 6).c_str(), precise(z).c_str(), precise(p).c_str(),
-                    L(at + 7).c_str());
-        if (p < settings.alpha)
-            std::printf("  %s\n  %s\n  %s%s\n", L(at + 10).c_str(), L(at + 11).c_str(), L(at + 12).c_str(),
-                        precise(p).c_str());
-        else
-            std::printf("  %s%s\n  %s\n", L(at + 8).c_str(), number(settings.alpha).c_str(), L(at + 9).c_str());
+            labelled("study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
+                exact(field(study, studyCodes[c])));
+        labelled("z", L(at + 6) + " z = ", exact(z));
+        labelled("p", "p = ", exact(p));
+        sheet.line(L(at + 7));
+        sheet.flag("h0_rejected", p < settings.alpha);
+        if (p < settings.alpha) {
+            sheet.line("  " + L(at + 10));
+            sheet.line("  " + L(at + 11));
+            sheet.line("  " + L(at + 12) + precise(p));
+        } else {
+            sheet.line("  " + L(at + 8) + number(settings.alpha));
+            sheet.line("  " + L(at + 9));
+        }
+        sheet.end();
     }
     return 0;
 }

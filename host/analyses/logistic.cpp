@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
+#include "../notes.h"
 #include "../texts.h"
 
 namespace host {
@@ -29,7 +32,7 @@ double threshold(const Options& options, const char* flag, double fallback) {
     const std::string text = optionValue(options, flag);
     if (text.empty()) return fallback;
     const std::optional<double> v = numberIn(text, '.');
-    if (!v || !(*v > 0 && *v < 1)) throw std::runtime_error(std::string(flag) + " takes a probability between 0 and 1");
+    if (!v || !(*v > 0 && *v < 1)) throw UsageError(std::string(flag) + " takes a probability between 0 and 1");
     return *v;
 }
 
@@ -41,7 +44,8 @@ struct Rows {
 };
 
 // The rows where the response and every quantitative cell hold a number and every
-// categorical cell is filled.
+// categorical cell is filled; the rows dropped where one of those cells is filled are
+// noted.
 Rows completeRows(const Table& table, const std::string& response, const std::vector<std::string>& quantitative,
                   const std::vector<std::string>& categorical) {
     const Column& y = columnNamed(table, response);
@@ -53,16 +57,21 @@ Rows completeRows(const Table& table, const std::string& response, const std::ve
     rows.quantitative.resize(quantitative.size());
     rows.categorical.resize(categorical.size());
     std::vector<double> values(numeric.size());
-    for (std::size_t r = 0; r < y.cells.size(); ++r) {
-        if (!rowNumbers(numeric, r, table.separator, values)) continue;
-        bool filled = true;
-        for (const Column* c : codes) filled = filled && r < c->cells.size() && !c->cells[r].empty();
-        if (!filled) continue;
+    std::vector<const Column*> named = numeric;
+    named.insert(named.end(), codes.begin(), codes.end());
+    const std::size_t filled = filledRows(named);
+    for (std::size_t r = 0; r < filled; ++r) {
+        bool coded = true;
+        for (const Column* c : codes) coded = coded && r < c->cells.size() && !c->cells[r].empty();
+        if (!coded || !rowNumbers(numeric, r, table.separator, values)) continue;
         rows.response.push_back(values[0]);
         for (std::size_t j = 0; j < quantitative.size(); ++j) rows.quantitative[j].push_back(values[j + 1]);
         for (std::size_t j = 0; j < codes.size(); ++j) rows.categorical[j].push_back(codes[j]->cells[r]);
         rows.line.push_back(r + 1);
     }
+    std::vector<std::string> names;
+    for (const Column* c : named) names.push_back(c->name);
+    noteSkippedRows(filled - rows.response.size(), names);
     return rows;
 }
 
@@ -71,7 +80,7 @@ int runLogistic(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     const std::string categories = optionValue(options, "--categorical");
     if (options.args.empty() || response.empty() || (columns.empty() && categories.empty()))
-        throw std::runtime_error(
+        throw UsageError(
             "usage: ztk logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
             "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]");
     const double alpha = analysisSettings(options).alpha;
@@ -98,11 +107,11 @@ int runLogistic(const Options& options) {
 
     for (double y : rows.response)
         if (y != 0 && y != 1) {
-            std::printf("%s\n%s\n%s\n", D(92).c_str(), D(22).c_str(), D(62).c_str());
+            for (int at : {92, 22, 62}) report().line(D(at));
             return 1;
         }
     if (stepwise && k < 2) {
-        std::printf("%s\n%s\n", D(92).c_str(), D(39).c_str());
+        for (int at : {92, 39}) report().line(D(at));
         return 1;
     }
     if (n <= k + 1) throw std::runtime_error("too few complete rows for this number of variables");
@@ -132,7 +141,12 @@ int runLogistic(const Options& options) {
         for (const auto& m : modalities) initTabMod(m.first.c_str(), slot++, c + 1);
     }
 
-    std::printf("%s\n\n%s%s\n%s1\n", L(stepwise ? 2 : 1).c_str(), L(23).c_str(), response.c_str(), L(24).c_str());
+    Report& sheet = report();
+    sheet.line(L(stepwise ? 2 : 1));
+    sheet.line();
+    sheet.line(L(23) + response);
+    sheet.datum("response", response);
+    sheet.line(L(24) + "1");
     std::vector<std::string> model = names;
     if (stepwise) {
         base.bind<void(ZTK_CALL*)(int32_t, int32_t, double, double)>("StepwiseLogistic")(nQuant, nQual, pEnter, pRemove);
@@ -144,39 +158,51 @@ int runLogistic(const Options& options) {
         char enterText[64], removeText[64];
         std::snprintf(enterText, sizeof enterText, "p-value d'entrée < %g", pEnter);
         std::snprintf(removeText, sizeof removeText, "p-value de sortie > %g", pRemove);
-        Grid grid = {{L(26), L(27), "p", L(29), "p"}};
+        std::vector<Row> grid = {{L(26), L(27), "p", L(29), "p"}};
         for (int32_t s = 0; s < steps; ++s) {
             const int32_t e = entered(s), r = removal(s);
-            grid.push_back({std::to_string(s), nameOf(e), e >= 0 ? precise(pValue(s, e)) : "-", nameOf(r),
-                            r >= 0 ? precise(pValue(s, r)) : "-"});
+            grid.push_back({whole(s), nameOf(e), e >= 0 ? exact(pValue(s, e)) : Cell("-"), nameOf(r),
+                            r >= 0 ? exact(pValue(s, r)) : Cell("-")});
         }
-        std::printf("\n");
-        printGrid(L(25) + " (" + enterText + " ; " + removeText + ")", grid);
-        Grid candidates = {{L(26)}};
-        for (const auto& name : names) candidates[0].push_back(name);
+        sheet.line();
+        sheet.table("steps", L(25) + " (" + enterText + " ; " + removeText + ")",
+                    {"step", "entered", "entered_p", "removed", "removed_p"}, grid);
+        // The columns of the candidates' p-values are keyed by the position of the variable, from 1.
+        std::vector<Row> candidates = {{L(26)}};
+        std::vector<std::string> candidateKeys = {"step"};
+        for (const auto& name : names) {
+            candidates[0].push_back(name);
+            candidateKeys.push_back(std::to_string(candidateKeys.size()));
+        }
         for (int32_t s = 0; s < steps; ++s) {
-            std::vector<std::string> line = {std::to_string(s)};
+            Row line = {whole(s)};
             for (int32_t j = 0; j < k; ++j) {
                 const double p = pValue(s, j);
-                line.push_back(p < 0 ? "-" : precise(p));
+                line.push_back(p < 0 ? Cell("-") : exact(p));
             }
             candidates.push_back(line);
         }
-        printGrid("p (" + L(16) + ")", candidates);
+        sheet.table("candidates", "p (" + L(16) + ")", candidateKeys, candidates);
         model.clear();
         for (int32_t s = 0; s + 1 < steps; ++s)
             if (entered(s) >= 0) model.push_back(names.at(static_cast<std::size_t>(entered(s))));
-        std::printf("\n%s %zu\n", L(3).c_str(), model.size());
+        sheet.line();
+        sheet.value("variables_in_model", L(3), whole(static_cast<int64_t>(model.size())), 0, 0);
     } else {
         base.bind<void(ZTK_CALL*)(int32_t, int32_t)>("PreLogistic")(nQuant, nQual);
     }
     const auto m = static_cast<int32_t>(model.size());
     const int32_t iterations = base.bind<int32_t(ZTK_CALL*)()>("retLogNonConverge")();
     if (iterations == 0) {
-        std::printf("\n%s\n%s\n", D(92).c_str(), D(93).c_str());
+        sheet.line();
+        for (int at : {92, 93}) sheet.line(D(at));
         return 1;
     }
-    if (iterations >= 24) std::printf("\n%s : %s\n", D(92).c_str(), D(93).c_str());
+    if (iterations >= 24) {
+        sheet.line();
+        sheet.line(D(92) + " : " + D(93));
+    }
+    sheet.flag("converged", iterations < 24);
 
     const auto beta = base.bind<Indexed>("retLogBeta");
     const auto se = base.bind<Indexed>("retLogSeBeta");
@@ -184,36 +210,66 @@ int runLogistic(const Options& options) {
     const auto odds = base.bind<Indexed>("retOddR");
     const auto upper = base.bind<Indexed>("retICS_OR");
     const auto lower = base.bind<Indexed>("retICI_OR");
-    Grid coefficients = {{L(37), L(38), L(39), L(40), L(41), L(42), L(43)}};
+    std::vector<Row> coefficients = {{L(37), L(38), L(39), L(40), L(41), L(42), L(43)}};
     for (int32_t j = 0; j <= m; ++j) {
         const double z = wald(j);
-        coefficients.push_back({j == 0 ? L(44) : model.at(static_cast<std::size_t>(j - 1)), precise(beta(j)), precise(se(j)),
-                                precise(z), precise(2 * normalCdf(-std::fabs(z))), number(odds(j)),
+        coefficients.push_back({j == 0 ? L(44) : model.at(static_cast<std::size_t>(j - 1)), exact(beta(j)), exact(se(j)),
+                                exact(z), exact(2 * normalCdf(-std::fabs(z))), num(odds(j)),
                                 interval(lower(j), upper(j))});
     }
-    std::printf("\n%s\n%s\n", L(32).c_str(), L(33).c_str());
-    printGrid(L(34), coefficients);
+    sheet.line();
+    sheet.line(L(32));
+    sheet.line(L(33));
+    // The text and csv sheets show the estimates as a table, json as one item per coefficient.
+    if (sheet.format() != Format::json) sheet.table("coefficients", L(34), {}, coefficients);
+    const char* estimateKeys[] = {"estimate", "se", "wald", "p", "odds_ratio"};
+    for (int32_t j = 0; j <= m; ++j) {
+        const auto& row = coefficients[static_cast<std::size_t>(j + 1)];
+        sheet.beginItem("coefficients");
+        sheet.datum("name", j == 0 ? Cell("intercept") : row[0]);
+        for (std::size_t c = 0; c < 5; ++c) sheet.datum(estimateKeys[c], row[c + 1]);
+        sheet.datum("odds_ratio_low", num(lower(j)));
+        sheet.datum("odds_ratio_high", num(upper(j)));
+        sheet.end();
+    }
 
     const double logLik = base.bind<Plain>("retLL")(), g = base.bind<Plain>("retLogGLR")();
     const double lrP = base.bind<Plain>("retLogPLR")();
-    std::printf("\n%s\n  %s\n  %s\n  %s%s%s\n  %s%s%s\n  %s%s\n  %s%d\n  p = %s\n", L(56).c_str(), L(57).c_str(),
-                L(58).c_str(), L(59).c_str(), L(60).c_str(), precise(logLik - g / 2).c_str(), L(61).c_str(), L(60).c_str(),
-                precise(logLik).c_str(), L(62).c_str(), precise(g).c_str(), L(63).c_str(), m, precise(lrP).c_str());
-    std::printf("%s\n  %s\n", L(64).c_str(), (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)).c_str());
+    sheet.line();
+    sheet.begin("likelihood_ratio");
+    sheet.line(L(56));
+    sheet.line("  " + L(57));
+    sheet.line("  " + L(58));
+    labelled("null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
+    labelled("log_likelihood", L(61) + L(60), exact(logLik));
+    labelled("statistic", L(62), exact(g));
+    labelled("df", L(63), whole(m));
+    labelled("p", "p = ", exact(lrP));
+    sheet.line(L(64));
+    sheet.line("  " + (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)));
+    sheet.flag("h0_rejected", m > 0 && lrP < alpha);
+    sheet.end();
 
     // Ten groups of ceil(n / 10) observations: those that hold one count.
     const int32_t size = (n + 9) / 10, groups = std::min(10, (n + size - 1) / size);
     const int32_t ndf = n - m - 1;
     const double chi2P = base.bind<Plain>("retLogChi2p")(), devP = base.bind<Plain>("retLogDevp")();
     const double hlP = base.bind<Plain>("retLogHosmerLemeshowp")();
-    Grid fit = {{L(73), L(74), L(75), L(76)},
-                {L(77), precise(base.bind<Plain>("retLogChi2")()), std::to_string(ndf), precise(chi2P)},
-                {L(78), precise(base.bind<Plain>("retLogDev")()), std::to_string(ndf), precise(devP)},
-                {L(79), precise(base.bind<Plain>("retLogHosmerLemeshow")()), std::to_string(groups - 2), precise(hlP)}};
-    std::printf("\n%s\n%s\n  %s\n  %s\n", L(69).c_str(), L(70).c_str(), L(71).c_str(), L(72).c_str());
-    printGrid("", fit);
+    const std::vector<Row> fit = {
+        {L(73), L(74), L(75), L(76)},
+        {L(77), exact(base.bind<Plain>("retLogChi2")()), whole(ndf), exact(chi2P)},
+        {L(78), exact(base.bind<Plain>("retLogDev")()), whole(ndf), exact(devP)},
+        {L(79), exact(base.bind<Plain>("retLogHosmerLemeshow")()), whole(groups - 2), exact(hlP)}};
+    sheet.line();
+    sheet.line(L(69));
+    sheet.line(L(70));
+    sheet.line("  " + L(71));
+    sheet.line("  " + L(72));
+    sheet.table("fit", "", {"test", "statistic", "df", "p"}, fit);
     const bool rejected = chi2P < alpha || devP < alpha || hlP < alpha;
-    std::printf("%s\n  %s\n", L(80).c_str(), (rejected ? L(82) + alphaText : L(81)).c_str());
+    sheet.line(L(80));
+    sheet.line("  " + (rejected ? L(82) + alphaText : L(81)));
+    sheet.flag("fit_rejected", rejected);
 
     // The groups of the Hosmer-Lemeshow test: observations by ascending fitted
     // probability, ties in observation order.
@@ -221,7 +277,7 @@ int runLogistic(const Options& options) {
     std::vector<std::pair<double, int32_t>> ranked;
     for (int32_t i = 0; i < n; ++i) ranked.emplace_back(fitted(i), i);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Grid deciles = {{L(84), L(85), L(86) + " " + L(88), L(86) + " " + L(89), L(87) + " " + L(88), L(87) + " " + L(89), L(90)}};
+    std::vector<Row> deciles = {{L(84), L(85), L(86) + " " + L(88), L(86) + " " + L(89), L(87) + " " + L(88), L(87) + " " + L(89), L(90)}};
     for (int32_t r = 0; r < groups; ++r) {
         double o1 = 0, e1 = 0, members = 0;
         for (int32_t i = r * size; i < std::min(n, (r + 1) * size); ++i) {
@@ -230,17 +286,18 @@ int runLogistic(const Options& options) {
             e1 += p;
             members += 1;
         }
-        deciles.push_back({std::to_string(r + 1), number(members), number(o1), number(e1), number(members - o1),
-                           number(members - e1), number(e1 / members)});
+        deciles.push_back({whole(r + 1), num(members), num(o1), num(e1), num(members - o1), num(members - e1),
+                           num(e1 / members)});
     }
-    printGrid(L(83), deciles);
+    sheet.table("hosmer_lemeshow", L(83),
+                {"group", "n", "observed_1", "expected_1", "observed_0", "expected_0", "mean_probability"}, deciles);
 
     if (hasOption(options, "--diagnostics")) {
         const char* measures[] = {"retLogYCalc", "retLogRes", "retLogStdRes", "retLogLev", "retLogDeltaChi2",
                                   "retLogDeltaDev", "retLogDeltaBeta"};
         std::vector<Indexed> measure;
         for (const char* name : measures) measure.push_back(base.bind<Indexed>(name));
-        Grid diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
+        std::vector<Row> diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
         int outliers = 0, influential = 0;
         const double leverageLimit = 2.0 * (m + 1) / n;
         for (int32_t i = 0; i < n; ++i) {
@@ -250,14 +307,18 @@ int runLogistic(const Options& options) {
             const bool outlier = std::fabs(measure[2](i)) > 2, influent = measure[3](i) > leverageLimit;
             outliers += outlier;
             influential += influent;
-            diagnostics.push_back({std::to_string(rows.line[static_cast<std::size_t>(i)]), number(y), number(p),
-                                   number(pearson), number(measure[2](i)) + (outlier ? " *" : ""),
-                                   number(measure[3](i)) + (influent ? " +" : ""), number(measure[4](i)),
-                                   number(measure[5](i)), number(measure[6](i))});
+            diagnostics.push_back({whole(static_cast<int64_t>(rows.line[static_cast<std::size_t>(i)])), num(y), num(p),
+                                   num(pearson), Cell(number(measure[2](i)) + (outlier ? " *" : ""), measure[2](i)),
+                                   Cell(number(measure[3](i)) + (influent ? " +" : ""), measure[3](i)),
+                                   num(measure[4](i)), num(measure[5](i)), num(measure[6](i))});
         }
-        std::printf("\n");
-        printGrid(L(91), diagnostics);
-        std::printf("  * %s : %d\n  + %s : %d\n", L(13).c_str(), outliers, L(14).c_str(), influential);
+        sheet.line();
+        sheet.table("diagnostics", L(91),
+                    {"row", "observed", "probability", "pearson_residual", "studentized", "leverage", "delta_chi2",
+                     "delta_deviance", "delta_beta"},
+                    diagnostics);
+        sheet.value("outliers", "* " + L(13) + " :", whole(outliers), 0);
+        sheet.value("influential", "+ " + L(14) + " :", whole(influential), 0);
     }
     return 0;
 }

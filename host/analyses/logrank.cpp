@@ -2,7 +2,6 @@
 // Mantel, Peto, Gehan-Breslow and Peto-Prentice forms, with the relative risks) or of
 // several groups (U' V^-1 U with k - 1 degrees of freedom), from ZTKMed; the host gives
 // the chi-square p-values.
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
@@ -19,7 +18,7 @@ int runLogRank(const Options& options) {
     const char* usage = "usage: ztk logrank FILE.csv --time T --status S --group G [--event E]";
     const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status"),
                       group = optionValue(options, "--group");
-    if (options.args.empty() || time.empty() || status.empty() || group.empty()) throw std::runtime_error(usage);
+    if (options.args.empty() || time.empty() || status.empty() || group.empty()) throw UsageError(usage);
     const std::string event = optionOr(options.args, "--event", "1");
     const SurvivalGroups groups = survivalGroups(readCsv(options.args[0]), time, status, group);
     const auto k = static_cast<int32_t>(groups.names.size());
@@ -40,28 +39,40 @@ int runLogRank(const Options& options) {
     const std::vector<std::string> text = readTextSet(texts, k == 2 ? "LogRankKM" : "CompSurvieKM");
     const auto entry = [&](std::size_t n) { return text.at(n - 1); };
     const std::string kText = std::to_string(k);
-    if (k == 2)
-        std::printf("%s\n%s%s)  %s %s = %s\n\n%s\n  %s\n  %s\n\n", entry(1).c_str(), entry(2).c_str(), time.c_str(),
-                    entry(3).c_str(), status.c_str(), event.c_str(), entry(4).c_str(), entry(5).c_str(), entry(6).c_str());
-    else
-        std::printf("%s\n%s %d\n%s%s)  %s %s = %s\n\n%s\n  %s%s%s\n  %s%s%s\n\n", entry(1).c_str(), entry(2).c_str(), k,
-                    entry(3).c_str(), time.c_str(), entry(4).c_str(), status.c_str(), event.c_str(), entry(5).c_str(),
-                    entry(6).c_str(), kText.c_str(), entry(7).c_str(), entry(8).c_str(), kText.c_str(), entry(9).c_str());
+    Report& sheet = report();
+    sheet.line(entry(1));
+    if (k == 2) {
+        sheet.line(entry(2) + time + ")  " + entry(3) + " " + status + " = " + event);
+        sheet.line();
+        sheet.line(entry(4));
+        sheet.line("  " + entry(5));
+        sheet.line("  " + entry(6));
+    } else {
+        sheet.line(entry(2) + " " + kText);
+        sheet.line(entry(3) + time + ")  " + entry(4) + " " + status + " = " + event);
+        sheet.line();
+        sheet.line(entry(5));
+        sheet.line("  " + entry(6) + kText + entry(7));
+        sheet.line("  " + entry(8) + kText + entry(9));
+    }
+    sheet.line();
+    sheet.datum("group_count", whole(k));
     // Observed and expected events of every group, from the merged table.
     initMatHet(k);
     mergeHet(rows, k, 0);
     const std::string subjectsHead = entry(21), deathsHead = entry(22);
-    Grid grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
+    std::vector<Row> grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
     for (int32_t g = 0; g < k; ++g) {
         double o = 0, e = 0;
         for (int32_t r = 0; r < rows; ++r) {
             o += fieldHet(5, r, g);
             e += fieldHet(7, r, g);
         }
-        grid.push_back({groups.names[static_cast<std::size_t>(g)], std::to_string(groups.times[static_cast<std::size_t>(g)].size()),
-                        number(o), number(e), number(o / e), number(ratioHet(0, g, rows))});
+        grid.push_back({groups.names[static_cast<std::size_t>(g)],
+                        whole(static_cast<int64_t>(groups.times[static_cast<std::size_t>(g)].size())), num(o), num(e),
+                        num(o / e), num(ratioHet(0, g, rows))});
     }
-    printGrid(group, grid);
+    sheet.table("groups", group, {"name", "subjects", "deaths", "expected", "observed_over_expected", "relative_risk"}, grid);
 
     // The critical p of the conclusions and of the limit chi-squares: --alpha or the settings.
     const double level = analysisSettings(options).alpha;
@@ -70,34 +81,47 @@ int runLogRank(const Options& options) {
         const auto stat = med.bind<double(ZTK_CALL*)(int32_t)>("Med_RetLgRk");
         const auto rr = med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_RetRR2");
         merge(event.c_str(), event.c_str(), rows, tableRows[0], tableRows[1], 0);
-        Grid tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
+        std::vector<Row> tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
         for (int32_t kind = 1; kind <= 4; ++kind) {
             const double chi2 = stat(kind);
-            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), precise(chi2), precise(chiSquareUpperTail(chi2, 1)),
-                             number(chiSquareQuantileUpper(level, 1)), number(rr(rows, kind))});
+            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), exact(chi2), exact(chiSquareUpperTail(chi2, 1)),
+                             num(chiSquareQuantileUpper(level, 1)), num(rr(rows, kind))});
         }
-        printGrid(entry(7), tests);
+        sheet.table("tests", entry(7), {"test", "chi2", "p", "critical", "relative_risk"}, tests);
         const bool rejected = chiSquareUpperTail(stat(1), 1) < level;
-        if (rejected)
-            std::printf("%s\n  %s\n  %s%s\n", entry(16).c_str(), entry(17).c_str(), entry(18).c_str(), number(level).c_str());
-        else
-            std::printf("%s\n  %s%s\n  %s\n", entry(16).c_str(), entry(19).c_str(), number(level).c_str(), entry(20).c_str());
+        sheet.line(entry(16));
+        if (rejected) {
+            sheet.line("  " + entry(17));
+            sheet.line("  " + entry(18) + number(level));
+        } else {
+            sheet.line("  " + entry(19) + number(level));
+            sheet.line("  " + entry(20));
+        }
+        sheet.flag("h0_rejected", rejected);
     } else {
         const double chi2 = statHet(k, rows);
+        sheet.line(entry(10));
         if (chi2 == 9999.0) {
-            std::printf("%s\n  matrice de covariance singulière : statistique non définie\n", entry(10).c_str());
+            sheet.line("  matrice de covariance singulière : statistique non définie");
+            sheet.flag("defined", false);
             return 0;
         }
         const double df = k - 1, p = chiSquareUpperTail(chi2, df);
-        std::printf("%s\n  %s%s  ddl %s  p %s\n  %s%s\n\n", entry(10).c_str(), padded(entry(11), 16).c_str(),
-                    precise(chi2).c_str(), number(df).c_str(), precise(p).c_str(), padded(entry(12), 16).c_str(),
-                    number(chiSquareQuantileUpper(level, df)).c_str());
-        if (p < level)
-            std::printf("%s\n  %s\n  %s%s%s%s\n", entry(14).c_str(), entry(15).c_str(), entry(16).c_str(), kText.c_str(),
-                        entry(17).c_str(), number(level).c_str());
-        else
-            std::printf("%s\n  %s\n  %s%s%s\n", entry(14).c_str(), entry(18).c_str(), entry(19).c_str(), kText.c_str(),
-                        entry(20).c_str());
+        sheet.line("  " + padded(entry(11), 16) + precise(chi2) + "  ddl " + number(df) + "  p " + precise(p));
+        sheet.datum("chi2", exact(chi2));
+        sheet.datum("df", num(df));
+        sheet.datum("p", exact(p));
+        sheet.value("critical", entry(12), num(chiSquareQuantileUpper(level, df)), 16);
+        sheet.line();
+        sheet.line(entry(14));
+        if (p < level) {
+            sheet.line("  " + entry(15));
+            sheet.line("  " + entry(16) + kText + entry(17) + number(level));
+        } else {
+            sheet.line("  " + entry(18));
+            sheet.line("  " + entry(19) + kText + entry(20));
+        }
+        sheet.flag("h0_rejected", p < level);
     }
     return 0;
 }

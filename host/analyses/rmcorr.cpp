@@ -3,12 +3,12 @@
 // adjacent). The library rewrites the pairs first, by Poon's treatment when every
 // subject has two measures or more and by the subject means otherwise; the simple
 // regression then runs on the rewritten pairs. Labels come from RCP1 and RCP2.
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../csv.h"
 #include "../distributions.h"
+#include "../fit_sheet.h"
 #include "../format.h"
 #include "../grouping.h"
 #include "../normality.h"
@@ -25,11 +25,12 @@ int runRmcorr(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
     const std::string subjectColumn = optionValue(options, "--subjects");
     if (options.args.empty() || columns.empty() || subjectColumn.empty())
-        throw std::runtime_error("usage: ztk rmcorr FILE.csv --columns Y,X --subjects S");
+        throw UsageError("usage: ztk rmcorr FILE.csv --columns Y,X --subjects S");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw std::runtime_error("--columns names Y then X");
+    if (names.size() != 2) throw UsageError("--columns names Y then X");
     const Table table = readCsv(options.args[0]);
     const std::vector<LabelledGroup> subjects = groupedColumns(table, columns, subjectColumn);
+    noteGroupedRows(table, columns, subjectColumn, subjects);
 
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
@@ -80,18 +81,26 @@ int runRmcorr(const Options& options) {
     const double a = value("Reta"), b = value("Retb"), rAdj = value("RetRaj");
     const double p = 2 * studentUpperTail(t, n - 2);
 
-    std::printf("%s\n\n%s%s / %s\n%s%s\n  %d%s\n  %s\n", L(1).c_str(), L(3).c_str(), names[0].c_str(), names[1].c_str(),
-                L(4).c_str(), everyRepeated ? L(5).c_str() : L(6).c_str(), S, P(18).c_str(),
-                everyRepeated ? P(19).c_str() : (P(20) + "\n  " + P(21)).c_str());
-    std::printf("\n%s\n  %s", L(8).c_str(), padded("", 16).c_str());
-    for (int c = 9; c <= 12; ++c) std::printf("%s", padded(L(c), 16).c_str());
-    std::printf("\n");
+    Report& sheet = report();
+    sheet.line(L(1));
+    sheet.line();
+    sheet.line(L(3) + names[0] + " / " + names[1]);
+    sheet.line(L(4) + (everyRepeated ? L(5) : L(6)));
+    sheet.datum("treatment", everyRepeated ? "poon" : "subject_means");
+    sheet.datum("subjects", whole(S));
+    sheet.line("  " + std::to_string(S) + P(18));
+    sheet.line("  " + P(everyRepeated ? 19 : 20));
+    if (!everyRepeated) sheet.line("  " + P(21));
+    sheet.line();
+    std::vector<Row> rows{{""}};
+    for (int c = 9; c <= 12; ++c) rows[0].push_back(L(c));
     const char* stats[] = {"RetM", "RetSd", "RetMed"};
     for (int32_t v = 0; v < 2; ++v) {
-        std::printf("  %s%s", padded(names[static_cast<std::size_t>(v)], 16).c_str(), padded(std::to_string(n), 16).c_str());
-        for (const char* stat : stats) std::printf("%s", padded(number(base.bind<ByIndex>(stat)(v)), 16).c_str());
-        std::printf("\n");
+        Row row{names[static_cast<std::size_t>(v)], whole(n)};
+        for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(v)));
+        rows.push_back(std::move(row));
     }
+    sheet.table("variables", L(8), {"name", "n", "mean", "sd", "median"}, rows);
 
     bool conditionsMet = true;
     const struct {
@@ -99,33 +108,48 @@ int runRmcorr(const Options& options) {
         const std::string& name;
         int tooFew, rejected;
     } checks[] = {{normalY, names[0], 26, 27}, {normalX, names[1], 22, 25}};
-    std::printf("\n");
     for (const auto& c : checks) {
+        sheet.beginItem("normality");
+        normalityRecord(c.name, c.normality);
         if (!c.normality.tested) {
-            std::printf("%s %s\n%s\n", P(24).c_str(), P(c.tooFew).c_str(), P(23).c_str());
+            sheet.line(P(24) + " " + P(c.tooFew));
+            sheet.line(P(23));
+            sheet.end();
             continue;
         }
-        std::printf("%s %s = %s (5 %% : %s)\n", c.name.c_str(), c.normality.test, precise(c.normality.statistic).c_str(),
-                    number(c.normality.critical).c_str());
+        sheet.line(c.name + " " + c.normality.test + " = " + precise(c.normality.statistic) + " (5 % : " +
+                   number(c.normality.critical) + ")");
         if (c.normality.rejected) {
-            std::printf("%s %s\n%s\n", P(24).c_str(), P(c.rejected).c_str(), P(23).c_str());
+            sheet.line(P(24) + " " + P(c.rejected));
+            sheet.line(P(23));
             conditionsMet = false;
         }
+        sheet.end();
     }
 
-    std::printf("\n%s\n  %s\n  %s\n\n%s\n  r %s%s\n  %s%s\n  %s%d\n  p = %s\n  %s%s%s ; %s\n  r² %s%s\n  r² %s%s\n",
-                L(41).c_str(), L(42).c_str(), L(43).c_str(), L(44).c_str(), L(45).c_str(), precise(r).c_str(),
-                L(46).c_str(), precise(t).c_str(), L(47).c_str(), n - 2, precise(p).c_str(), L(57).c_str(),
-                L(58).c_str(), precise(rLow).c_str(), precise(rHigh).c_str(), L(59).c_str(), precise(r * r).c_str(),
-                L(60).c_str(), precise(rAdj).c_str());
-    std::printf("  %sY = %s X + %s\n", L(32).c_str(), precise(a).c_str(), precise(b).c_str());
+    sheet.line();
+    sheet.line(L(41));
+    sheet.line("  " + L(42));
+    sheet.line("  " + L(43));
+    sheet.line();
+    printPearsonTest(label, {r, t, p, rLow, rHigh, rAdj, n - 2});
+    sheet.line("  " + L(32) + "Y = " + precise(a) + " X + " + precise(b));
+    sheet.datum("slope", exact(a));
+    sheet.datum("intercept", exact(b));
 
-    std::printf("\n%s%s\n  %s\n", L(48).c_str(), L(1).c_str(), conditionsMet ? L(49).c_str() : L(50).c_str());
-    if (p < settings.alpha)
-        std::printf("  %s\n  %s\n  %s%s\n", L(53).c_str(), r > 0 ? L(54).c_str() : L(55).c_str(), L(56).c_str(),
-                    precise(p).c_str());
-    else
-        std::printf("  %s%s\n  %s\n", L(51).c_str(), number(settings.alpha).c_str(), L(52).c_str());
+    sheet.line();
+    sheet.line(L(48) + L(1));
+    sheet.line("  " + L(conditionsMet ? 49 : 50));
+    sheet.flag("conditions_met", conditionsMet);
+    sheet.flag("h0_rejected", p < settings.alpha);
+    if (p < settings.alpha) {
+        sheet.line("  " + L(53));
+        sheet.line("  " + L(r > 0 ? 54 : 55));
+        sheet.line("  " + L(56) + precise(p));
+    } else {
+        sheet.line("  " + L(51) + number(settings.alpha));
+        sheet.line("  " + L(52));
+    }
     return 0;
 }
 

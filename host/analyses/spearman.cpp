@@ -1,7 +1,6 @@
 // ztk spearman: Spearman's rank correlation of two paired numeric columns (the rows
 // where both are filled), computed by spearman() of rank_tests.h: rho, its normal score
 // rho sqrt(n - 1), the 95 % interval, and for 5 to 10 pairs the tabulated critical values.
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
@@ -26,10 +25,10 @@ enum Label {
 int runSpearman(const Options& options) {
     const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk spearman FILE.csv --columns X,Y");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
-    if (series.size() != 2) throw std::runtime_error("--columns names two columns");
+    if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk spearman FILE.csv --columns X,Y");
     const std::vector<std::string> names = namesIn(columns);
+    if (names.size() != 2) throw UsageError("--columns names two columns");
+    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
     const std::vector<std::string> label = readTextSet(texts, "Spearman");
@@ -46,24 +45,43 @@ int runSpearman(const Options& options) {
         rows.push_back({"critical_5", L(kLimit) + "5 %", tabulated(r.lim5, r.lim5 > 0)});
         rows.push_back({"critical_1", L(kLimit) + "1 %", tabulated(r.lim1, r.lim1 > 0)});
     }
-    std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
+    Report& sheet = report();
+    sheet.line(L(kTitle));
+    sheet.line();
+    sheet.line(L(kHypotheses));
+    sheet.line("  " + L(kH0));
+    sheet.line("  " + L(kH1));
+    sheet.line();
     printResults(L(kTestResults) + " : " + names[0] + " et " + names[1], rows);
-    std::printf("\n");
+    sheet.datum("low", num(r.low));
+    sheet.datum("high", num(r.high));
+    sheet.line();
+    sheet.flag("from_table", r.fromTable);
+    sheet.flag("h0_rejected", r.rejected);
     if (r.fromTable) {
-        std::printf("%s\n%s\n%s\n", L(kTooFew).c_str(), L(kToTable).c_str(), L(kTableConclusions).c_str());
-        if (r.rejected)
-            std::printf("  %s\n  %s\n  %s%s\n", L(kAboveLimit).c_str(), L(kRejected).c_str(), L(kLinked).c_str(),
-                        number(kTableAlpha).c_str());
-        else
-            std::printf("  %s%s\n  %s\n  %s\n", L(kBelowLimit).c_str(), number(r.lim5).c_str(), L(kKept).c_str(),
-                        L(kNotLinked).c_str());
+        sheet.line(L(kTooFew));
+        sheet.line(L(kToTable));
+        sheet.line(L(kTableConclusions));
+        if (r.rejected) {
+            sheet.line("  " + L(kAboveLimit));
+            sheet.line("  " + L(kRejected));
+            sheet.line("  " + L(kLinked) + number(kTableAlpha));
+        } else {
+            sheet.line("  " + L(kBelowLimit) + number(r.lim5));
+            sheet.line("  " + L(kKept));
+            sheet.line("  " + L(kNotLinked));
+        }
     } else {
-        std::printf("%s\n%s\n", L(kConclusions).c_str(), L(kEnough).c_str());
-        if (r.rejected)
-            std::printf("  %s\n  %s\n  %s%s\n", L(kTRejected).c_str(), L(r.rho > 0 ? kPositive : kNegative).c_str(),
-                        L(kThreshold).c_str(), number(r.p).c_str());
-        else
-            std::printf("  %s%s\n  %s\n", L(kTKept).c_str(), number(settings.alpha).c_str(), L(kTNotLinked).c_str());
+        sheet.line(L(kConclusions));
+        sheet.line(L(kEnough));
+        if (r.rejected) {
+            sheet.line("  " + L(kTRejected));
+            sheet.line("  " + L(r.rho > 0 ? kPositive : kNegative));
+            sheet.line("  " + L(kThreshold) + number(r.p));
+        } else {
+            sheet.line("  " + L(kTKept) + number(settings.alpha));
+            sheet.line("  " + L(kTNotLinked));
+        }
     }
     return 0;
 }

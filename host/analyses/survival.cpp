@@ -1,13 +1,14 @@
 // ztk survival: the Kaplan-Meier table (one row per event) or the actuarial table over
 // intervals of a given width of each group, with the cumulative survival and its
 // Greenwood variance, from ZTKMed (Med_ClSurKap, Med_ClSurAct and their accessors).
+// With --svg, the steps of each group with their censored times.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
 #include "../biomedical.h"
+#include "../charts/survival.h"
 #include "../crossing.h"
 #include "../format.h"
 #include "../texts.h"
@@ -24,23 +25,48 @@ struct TableExports {
     double(ZTK_CALL* variance)(int32_t, int32_t);
 };
 
-// headings: time, at risk, censored, deaths, survival and its standard deviation, from
-// the sheet's set.
-void printTable(const TableExports& x, const std::string& title, const std::vector<std::string>& headings, int32_t rows,
-                int32_t g) {
-    Grid grid{{headings[0], headings[1], headings[2], headings[3], headings[4], "Variance (Greenwood)", headings[5]}};
-    for (int32_t r = 0; r < rows; ++r) {
-        const double v = x.variance(r, g);
-        grid.push_back({number(x.time(r, g)), number(x.atRisk(r, g)), number(x.censored(r, g)), number(x.deaths(r, g)),
-                        number(x.survival(r, g)), number(v), number(std::sqrt(v))});
+// The table of group g under its title, as an item of the "groups" list; headings:
+// time, at risk, censored, deaths, survival and its standard deviation, from the
+// sheet's set. Returns the group's curve for the chart.
+charts::SurvivalCurve printTable(const TableExports& x, const SurvivalGroups& groups, std::size_t g,
+                                 const std::vector<std::string>& label, const std::vector<std::string>& headings,
+                                 int32_t rows, const std::string& event) {
+    const auto k = static_cast<int32_t>(g);
+    charts::SurvivalCurve curve{groups.names[g], {}, {}, {}, 0};
+    std::size_t deaths = 0;
+    for (std::size_t i = 0; i < groups.states[g].size(); ++i) {
+        const bool died = groups.states[g][i] == event;
+        deaths += died;
+        if (!died) curve.censored.push_back(groups.times[g][i]);
+        curve.end = std::max(curve.end, groups.times[g][i]);
     }
-    printGrid(title, grid);
+    const std::size_t subjects = groups.times[g].size();
+    Report& sheet = report();
+    sheet.beginItem("groups");
+    sheet.datum("name", groups.names[g]);
+    sheet.datum("subjects", whole(static_cast<int64_t>(subjects)));
+    sheet.datum("deaths", whole(static_cast<int64_t>(deaths)));
+    // Subjects and deaths of the group, under the set's "Nb Sujets :" and "Nb Décès :".
+    const std::string title = groups.names[g] + "  " + label[0] + " " + std::to_string(subjects) + "  " + label[1] + " " +
+                              std::to_string(deaths);
+    std::vector<Row> grid{{headings[0], headings[1], headings[2], headings[3], headings[4], "Variance (Greenwood)", headings[5]}};
+    for (int32_t r = 0; r < rows; ++r) {
+        const double v = x.variance(r, k);
+        grid.push_back({num(x.time(r, k)), num(x.atRisk(r, k)), num(x.censored(r, k)), num(x.deaths(r, k)),
+                        num(x.survival(r, k)), num(v), num(std::sqrt(v))});
+        curve.times.push_back(x.time(r, k));
+        curve.survival.push_back(x.survival(r, k));
+    }
+    sheet.table("table", title, {"time", "at_risk", "censored", "deaths", "survival", "variance", "sd"}, grid);
+    sheet.end();
+    return curve;
 }
 
 int runSurvival(const Options& options) {
-    const char* usage = "usage: ztk survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH]";
+    const char* usage =
+        "usage: ztk survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]";
     const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status");
-    if (options.args.empty() || time.empty() || status.empty()) throw std::runtime_error(usage);
+    if (options.args.empty() || time.empty() || status.empty()) throw UsageError(usage);
     const std::string event = optionOr(options.args, "--event", "1");
     const SurvivalGroups groups = survivalGroups(readCsv(options.args[0]), time, status, optionValue(options, "--group"));
     const Library med("ZTKMed", options.libdir);
@@ -52,26 +78,29 @@ int runSurvival(const Options& options) {
                          med.bind<double(ZTK_CALL*)(int32_t, int32_t)>("Med_RetSurVarS")};
     const std::string widthText = optionValue(options, "--actuarial");
     const Library texts("ZTKFra", options.libdir);
-    // Subjects and deaths of a group, under the set's "Nb Sujets :" and "Nb Décès :".
-    const auto groupTitle = [&](const std::vector<std::string>& label, std::size_t subjects, std::size_t g) {
-        std::size_t deaths = 0;
-        for (const auto& s : groups.states[g]) deaths += s == event;
-        return groups.names[g] + "  " + label[0] + " " + std::to_string(subjects) + "  " + label[1] + " " +
-               std::to_string(deaths);
+    Report& sheet = report();
+    // The chart: the sheet's title, the duration and the survival as its set words them.
+    const auto draw = [&](const std::vector<std::string>& set, int title, int duration, int survival, int censored,
+                          const std::vector<charts::SurvivalCurve>& curves) {
+        if (options.svg.empty()) return;
+        charts::drawSurvivalChart(options.svg, {set[title], set[duration] + time + ")", set[survival], set[censored]}, curves);
     };
     if (widthText.empty()) {
         const std::vector<std::string> km = readTextSet(texts, "SurvieKM");
         const std::vector<int32_t> rows = kaplanMeierTables(med, groups, event);
-        std::printf("%s\n%s%s)  %s %s = %s\n\n", km[3].c_str(), km[4].c_str(), time.c_str(), km[5].c_str(),
-                    status.c_str(), event.c_str());
+        sheet.line(km[3]);
+        sheet.line(km[4] + time + ")  " + km[5] + " " + status + " = " + event);
+        sheet.line();
+        std::vector<charts::SurvivalCurve> curves;
         for (std::size_t g = 0; g < groups.names.size(); ++g)
-            printTable(x, groupTitle({km[6], km[7]}, groups.times[g].size(), g), {km[9], km[10], km[11], km[12], km[13], km[14]},
-                       rows[g], static_cast<int32_t>(g));
+            curves.push_back(printTable(x, groups, g, {km[6], km[7]}, {km[9], km[10], km[11], km[12], km[13], km[14]},
+                                        rows[g], event));
+        draw(km, 3, 4, 27, 11, curves);
         return 0;
     }
     const auto width = numberIn(widthText, '.');
     if (!width || *width < 1 || *width > 1e9 || *width != std::floor(*width))
-        throw std::runtime_error("--actuarial needs a whole interval width of at least 1");
+        throw UsageError("--actuarial needs a whole interval width of at least 1");
     const auto retNPal = med.bind<int32_t(ZTK_CALL*)(double, int32_t)>("Med_RetNPal");
     const auto clSurAct = med.bind<void(ZTK_CALL*)(const char*, double, int32_t, int32_t, int32_t)>("Med_ClSurAct");
     double maxTime = 0;
@@ -79,23 +108,32 @@ int runSurvival(const Options& options) {
     const auto w = static_cast<int32_t>(*width);
     const int32_t intervals = std::max(1, retNPal(maxTime, w));
     const std::vector<std::string> act = readTextSet(texts, "SurvieAct");
-    std::printf("%s\n%s%s)  %s %s = %s\n%s %d  %s %d  %s %s\n\n", act[0].c_str(), act[1].c_str(), time.c_str(),
-                act[2].c_str(), status.c_str(), event.c_str(), act[5].c_str(), intervals, act[6].c_str(), w,
-                act[7].c_str(), number(maxTime).c_str());
+    sheet.line(act[0]);
+    sheet.line(act[1] + time + ")  " + act[2] + " " + status + " = " + event);
+    sheet.line(act[5] + " " + std::to_string(intervals) + "  " + act[6] + " " + std::to_string(w) + "  " + act[7] + " " +
+               number(maxTime));
+    sheet.line();
+    sheet.datum("intervals", whole(intervals));
+    sheet.datum("interval_width", whole(w));
+    sheet.datum("total_duration", num(maxTime));
     for (std::size_t g = 0; g < groups.names.size(); ++g) {
         const auto k = static_cast<int32_t>(g);
         loadMedValues(med, groups.times[g], k);
         loadMedLabels(med, groups.states[g], k);
         clSurAct(event.c_str(), maxTime, w, intervals, k);
     }
+    std::vector<charts::SurvivalCurve> curves;
     for (std::size_t g = 0; g < groups.names.size(); ++g)
-        printTable(x, groupTitle({act[3], act[4]}, groups.times[g].size(), g), {act[8], act[9], act[10], act[11], act[12], act[13]},
-                   intervals, static_cast<int32_t>(g));
+        curves.push_back(printTable(x, groups, g, {act[3], act[4]}, {act[8], act[9], act[10], act[11], act[12], act[13]},
+                                    intervals, event));
+    draw(act, 0, 1, 21, 10, curves);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(survival, "survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH]", runSurvival);
+ZTK_ANALYSIS(survival,
+             "survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]",
+             runSurvival);
 
 }  // namespace host
