@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "errors.h"
 #include "format.h"
 
 namespace host {
@@ -29,10 +30,10 @@ std::pair<std::string, std::string> columnsOption(const std::vector<std::string>
         if (args[a] != "--columns") continue;
         const std::vector<std::string> names = namesIn(args[a + 1]);
         if (names.size() != 2 || names[0].empty() || names[1].empty())
-            throw std::runtime_error("--columns takes two names: --columns A,B");
+            throw UsageError("--columns takes two names: --columns A,B");
         return {names[0], names[1]};
     }
-    throw std::runtime_error("missing --columns A,B");
+    throw UsageError("missing --columns A,B");
 }
 
 Contingency crossColumns(const Library& base, const Table& table, const std::string& rowColumn,

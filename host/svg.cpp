@@ -179,6 +179,13 @@ void Document::save(const std::string& path) const {
     if (!out) throw std::runtime_error("cannot write the chart " + path);
 }
 
+bool PixelSieve::first(double x, double y, std::size_t series) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return true;
+    const auto px = static_cast<uint64_t>(std::lround(std::clamp(x, -1e5, 1e5) + 1e5));
+    const auto py = static_cast<uint64_t>(std::lround(std::clamp(y, -1e5, 1e5) + 1e5));
+    return seen_.insert((static_cast<uint64_t>(series) << 40) | (px << 20) | py).second;
+}
+
 Range rangeOf(const std::vector<double>& values, double pad) {
     double lo = INFINITY, hi = -INFINITY;
     for (double v : values)

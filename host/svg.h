@@ -10,7 +10,10 @@
 // dendrogram link), "circle" (the correlation circle), "legend".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,19 @@ private:
     double width_, height_;
     std::string body_;
     int depth_ = 0;
+};
+
+// A chart of many points draws one mark per pixel and series: the others would hide
+// under it, and a sheet of a million rows would give a file of hundreds of megabytes.
+// Beyond kMostMarks points, a chart asks first() before each mark.
+inline constexpr std::size_t kMostMarks = 20000;
+class PixelSieve {
+public:
+    // True the first time a mark of that series falls on the pixel of (x, y).
+    bool first(double x, double y, std::size_t series = 0);
+
+private:
+    std::unordered_set<uint64_t> seen_;
 };
 
 struct Range {

@@ -12,8 +12,6 @@ constexpr double kLeft = 90, kWidth = 590, kTitleRoom = 40, kAxisRoom = 60;
 constexpr double kLabelSize = 10;
 // Labels are left out when a map holds more points than a reader can tell apart.
 constexpr std::size_t kMostLabels = 60;
-// Beyond this many points, marks falling on the same pixel are drawn once.
-constexpr std::size_t kMostMarks = 20000;
 
 struct Box {
     double x0, y0, x1, y1;
@@ -104,16 +102,12 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
     const double r = count > 200 ? 2.5 : 3.5;
     // A map of many points draws one mark per pixel and series: the others would hide
     // under it.
-    const bool thinned = count > kMostMarks;
-    std::unordered_set<long long> drawn;
+    const bool thinned = count > svg::kMostMarks;
+    svg::PixelSieve drawn;
     for (std::size_t s = 0; s < series.size(); ++s)
         for (std::size_t i = 0; i < series[s].x.size() && i < series[s].y.size(); ++i) {
             const double x = plot.px(series[s].x[i]), y = plot.py(series[s].y[i]);
-            if (thinned && std::isfinite(x) && std::isfinite(y)) {
-                const long long cell = (static_cast<long long>(s) << 40) + static_cast<long long>(std::lround(std::clamp(x, 0.0, 1e5))) * 100000 +
-                                       std::lround(std::clamp(y, 0.0, 1e5));
-                if (!drawn.insert(cell).second) continue;
-            }
+            if (thinned && !drawn.first(x, y, s)) continue;
             doc.circle(x, y, r, svg::colour(s), "#ffffff", "point");
             if (count <= kMostLabels) labels.mark(x, y, r);
         }

@@ -110,9 +110,11 @@ void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
         if (!panel.lineLabel.empty()) entries.push_back({"line", fitted ? svg::colour(0) : "#555", panel.lineLabel});
     }
     const std::size_t count = std::min(panel.x.size(), panel.y.size());
+    svg::PixelSieve drawn;
     for (std::size_t i = 0; i < count; ++i) {
         if (!std::isfinite(panel.x[i]) || !std::isfinite(panel.y[i])) continue;
         const double cx = plot.px(panel.x[i]), cy = plot.py(panel.y[i]);
+        if (count > svg::kMostMarks && !drawn.first(cx, cy)) continue;
         doc.circle(cx, cy, 3.5, svg::colour(1), "#333", "point");
         marks.emplace_back(cx, cy);
     }
