@@ -1,14 +1,20 @@
 #include "boxplot.h"
 
-#include <cstdio>
+#include <stdexcept>
 
 #include "format.h"
+#include "report.h"
 
 namespace host {
 namespace {
 
 constexpr int32_t kQuartileFences = 0;
 constexpr int32_t kSampleChain = 1;
+
+// Positions in a box-plot block of texts: the sheet's block around the median.
+enum BoxText { kAroundMedian = 1, kQ25 = 9, kLowWhisker = 10, kMedian = 11, kHighWhisker = 12, kQ75 = 13,
+               kOutliers = 14, kExtremes = 15 };
+constexpr int kBlockSize = 16;
 
 using ValueAt = double(ZTK_CALL*)(int32_t, int32_t, int32_t);
 
@@ -22,6 +28,26 @@ std::string listed(const std::vector<double>& values) {
     std::string text;
     for (std::size_t j = 0; j < values.size(); ++j) text += (j > 0 ? " ; " : "") + number(values[j]);
     return text.empty() ? "-" : text;
+}
+
+// Values beyond the whiskers: the text sheet shows each side's list, "low | high";
+// json counts them under countKey and lists them as items {"value", "side"} (no list
+// when there are none).
+void printBeyond(const std::string& key, const std::string& countKey, const std::string& label,
+                 const std::vector<double>& low, const std::vector<double>& high) {
+    Report& sheet = report();
+    sheet.datum(countKey, whole(static_cast<int64_t>(low.size() + high.size())));
+    if (sheet.format() != Format::json) {
+        sheet.value(key, label, Cell(listed(low) + " | " + listed(high)), 24, 4);
+        return;
+    }
+    for (const auto* side : {&low, &high})
+        for (double v : *side) {
+            sheet.beginItem(key);
+            sheet.datum("value", num(v));
+            sheet.datum("side", side == &low ? "low" : "high");
+            sheet.end();
+        }
 }
 
 }  // namespace
@@ -43,31 +69,79 @@ Fences fencesOf(const Library& base, int32_t i, double fence) {
     return f;
 }
 
-void printBoxPlots(const Library& base, const std::vector<std::string>& legend, int legendStart,
-                   const std::vector<std::string>& names, double fence) {
-    const auto L = [&](int offset) { return legend.at(static_cast<std::size_t>(legendStart - 1 + offset)); };
-    const auto quartile25 = base.bind<double(ZTK_CALL*)(int32_t)>("RetQ25");
-    const auto median = base.bind<double(ZTK_CALL*)(int32_t)>("RetMed");
-    const auto quartile75 = base.bind<double(ZTK_CALL*)(int32_t)>("RetQ75");
+void loadSeries(const Library& base, const std::vector<std::vector<double>>& series) {
+    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        int32_t flag = 0;
+        const auto n = static_cast<int32_t>(series[s].size());
+        if (initData(series[s].data(), n, s == 0 ? 0 : 1, &flag) != n)
+            throw std::runtime_error("a series of the box plots was refused");
+    }
+}
 
-    std::printf("\n%s\n", L(1).c_str());
+std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vector<std::string>& names, double fence) {
+    using Statistic = double(ZTK_CALL*)(int32_t);
+    const auto mean = base.bind<Statistic>("RetM");
+    const auto sd = base.bind<Statistic>("RetSd");
+    const auto q25 = base.bind<Statistic>("RetQ25");
+    const auto median = base.bind<Statistic>("RetMed");
+    const auto q75 = base.bind<Statistic>("RetQ75");
+    std::vector<charts::BoxSeries> boxes;
     for (std::size_t s = 0; s < names.size(); ++s) {
         const auto i = static_cast<int32_t>(s);
         const Fences f = fencesOf(base, i, fence);
-        std::printf("  %s\n", names[s].c_str());
-        const struct {
-            int label;
-            std::string value;
-        } rows[] = {
-            {10, number(f.low)},
-            {9, number(quartile25(i))},
-            {11, number(median(i))},
-            {13, number(quartile75(i))},
-            {12, number(f.high)},
-            {14, listed(f.outliersLo) + " | " + listed(f.outliersUp)},
-            {15, listed(f.extremesLo) + " | " + listed(f.extremesUp)},
-        };
-        for (const auto& row : rows) std::printf("    %s%s\n", padded(L(row.label), 24).c_str(), row.value.c_str());
+        charts::BoxSeries b;
+        b.name = names[s];
+        b.mean = mean(i);
+        b.sd = sd(i);
+        b.q25 = q25(i);
+        b.median = median(i);
+        b.q75 = q75(i);
+        b.low = f.low;
+        b.high = f.high;
+        b.outliersLow = f.outliersLo;
+        b.outliersHigh = f.outliersUp;
+        b.extremesLow = f.extremesLo;
+        b.extremesHigh = f.extremesUp;
+        boxes.push_back(std::move(b));
+    }
+    return boxes;
+}
+
+void saveSeriesBoxPlots(const std::string& path, const Library& base, const std::vector<std::vector<double>>& series,
+                        const std::vector<std::string>& names, const charts::BoxTexts& texts, double fence,
+                        const std::string& valueLabel) {
+    if (path.empty()) return;
+    loadSeries(base, series);
+    charts::saveBoxPlots(path, texts, boxSeriesOf(base, names, fence), valueLabel);
+}
+
+charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start) {
+    const auto from = static_cast<std::size_t>(start - 1);
+    if (start < 1 || from + kBlockSize > set.size()) throw std::logic_error("no box-plot block at this position");
+    return charts::BoxTexts(set.begin() + static_cast<std::ptrdiff_t>(from),
+                            set.begin() + static_cast<std::ptrdiff_t>(from + kBlockSize));
+}
+
+void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series) {
+    const auto L = [&](int offset) { return texts.at(static_cast<std::size_t>(offset)); };
+    Report& sheet = report();
+    sheet.line();
+    sheet.line(L(kAroundMedian));
+    for (const charts::BoxSeries& b : series) {
+        sheet.beginItem("box_plots");
+        if (sheet.format() == Format::json)
+            sheet.datum("name", b.name);
+        else
+            sheet.line("  " + b.name);
+        sheet.value("low_whisker", L(kLowWhisker), num(b.low), 24, 4);
+        sheet.value("q25", L(kQ25), num(b.q25), 24, 4);
+        sheet.value("median", L(kMedian), num(b.median), 24, 4);
+        sheet.value("q75", L(kQ75), num(b.q75), 24, 4);
+        sheet.value("high_whisker", L(kHighWhisker), num(b.high), 24, 4);
+        printBeyond("outliers", "outlier_count", L(kOutliers), b.outliersLow, b.outliersHigh);
+        printBeyond("extremes", "extreme_count", L(kExtremes), b.extremesLow, b.extremesHigh);
+        sheet.end();
     }
 }
 

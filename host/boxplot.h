@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/boxplots.h"
 #include "library.h"
 
 namespace host {
@@ -19,10 +20,24 @@ struct Fences {
 };
 Fences fencesOf(const Library& base, int32_t i, double fence);
 
-// legend: the labels of the set, legendStart the 1-based position of the 16-entry box
-// plot block in it; names: one per series of the chain, in chain order; fence: the
-// inner fences lie fence spreads beyond the quartiles, the outer ones twice as far.
-void printBoxPlots(const Library& base, const std::vector<std::string>& legend, int legendStart,
-                   const std::vector<std::string>& names, double fence);
+// Loads the series into the sample chain, in order (series s is series s of the chain).
+void loadSeries(const Library& base, const std::vector<std::vector<double>>& series);
+
+// The box plots of the first names.size() series of the loaded chain, named in chain
+// order: mean, sd, quartiles and the library's fences. fence: the inner fences lie fence
+// spreads beyond the quartiles, the outer ones twice as far.
+std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vector<std::string>& names, double fence);
+
+// Loads the series into the chain (it replaces what the chain held) and writes their box
+// plots around the median to path, one box per series; nothing when path is "".
+void saveSeriesBoxPlots(const std::string& path, const Library& base, const std::vector<std::vector<double>>& series,
+                        const std::vector<std::string>& names, const charts::BoxTexts& texts, double fence,
+                        const std::string& valueLabel = "");
+
+// The 16 entries of a set's box-plot block, which starts at the 1-based position start.
+charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start);
+
+// The sheet's box plots around the median, one item per series under "box_plots".
+void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series);
 
 }  // namespace host

@@ -3,9 +3,10 @@
 // subject, rows with a missing measure left out). Normality is checked per series,
 // Bartlett's statistic compares the variances of independent groups, and the F ratio
 // gets its p-value here; labels come from the Anova and AnovaDep sets. --posthoc adds
-// the pairwise comparisons with the critical values of the library's tables.
+// the pairwise comparisons with the critical values of the library's tables; --svg
+// draws the box plots of the groups around their medians.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "../analysis.h"
@@ -34,70 +35,87 @@ constexpr Layout kIndependent{"Anova", 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 2
 constexpr Layout kRepeated{"AnovaDep", 15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
                            {44, 45, 48, 144, 145, 49, 50, 51}, 146};
 
+constexpr const char* kUsage =
+    "anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]] [--svg FILE]";
+
 using Accessor = double(ZTK_CALL*)(int32_t);
 using PairStatistic = double(ZTK_CALL*)(double, double, double, int32_t, int32_t);
 
 // The pairwise comparisons after the analysis: Fisher's LSD (t with its two-sided
 // p-value), Tukey-Kramer (observed q against the 5 % table of the studentized range),
 // or Dunnett against a control (the critical difference of its 5 % table).
+bool knownPostHoc(const std::string& method) {
+    return method.empty() || method == "lsd" || method == "tukey" || method == "dunnett" || method.rfind("dunnett:", 0) == 0;
+}
+
 void printPostHoc(const Library& base, const std::string& method, const std::vector<std::string>& names,
                   const std::vector<double>& means, const std::vector<int32_t>& sizes, double mse, int32_t df) {
     const auto k = static_cast<int32_t>(names.size());
     const auto at = [&](std::size_t i, std::size_t j) { return names[i] + " - " + names[j]; };
-    Grid grid;
+    std::vector<Row> grid;
+    std::vector<std::string> keys;
     std::string title;
+    const auto yesNo = [](bool significant) { return Cell(significant ? "oui" : "non"); };
     if (method == "lsd") {
         const auto lsd = base.bind<PairStatistic>("RettLSD");
         title = "Comparaisons multiples : test LSD de Fisher (ddl = " + std::to_string(df) + ")";
+        keys = {"pair", "difference", "t", "p"};
         grid.push_back({"", "Différence", "t", "p"});
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j) {
                 const double t = lsd(mse, means[j], means[i], sizes[j], sizes[i]);
-                grid.push_back({at(j, i), number(means[j] - means[i]), precise(t),
-                                precise(2 * studentUpperTail(std::fabs(t), df))});
+                grid.push_back({at(j, i), num(means[j] - means[i]), exact(t), exact(2 * studentUpperTail(std::fabs(t), df))});
             }
     } else if (method == "tukey") {
         const auto qo = base.bind<PairStatistic>("RetQo");
         const double critical = base.bind<double(ZTK_CALL*)(int32_t, int32_t, int32_t)>("RetQl")(df, k, 0);
         title = "Comparaisons multiples : test HSD de Tukey (q critique 5 % = " + number(critical) + ", k = " +
                 std::to_string(k) + ", ddl = " + std::to_string(df) + ")";
+        report().datum("q_critical_5", num(critical));
+        keys = {"pair", "difference", "q", "significant"};
         grid.push_back({"", "Différence", "q", "Significatif"});
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j) {
                 const double q = qo(mse, means[j], means[i], sizes[j], sizes[i]);
-                grid.push_back({at(j, i), number(means[j] - means[i]), precise(q), std::fabs(q) > critical ? "oui" : "non"});
+                grid.push_back({at(j, i), num(means[j] - means[i]), exact(q), yesNo(std::fabs(q) > critical)});
             }
-    } else if (method.rfind("dunnett", 0) == 0) {
+    } else {
         std::size_t control = 0;
         if (method.size() > 7) {
-            if (method[7] != ':') throw std::runtime_error("--posthoc dunnett[:CONTROL]");
             const std::string name = method.substr(8);
             control = names.size();
             for (std::size_t i = 0; i < names.size(); ++i)
                 if (names[i] == name) control = i;
-            if (control == names.size()) throw std::runtime_error("no column " + name + " among the groups");
+            if (control == names.size()) throw UsageError("--posthoc dunnett:" + name + ": no such column among the groups");
         }
         const auto dunnett = base.bind<double(ZTK_CALL*)(double, int32_t, int32_t, int32_t, int32_t, int32_t)>("ClDun");
         title = "Comparaisons multiples : test de Dunnett, témoin " + names[control] + " (ddl = " + std::to_string(df) + ")";
+        keys = {"pair", "difference", "critical_difference_5", "significant"};
         grid.push_back({"", "Différence", "Différence critique 5 %", "Significatif"});
         for (std::size_t j = 0; j < names.size(); ++j) {
             if (j == control) continue;
             const double critical = dunnett(mse, k, df, sizes[j], sizes[control], 0);
             if (critical == 0) throw std::runtime_error("Dunnett's table starts at 5 degrees of freedom");
             const double d = means[j] - means[control];
-            grid.push_back({at(j, control), number(d), number(critical), std::fabs(d) > critical ? "oui" : "non"});
+            grid.push_back({at(j, control), num(d), num(critical), yesNo(std::fabs(d) > critical)});
         }
-    } else {
-        throw std::runtime_error("--posthoc is lsd, tukey or dunnett[:CONTROL]");
     }
-    std::printf("\n");
-    printGrid(title, grid);
+    report().line();
+    report().table("posthoc", title, keys, grid);
 }
 
 int runAnova(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw std::runtime_error("usage: ztk anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]]");
+    if (options.args.empty() || columns.empty()) throw UsageError(std::string(kUsage) + ": no file or no --columns");
+    if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
+    const std::string posthoc = optionValue(options, "--posthoc");
+    if (!knownPostHoc(posthoc) || (hasOption(options, "--posthoc") && posthoc.empty()))
+        throw UsageError("--posthoc is lsd, tukey or dunnett[:CONTROL]");
+    if (posthoc.rfind("dunnett:", 0) == 0) {
+        const std::vector<std::string> groups = namesIn(columns);
+        if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
+            throw UsageError("--posthoc " + posthoc + ": the control is not among the --columns");
+    }
     const bool repeated = hasOption(options, "--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = analysisSettings(options);
@@ -105,7 +123,6 @@ int runAnova(const Options& options) {
     const std::vector<std::vector<double>> series = numericColumns(table, columns, repeated);
     const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
-    if (k < 2) throw std::runtime_error("--columns names at least two columns");
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
 
@@ -117,57 +134,85 @@ int runAnova(const Options& options) {
     const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
     const int32_t total = r.total;
 
-    std::printf("%s\n\n  %s%d\n  %s%d\n\n%s\n  %s", L(at.title).c_str(), padded(L(at.groupCount), 46).c_str(), k,
-                padded(L(at.subjectCount), 46).c_str(), repeated ? total / k : total, L(at.perGroup).c_str(),
-                padded(L(at.groupHead), 16).c_str());
-    for (int c = 0; c < 5; ++c) std::printf("%s", padded(L(at.columnsStart + c), 16).c_str());
-    std::printf("\n");
+    Report& sheet = report();
+    sheet.line(L(at.title));
+    sheet.line();
+    sheet.value("groups_count", L(at.groupCount), whole(k), 46);
+    sheet.value("subjects", L(at.subjectCount), whole(repeated ? total / k : total), 46);
+    sheet.line();
     const char* statNames[] = {"RetM", "RetSd", "RetVar", "RetMed"};
+    const char* statKeys[] = {"mean", "sd", "variance", "median"};
     Accessor stat[4];
     for (int s = 0; s < 4; ++s) stat[s] = base.bind<Accessor>(statNames[s]);
     double grandSum = 0;
+    std::vector<Row> grid{{L(at.groupHead)}};
+    for (int c = 0; c < 5; ++c) grid[0].push_back(L(at.columnsStart + c));
     for (int32_t j = 0; j < k; ++j) {
-        const auto& s = series[static_cast<std::size_t>(j)];
-        std::printf("  %s%s", padded(names[static_cast<std::size_t>(j)], 16).c_str(),
-                    padded(std::to_string(s.size()), 16).c_str());
-        for (int c = 0; c < 4; ++c) std::printf("%s", padded(number(stat[c](j)), 16).c_str());
-        std::printf("\n");
-        grandSum += stat[0](j) * static_cast<double>(s.size());
+        const auto u = static_cast<std::size_t>(j);
+        const auto n = static_cast<int64_t>(series[u].size());
+        grandSum += stat[0](j) * static_cast<double>(n);
+        if (sheet.format() == Format::json) {
+            sheet.beginItem("groups");
+            sheet.datum("name", names[u]);
+            sheet.datum("n", whole(n));
+            for (int c = 0; c < 4; ++c) sheet.datum(statKeys[c], num(stat[c](j)));
+            sheet.end();
+        } else {
+            grid.push_back({names[u], whole(n), num(stat[0](j)), num(stat[1](j)), num(stat[2](j)), num(stat[3](j))});
+        }
     }
-    std::printf("  %s%s\n", padded(L(at.grandMean), 32).c_str(), number(grandSum / total).c_str());
+    // A column per statistic on the sheet, an item per group in json.
+    if (sheet.format() != Format::json)
+        sheet.table("groups", L(at.perGroup), {"name", "n", "mean", "sd", "variance", "median"}, grid);
+    sheet.value("grand_mean", L(at.grandMean), num(grandSum / total), 32);
 
-    std::printf("\n");
+    sheet.line();
     for (int32_t j = 0; j < k; ++j) {
         const Normality& n = r.normality[static_cast<std::size_t>(j)];
         const std::string& name = names[static_cast<std::size_t>(j)];
+        sheet.beginItem("normality");
+        sheet.datum("name", name);
+        sheet.flag("tested", n.tested);
         if (!n.tested) {
-            std::printf("%s : %s%s%s\n", L(at.warning).c_str(), L(at.theGroup).c_str(), name.c_str(),
-                        L(at.tooFew).c_str());
-            continue;
+            sheet.line(L(at.warning) + " : " + L(at.theGroup) + name + L(at.tooFew));
+        } else {
+            sheet.line(name + " " + n.test + " = " + precise(n.statistic) + " (5 % : " + number(n.critical) + ")");
+            sheet.datum("test", n.test);
+            sheet.datum("statistic", exact(n.statistic));
+            sheet.datum("critical_5", num(n.critical));
+            sheet.flag("rejected", n.rejected);
+            if (n.rejected) {
+                sheet.line(L(at.warning) + " : " + L(at.theGroup) + name + L(at.notNormal));
+                sheet.line(L(at.goesOn));
+            }
         }
-        std::printf("%s %s = %s (5 %% : %s)\n", name.c_str(), n.test, precise(n.statistic).c_str(),
-                    number(n.critical).c_str());
-        if (n.rejected)
-            std::printf("%s : %s%s%s\n%s\n", L(at.warning).c_str(), L(at.theGroup).c_str(), name.c_str(),
-                        L(at.notNormal).c_str(), L(at.goesOn).c_str());
+        sheet.end();
     }
     if (!repeated) {
-        std::printf("Bartlett chi² = %s, ddl = %d, p = %s\n", precise(r.bartlett).c_str(), k - 1,
-                    precise(r.bartlettP).c_str());
-        if (r.bartlettP < settings.alpha) std::printf("%s : %s\n", L(at.warning).c_str(), L(at.variancesRejected).c_str());
+        sheet.line("Bartlett chi² = " + precise(r.bartlett) + ", ddl = " + std::to_string(k - 1) + ", p = " +
+                   precise(r.bartlettP));
+        sheet.datum("bartlett", exact(r.bartlett));
+        sheet.datum("bartlett_df", whole(k - 1));
+        sheet.datum("bartlett_p", exact(r.bartlettP));
+        if (r.bartlettP < settings.alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
     }
 
-    std::printf("\n%s\n  %s\n  %s\n\n%s\n", L(at.hypotheses).c_str(), L(at.hypotheses + 1).c_str(),
-                L(at.hypotheses + 2).c_str(), L(at.results).c_str());
-    std::printf("  %s%s\n", padded(L(at.factorial), 24).c_str(), precise(r.factorial).c_str());
-    if (repeated) std::printf("  %s%s\n", padded(L(at.subjects), 24).c_str(), precise(r.subjects).c_str());
-    std::printf("  %s%s\n", padded(L(at.residual), 24).c_str(), precise(r.residual).c_str());
-    std::printf("  F = %s\n  ddl = %d ; %s\n  p = %s\n", precise(r.f).c_str(), k - 1, number(r.df2).c_str(),
-                precise(r.p).c_str());
+    sheet.line();
+    sheet.line(L(at.hypotheses));
+    sheet.line("  " + L(at.hypotheses + 1));
+    sheet.line("  " + L(at.hypotheses + 2));
+    sheet.line();
+    sheet.line(L(at.results));
+    sheet.value("factorial", L(at.factorial), exact(r.factorial), 24);
+    if (repeated) sheet.value("subjects_variance", L(at.subjects), exact(r.subjects), 24);
+    sheet.value("residual", L(at.residual), exact(r.residual), 24);
+    sheet.value("f", "F =", exact(r.f), 0);
+    sheet.value("df1", "ddl =", Cell(std::to_string(k - 1) + " ; " + number(r.df2), k - 1), 0);
+    sheet.datum("df2", num(r.df2));
+    sheet.value("p", "p =", exact(r.p), 0);
 
     printConclusion(label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
 
-    const std::string posthoc = optionValue(options, "--posthoc");
     if (!posthoc.empty()) {
         std::vector<double> means;
         std::vector<int32_t> sizes;
@@ -178,12 +223,14 @@ int runAnova(const Options& options) {
         printPostHoc(base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
     }
 
-    printBoxPlots(base, label, at.boxPlots, names, settings.fence);
+    const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
+    printBoxPlots(boxTextsOf(label, at.boxPlots), boxes);
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(anova, "anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]]", runAnova);
+ZTK_ANALYSIS(anova, kUsage, runAnova);
 
 }  // namespace host

@@ -2,12 +2,14 @@
 // observation: the level of each factor and the value). The cells are built in
 // factor-1-major order and must be balanced; in the repeated layouts the k-th value of
 // a cell (in row order) belongs to subject k. Labels come from the Anova2Rep and
-// Anova2NoRep sets; the p-values are evaluated here.
-#include <cstdio>
+// Anova2NoRep sets; the p-values are evaluated here. --svg draws the box plots of the
+// levels of each factor, one panel per factor, as the sheet lists them.
 #include <map>
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../boxplot.h"
+#include "../charts/boxplots.h"
 #include "../csv.h"
 #include "../distributions.h"
 #include "../format.h"
@@ -15,6 +17,10 @@
 
 namespace host {
 namespace {
+
+constexpr const char* kUsage =
+    "anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|subjects-in-factor1] "
+    "[--no-interaction] [--svg FILE]";
 
 struct Levels {
     std::vector<std::string> names;  // in order of first appearance
@@ -26,11 +32,14 @@ struct Levels {
     }
 };
 
+// The box-plot block of each set.
+constexpr int kBoxPlots = 30, kRepeatedBoxPlots = 174;
+
 int layoutOf(const std::string& name) {
     if (name.empty() || name == "independent") return 1;
     if (name == "same-subjects") return 2;
     if (name == "subjects-in-factor1") return 3;
-    throw std::runtime_error("--layout is independent, same-subjects or subjects-in-factor1");
+    throw UsageError("--layout is independent, same-subjects or subjects-in-factor1");
 }
 
 using Value = double(ZTK_CALL*)();
@@ -43,10 +52,9 @@ int runAnova2(const Options& options) {
     const std::string f2 = optionValue(options, "--factor2");
     const std::string y = optionValue(options, "--value");
     if (options.args.empty() || f1.empty() || f2.empty() || y.empty())
-        throw std::runtime_error(
-            "usage: ztk anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|"
-            "subjects-in-factor1] [--no-interaction]");
+        throw UsageError(std::string(kUsage) + ": no file, or no --factor1, --factor2 or --value");
     const int layout = layoutOf(optionValue(options, "--layout"));
+    const Settings settings = analysisSettings(options);  // the fence of the box plots
     const bool interaction = !hasOption(options, "--no-interaction");
     const Table table = readCsv(options.args[0]);
     const Column& c1 = columnNamed(table, f1);
@@ -106,15 +114,17 @@ int runAnova2(const Options& options) {
     else
         base.bind<void(ZTK_CALL*)(int32_t, int32_t)>("ClA2NoRep")(na, nb);
 
-    std::printf("%s%s\n", L(repeated ? "Résultats du test d'ANOVA à 2 facteurs avec répétitions du plan factoriel "
-                                     : "Résultats de l'ANOVA à 2 Facteurs :")
-                              .c_str(),
-                repeated ? L(layout == 1 ? "(mesures indépendantes)" : layout == 2 ? "(mesures dépendantes)" : "(plan mixte)").c_str()
-                         : "");
-    if (repeated && !interaction) std::printf("%s\n", L(" - Sans test sur l'Interaction entre les 2 facteurs").c_str());
-    if (repeated) std::printf("  %s : %d\n", L("Nb de mesures par combinaison").c_str(), reps);
+    Report& sheet = report();
+    sheet.line(L(repeated ? "Résultats du test d'ANOVA à 2 facteurs avec répétitions du plan factoriel "
+                          : "Résultats de l'ANOVA à 2 Facteurs :") +
+               (repeated ? L(layout == 1 ? "(mesures indépendantes)" : layout == 2 ? "(mesures dépendantes)" : "(plan mixte)")
+                         : std::string()));
+    sheet.flag("interaction_tested", repeated && interaction);
+    if (repeated && !interaction) sheet.line(L(" - Sans test sur l'Interaction entre les 2 facteurs"));
+    if (repeated) sheet.value("replicates", L("Nb de mesures par combinaison") + " :", whole(reps), 0);
 
-    // The groups of each factor, from the factor chains.
+    // The levels of each factor, from the factor chains: a table per factor on the
+    // sheet, an item per factor holding an item per level in json.
     const char* prefix[2] = {"RetF1", "RetF2"};
     const std::vector<std::string>* names[2] = {&a.names, &b.names};
     const std::string& facteur = L("Facteur");
@@ -124,19 +134,29 @@ int runAnova2(const Options& options) {
         const auto m = base.bind<GroupValue>((p + "M").c_str());
         const auto sd = base.bind<GroupValue>((p + "Sd").c_str());
         const auto med = base.bind<GroupValue>((p + "Med").c_str());
-        Grid grid = {{"", "n", "Moyenne", "Ecart-type", "Médiane"}};
+        const std::string& column = f == 0 ? f1 : f2;
+        sheet.line();
+        sheet.beginItem("factors");
+        sheet.datum("name", column);
+        std::vector<Row> grid = {{"", "n", "Moyenne", "Ecart-type", "Médiane"}};
         for (std::size_t g = 0; g < names[f]->size(); ++g) {
             const auto i = static_cast<int32_t>(g);
-            grid.push_back({(*names[f])[g], std::to_string(n(i)), number(m(i)), number(sd(i)), number(med(i))});
+            if (sheet.format() == Format::json) {
+                sheet.beginItem("levels");
+                sheet.datum("name", (*names[f])[g]);
+                sheet.datum("n", whole(n(i)));
+                sheet.datum("mean", num(m(i)));
+                sheet.datum("sd", num(sd(i)));
+                sheet.datum("median", num(med(i)));
+                sheet.end();
+            } else {
+                grid.push_back({(*names[f])[g], whole(n(i)), num(m(i)), num(sd(i)), num(med(i))});
+            }
         }
-        std::string title = facteur;
-        title += ' ';
-        title += std::to_string(f + 1);
-        title += " (";
-        title += f == 0 ? f1 : f2;
-        title += ")";
-        std::printf("\n");
-        printGrid(title, grid);
+        if (sheet.format() != Format::json)
+            sheet.table("levels", facteur + " " + std::to_string(f + 1) + " (" + column + ")",
+                        {"name", "n", "mean", "sd", "median"}, grid);
+        sheet.end();
     }
 
     const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
@@ -147,40 +167,63 @@ int runAnova2(const Options& options) {
     const int32_t dfF2 = repeated ? df("RetA2ddlF2") : nb - 1;
     const double resF1 = value("RetA2VResF1"), resF2 = value("RetA2VResF2");
     const int32_t dfResF1 = df("RetA2ddlResF1"), dfResF2 = df("RetA2ddlResF2");
-    struct Row {
+    struct Source {
         std::string source;
         double ms;
         int32_t df;
         double f;
         int32_t dfError;
     };
-    std::vector<Row> rows;
+    std::vector<Source> sources;
     const int32_t errF1 = repeated && layout != 1 ? dfResF1 : dfR;
     const int32_t errF2 = repeated && layout == 2 ? dfResF2 : dfR;
-    rows.push_back({facteur + " 1 (" + f1 + ")", value("RetA2VF1"), dfF1, value("RetA2F1"), errF1});
-    if (repeated && layout != 1) rows.push_back({L("Résiduelle") + " " + f1, resF1, dfResF1, -1, 0});
-    rows.push_back({facteur + " 2 (" + f2 + ")", value("RetA2VF2"), dfF2, value("RetA2F2"), errF2});
-    if (repeated && layout == 2) rows.push_back({L("Résiduelle") + " " + f2, resF2, dfResF2, -1, 0});
-    if (repeated && interaction) rows.push_back({L("Interaction"), value("RetA2VI"), df("RetA2ddlI"), value("RetA2FI"), dfR});
-    rows.push_back({L("Résiduelle"), vr, dfR, -1, 0});
-    Grid grid = {{"", "SC", "ddl", "CM", "F", "p"}};
-    for (const Row& row : rows) {
+    sources.push_back({facteur + " 1 (" + f1 + ")", value("RetA2VF1"), dfF1, value("RetA2F1"), errF1});
+    if (repeated && layout != 1) sources.push_back({L("Résiduelle") + " " + f1, resF1, dfResF1, -1, 0});
+    sources.push_back({facteur + " 2 (" + f2 + ")", value("RetA2VF2"), dfF2, value("RetA2F2"), errF2});
+    if (repeated && layout == 2) sources.push_back({L("Résiduelle") + " " + f2, resF2, dfResF2, -1, 0});
+    if (repeated && interaction)
+        sources.push_back({L("Interaction"), value("RetA2VI"), df("RetA2ddlI"), value("RetA2FI"), dfR});
+    sources.push_back({L("Résiduelle"), vr, dfR, -1, 0});
+    std::vector<Row> grid = {{"", "SC", "ddl", "CM", "F", "p"}};
+    for (const Source& row : sources) {
         const bool tested = row.f >= 0;
-        grid.push_back({row.source, precise(row.ms * row.df), std::to_string(row.df), precise(row.ms),
-                        tested ? precise(row.f) : "", tested ? precise(fisherUpperTail(row.f, row.df, row.dfError)) : ""});
+        grid.push_back({row.source, exact(row.ms * row.df), whole(row.df), exact(row.ms), tested ? exact(row.f) : Cell(""),
+                        tested ? exact(fisherUpperTail(row.f, row.df, row.dfError)) : Cell("")});
     }
-    std::printf("\n");
-    printGrid(L(repeated ? "Résultats de l'ANOVA à 2 facteurs :" : "Résultats de l'ANOVA à 2 Facteurs :"), grid);
+    sheet.line();
+    sheet.table("anova", L(repeated ? "Résultats de l'ANOVA à 2 facteurs :" : "Résultats de l'ANOVA à 2 Facteurs :"),
+                {"source", "ss", "df", "ms", "f", "p"}, grid);
     if (!repeated)
-        std::printf("%s\n", L("Sans répétition des mesures, on ne peut pas tester s'il existe une interaction entre les 2 Facteurs.").c_str());
+        sheet.line(L("Sans répétition des mesures, on ne peut pas tester s'il existe une interaction entre les 2 Facteurs."));
+
+    if (!options.svg.empty()) {
+        // The box plots of each factor's levels, one panel per factor, each level holding
+        // its values over the levels of the other factor.
+        std::vector<std::vector<charts::BoxSeries>> panels;
+        for (int f = 0; f < 2; ++f) {
+            std::vector<std::vector<double>> levels(names[f]->size());
+            for (const auto& [at, values] : cells)
+                levels[f == 0 ? at.first : at.second].insert(levels[f == 0 ? at.first : at.second].end(),
+                                                            values.begin(), values.end());
+            loadSeries(base, levels);
+            panels.push_back(boxSeriesOf(base, *names[f], settings.fence));
+        }
+        const charts::BoxTexts boxTexts = boxTextsOf(label, repeated ? kRepeatedBoxPlots : kBoxPlots);
+        constexpr double kWidth = 720;
+        svg::Document doc(kWidth, 100);
+        double top = 10;
+        for (int f = 0; f < 2; ++f)
+            top = charts::boxPlotPanel(doc, 0, top, kWidth, boxTexts, charts::BoxCentre::median, panels[f], y,
+                                       boxTexts[1] + " - " + facteur + " " + std::to_string(f + 1) + " (" +
+                                           (f == 0 ? f1 : f2) + ")") + 12;
+        doc.setHeight(top);
+        doc.save(options.svg);
+    }
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(anova2,
-             "anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|subjects-in-factor1] "
-             "[--no-interaction]",
-             runAnova2);
+ZTK_ANALYSIS(anova2, kUsage, runAnova2);
 
 }  // namespace host

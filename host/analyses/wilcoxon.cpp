@@ -1,11 +1,12 @@
 // ztk wilcoxon: Wilcoxon signed-rank test of two paired numeric columns (the rows
 // where both are filled), computed by wilcoxon() of rank_tests.h: the non-zero
 // differences A - B ranked by absolute value, W+, W-, the tabulated critical values for
-// 6 to 20 differences and the normal score.
-#include <cstdio>
+// 6 to 20 differences and the normal score. --svg draws the box plots of the two
+// series (the complete pairs) around their medians.
 #include <stdexcept>
 
 #include "../analysis.h"
+#include "../boxplot.h"
 #include "../csv.h"
 #include "../format.h"
 #include "../rank_sheet.h"
@@ -21,15 +22,16 @@ enum Label {
     kNonZero = 30, kPositive = 31, kNegative = 32, kTestResults = 33, kTooFewForNormal = 37, kToTheTable = 38,
     kLimitAt = 39, kTableConclusions = 40, kAtMostLimit = 41, kRejected = 42, kDifferent = 43, kAboveLimit = 44,
     kKept = 45, kNotDifferent = 46, kEnoughForNormal = 47, kSmallerSum = 48, kNormalConclusions = 49, kZRejects = 50,
-    kZDifferent = 51, kZTooSmall = 53, kZNotDifferent = 54,
+    kZDifferent = 51, kZTooSmall = 53, kZNotDifferent = 54, kBoxPlots = 55,
 };
 
 int runWilcoxon(const Options& options) {
     const Settings settings = analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw std::runtime_error("usage: ztk wilcoxon FILE.csv --columns A,B");
+    if (options.args.empty() || columns.empty())
+        throw UsageError("wilcoxon FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
+    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
     const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
-    if (series.size() != 2) throw std::runtime_error("--columns names two columns");
     const std::vector<std::string> names = namesIn(columns);
     const Library base("ZTKBase", options.libdir);
     const Library texts("ZTKFra", options.libdir);
@@ -38,7 +40,13 @@ int runWilcoxon(const Options& options) {
     const WilcoxonTest r = wilcoxon(base, series[0], series[1], settings.alpha);
     if (r.nonZero == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
 
-    std::printf("%s\n\n%s\n  %s\n  %s\n\n", L(kTitle).c_str(), L(kHypotheses).c_str(), L(kH0).c_str(), L(kH1).c_str());
+    Report& sheet = report();
+    sheet.line(L(kTitle));
+    sheet.line();
+    sheet.line(L(kHypotheses));
+    sheet.line("  " + L(kH0));
+    sheet.line("  " + L(kH1));
+    sheet.line();
     printResults(L(kTestResults), {
         {"pairs", "Nombre de paires", whole(r.pairs)},
         {"non_zero", L(kNonZero), whole(r.nonZero)},
@@ -52,25 +60,45 @@ int runWilcoxon(const Options& options) {
         {"p", "p", exact(r.p)},
     });
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
-    if (r.fromTable) {
-        std::printf("\n%s\n%s\n%s\n", L(kTooFewForNormal).c_str(), L(kToTheTable).c_str(), L(kTableConclusions).c_str());
-        if (r.rejected)
-            std::printf("  %s\n  %s\n  %s%s\n", L(kAtMostLimit).c_str(), L(kRejected).c_str(), L(kDifferent).c_str(),
-                        number(kTableAlpha).c_str());
-        else
-            std::printf("  %s%d\n  %s\n  %s\n", L(kAboveLimit).c_str(), r.lim5, L(kKept).c_str(), L(kNotDifferent).c_str());
-    } else {
-        std::printf("\n%s\n%s\n%s\n", L(kEnoughForNormal).c_str(), L(kSmallerSum).c_str(), L(kNormalConclusions).c_str());
-        if (r.rejected)
-            std::printf("  %s\n  %s%s\n", L(kZRejects).c_str(), L(kZDifferent).c_str(), number(r.p).c_str());
-        else
-            std::printf("  %s%s\n  %s\n", L(kZTooSmall).c_str(), number(settings.alpha).c_str(), L(kZNotDifferent).c_str());
+    for (const std::string& name : names) {
+        sheet.beginItem("series");
+        sheet.datum("name", name);
+        sheet.end();
     }
+    sheet.flag("from_table", r.fromTable);
+    sheet.line();
+    if (r.fromTable) {
+        sheet.line(L(kTooFewForNormal));
+        sheet.line(L(kToTheTable));
+        sheet.line(L(kTableConclusions));
+        if (r.rejected) {
+            sheet.line("  " + L(kAtMostLimit));
+            sheet.line("  " + L(kRejected));
+            sheet.line("  " + L(kDifferent) + number(kTableAlpha));
+        } else {
+            sheet.line("  " + L(kAboveLimit) + std::to_string(r.lim5));
+            sheet.line("  " + L(kKept));
+            sheet.line("  " + L(kNotDifferent));
+        }
+    } else {
+        sheet.line(L(kEnoughForNormal));
+        sheet.line(L(kSmallerSum));
+        sheet.line(L(kNormalConclusions));
+        if (r.rejected) {
+            sheet.line("  " + L(kZRejects));
+            sheet.line("  " + L(kZDifferent) + number(r.p));
+        } else {
+            sheet.line("  " + L(kZTooSmall) + number(settings.alpha));
+            sheet.line("  " + L(kZNotDifferent));
+        }
+    }
+    sheet.flag("h0_rejected", r.rejected);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(wilcoxon, "wilcoxon FILE.csv --columns A,B", runWilcoxon);
+ZTK_ANALYSIS(wilcoxon, "wilcoxon FILE.csv --columns A,B [--svg FILE]", runWilcoxon);
 
 }  // namespace host
