@@ -58,7 +58,7 @@ const Invocation kInvocations[] = {
     {"chi2 %s --columns Classe,Survie", "titanic.csv", "chi2 %s", "Survie", false},
     {"cluster %s --columns Murder,Assault,UrbanPop,Rape --method ward", "usarrests.csv",
      "cluster %s --method ward", "Rape", true},
-    {"describe %s --column Sepal.Length", "iris.csv", "describe --column Sepal.Length", "Sepal.Length", true},
+    {"describe %s --column Sepal.Length", "iris.csv", "describe", "Sepal.Length", true},
     {"diagnostic %s --test s100b --status outcome --diseased Poor --threshold 0.205", "asah.csv",
      "diagnostic %s --test s100b --diseased Poor --threshold 0.205", "s100b", true},
     {"dixon %s --column mesure", "dixon.csv", "dixon %s", "mesure", true},
@@ -245,11 +245,9 @@ TEST_F(Conventions, UsageErrorsExitTwoWithOneLine) {
     }
 }
 
-// The three tests below hold every analysis to its usage errors (a malformed --alpha or
-// --fence, which every analysis takes, even one that concludes from neither; a required
-// option left out) and to its output formats. They wait for the analyses that still
-// report these as data errors, or print around the sheet object, to be converted; run
-// them with --gtest_also_run_disabled_tests.
+// A malformed --alpha or --fence is a usage error of every analysis, even one that
+// concludes from neither. Disabled until main() checks the two values for all of them
+// (checkOverrides of host/settings.h); run it with --gtest_also_run_disabled_tests.
 TEST_F(Conventions, DISABLED_MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) {
     for (const std::string& name : analyses()) {
         const std::string valid = validRun(name);
@@ -260,7 +258,7 @@ TEST_F(Conventions, DISABLED_MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) 
     }
 }
 
-TEST_F(Conventions, DISABLED_RequiredOptionLeftOutIsAUsageError) {
+TEST_F(Conventions, RequiredOptionLeftOutIsAUsageError) {
     // A required option (or the file) left out, or a malformed value, analysis by analysis.
     for (const Invocation& c : kInvocations) {
         const std::string args = withFile(c.usageFault, c.file ? example(c.file) : "");
@@ -268,7 +266,19 @@ TEST_F(Conventions, DISABLED_RequiredOptionLeftOutIsAUsageError) {
     }
 }
 
-TEST_F(Conventions, DISABLED_EveryAnalysisWritesEachFormat) {
+// The file left out while the options are given ("ttest --columns A,B"): a usage error,
+// not a file named "--columns" that cannot be read. Disabled until the analyses that
+// take their first word for the file check it; run it with --gtest_also_run_disabled_tests.
+TEST_F(Conventions, DISABLED_FileLeftOutIsAUsageError) {
+    for (const Invocation& c : kInvocations) {
+        if (c.file == nullptr) continue;
+        std::string args = c.args;
+        args.erase(args.find(" %s"), 3);
+        expectUsageError(ztk(args), args);
+    }
+}
+
+TEST_F(Conventions, EveryAnalysisWritesEachFormat) {
     // Each run of the table as text, csv and json, checked by the script of the format
     // tests (tests/formats/check_formats.py): a csv sheet with its byte-order mark and
     // decimal commas, a json document with its analysis, notes and results.
