@@ -344,6 +344,8 @@ void storeCell(std::vector<std::string>& cells, std::string_view cell, bool quot
 }  // namespace
 
 Table readCsv(const std::string& path) {
+    // "ztk ttest --columns A,B": the file was left out and an option took its place.
+    if (path.rfind("--", 0) == 0) throw UsageError("the CSV file is missing before " + path);
     std::string bytes = fileBytes(path);
     std::optional<Progress> progress;
     if (bytes.size() > kProgressBytes)

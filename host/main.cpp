@@ -101,6 +101,7 @@ int run(int argc, char** argv) {
         options.svg = *svg;
     }
     if (format) options.format = host::formatNamed(*format);
+    host::checkOverrides(options.alpha, options.fence);
     if (encoding) {
         host::setInputEncoding(*encoding);
         options.encoding = *encoding;

@@ -246,9 +246,8 @@ TEST_F(Conventions, UsageErrorsExitTwoWithOneLine) {
 }
 
 // A malformed --alpha or --fence is a usage error of every analysis, even one that
-// concludes from neither. Disabled until main() checks the two values for all of them
-// (checkOverrides of host/settings.h); run it with --gtest_also_run_disabled_tests.
-TEST_F(Conventions, DISABLED_MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) {
+// concludes from neither.
+TEST_F(Conventions, MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) {
     for (const std::string& name : analyses()) {
         const std::string valid = validRun(name);
         for (const char* fault : {" --alpha 2", " --alpha abc", " --alpha 0", " --fence 0", " --fence abc"}) {
@@ -267,9 +266,8 @@ TEST_F(Conventions, RequiredOptionLeftOutIsAUsageError) {
 }
 
 // The file left out while the options are given ("ttest --columns A,B"): a usage error,
-// not a file named "--columns" that cannot be read. Disabled until the analyses that
-// take their first word for the file check it; run it with --gtest_also_run_disabled_tests.
-TEST_F(Conventions, DISABLED_FileLeftOutIsAUsageError) {
+// not a file named "--columns" that cannot be read.
+TEST_F(Conventions, FileLeftOutIsAUsageError) {
     for (const Invocation& c : kInvocations) {
         if (c.file == nullptr) continue;
         std::string args = c.args;
