@@ -21,9 +21,7 @@ constexpr const char* kRosnerUsage = "rosner FILE.csv --column A";
 std::vector<double> loadColumn(const Options& options, const Library& base, const std::vector<std::string>& L,
                                const char* test, const char* usage) {
     const std::string column = optionValue(options, "--column");
-    if (options.args.empty() || options.args[0].rfind("--", 0) == 0 || column.empty())
-        throw UsageError(std::string("usage: ztk ") + usage);
-    checkOverrides(options.alpha, options.fence);  // the tests decide at the 5 % of their tables
+    if (options.args.empty() || column.empty()) throw UsageError(std::string("usage: ztk ") + usage);
     const Table table = readCsv(options.args[0]);
     const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator);
     if (x.size() < 3) throw std::runtime_error(L.at(4));

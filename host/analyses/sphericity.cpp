@@ -15,9 +15,7 @@ constexpr const char* kUsage = "sphericity FILE.csv --columns M1,M2[,M3...]";
 
 int runSphericity(const Options& options) {
     const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || options.args[0].rfind("--", 0) == 0 || columns.empty())
-        throw UsageError(std::string("usage: ztk ") + kUsage);
-    checkOverrides(options.alpha, options.fence);  // the indices conclude from neither
+    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() < 2) throw UsageError("--columns names at least two measures");
     const Table table = readCsv(options.args[0]);
