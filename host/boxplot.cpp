@@ -31,8 +31,8 @@ std::string listed(const std::vector<double>& values) {
 }
 
 // Values beyond the whiskers: the text sheet shows each side's list, "low | high";
-// json counts them under countKey and lists them as items {"value", "side"} (no list
-// when there are none).
+// json counts them under countKey and lists them as items {"value", "side"} (an empty
+// list when there are none).
 void printBeyond(const std::string& key, const std::string& countKey, const std::string& label,
                  const std::vector<double>& low, const std::vector<double>& high) {
     Report& sheet = report();
@@ -41,6 +41,7 @@ void printBeyond(const std::string& key, const std::string& countKey, const std:
         sheet.value(key, label, Cell(listed(low) + " | " + listed(high)), 24, 4);
         return;
     }
+    sheet.list(key, {});
     for (const auto* side : {&low, &high})
         for (double v : *side) {
             sheet.beginItem(key);

@@ -229,6 +229,12 @@ void Report::datum(const std::string& key, const Cell& cell) {
     current().member(key, v.kind) = std::move(v);
 }
 
+void Report::list(const std::string& key, const std::vector<Cell>& cells) {
+    if (format_ != Format::json) return;
+    Node& items = current().member(key, Node::array);
+    for (const Cell& cell : cells) items.items.push_back(Node::of(cell));
+}
+
 void Report::table(const std::string& key, const std::string& title, const std::vector<std::string>& columnKeys,
                    const std::vector<Row>& rows) {
     switch (format_) {

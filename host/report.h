@@ -67,6 +67,9 @@ public:
     // write nothing.
     void flag(const std::string& key, bool value);
     void datum(const std::string& key, const Cell& cell);
+    // A list of plain values under key, kept in json only, present even when empty;
+    // beginItem on the same key appends sections to it.
+    void list(const std::string& key, const std::vector<Cell>& cells);
 
     // A table under its title: rows[0] holds the heads, one per column; columnKeys the
     // JSON key of each column. Text lays it out as a grid whose columns are as wide as

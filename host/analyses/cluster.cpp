@@ -31,7 +31,7 @@ int runCluster(const Options& options) {
     analysisSettings(options);
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk cluster FILE.csv --columns A,B,... --method single|complete|average|ward "
+        throw UsageError("usage: ztk cluster FILE.csv --columns A,B,... [--method single|complete|average|ward] "
                          "[--standardised] [--labels NAME] [--svg FILE]");
     const int criterion = criterionCode(optionValue(options, "--method").empty() ? "ward" : optionValue(options, "--method"));
     const bool standardised = hasOption(options, "--standardised");
@@ -111,8 +111,8 @@ int runCluster(const Options& options) {
 }  // namespace
 
 ZTK_ANALYSIS(cluster,
-             "cluster FILE.csv --columns A,B,... --method single|complete|average|ward [--standardised] [--labels NAME] "
-             "[--svg FILE]",
+             "cluster FILE.csv --columns A,B,... [--method single|complete|average|ward (ward when left out)] "
+             "[--standardised] [--labels NAME] [--svg FILE]",
              runCluster);
 
 }  // namespace host
