@@ -12,6 +12,12 @@ void printResults(const std::string& title, const ResultRows& rows) {
     for (const ResultRow& row : rows) report().value(row.key, row.label, row.value);
 }
 
+void printHypotheses(const std::string& heading, const std::vector<std::string>& hypotheses) {
+    report().line(heading);
+    for (const std::string& h : hypotheses) report().line("  " + h);
+    report().line();
+}
+
 double twoSidedNormalP(double z) { return 2 * normalCdf(-std::fabs(z)); }
 
 void printKSampleConclusion(const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,

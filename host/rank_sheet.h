@@ -22,6 +22,10 @@ using ResultRows = std::vector<ResultRow>;
 // "title", then one "  label   value" line per row.
 void printResults(const std::string& title, const ResultRows& rows);
 
+// "Hypothèses de travail :" (the heading of the set) with its hypotheses indented
+// below it, then a blank line.
+void printHypotheses(const std::string& heading, const std::vector<std::string>& hypotheses);
+
 // 2 P(Z > |z|).
 double twoSidedNormalP(double z);
 

@@ -44,9 +44,7 @@ int runFriedman(const Options& options) {
     sheet.value("series_count", L(kSeries), whole(k));
     sheet.value("blocks", L(kBlocks), whole(n));
     sheet.line();
-    sheet.line(L(kHypotheses));
-    sheet.line("  " + L(kH0H1));
-    sheet.line();
+    printHypotheses(L(kHypotheses), {L(kH0H1)});
     sheet.line(L(kPerSeries));
     for (std::size_t j = 0; j < series.size(); ++j) {
         sheet.beginItem("series");

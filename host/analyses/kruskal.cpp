@@ -51,10 +51,7 @@ int runKruskal(const Options& options) {
     sheet.value("groups_count", L(kGroups), whole(static_cast<int64_t>(series.size())));
     sheet.value("subjects", L(kSubjects), whole(static_cast<int64_t>(r.total)));
     sheet.line();
-    sheet.line(L(kHypotheses));
-    sheet.line("  " + L(kH0));
-    sheet.line("  " + L(kH1));
-    sheet.line();
+    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
     sheet.line(L(kPerGroup));
     for (std::size_t g = 0; g < series.size(); ++g) {
         sheet.beginItem("groups");

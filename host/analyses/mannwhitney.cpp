@@ -40,10 +40,7 @@ int runMannWhitney(const Options& options) {
     Report& sheet = report();
     sheet.line(L(kTitle));
     sheet.line();
-    sheet.line(L(kHypotheses));
-    sheet.line("  " + L(kH0));
-    sheet.line("  " + L(kH1));
-    sheet.line();
+    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
     printResults(L(kResults), {
         {"n1", L(kSubjects) + " " + names[0], whole(r.n1)},
         {"n2", L(kSubjects) + " " + names[1], whole(r.n2)},

@@ -48,10 +48,7 @@ int runSpearman(const Options& options) {
     Report& sheet = report();
     sheet.line(L(kTitle));
     sheet.line();
-    sheet.line(L(kHypotheses));
-    sheet.line("  " + L(kH0));
-    sheet.line("  " + L(kH1));
-    sheet.line();
+    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
     printResults(L(kTestResults) + " : " + names[0] + " et " + names[1], rows);
     sheet.datum("low", num(r.low));
     sheet.datum("high", num(r.high));

@@ -43,10 +43,7 @@ int runWilcoxon(const Options& options) {
     Report& sheet = report();
     sheet.line(L(kTitle));
     sheet.line();
-    sheet.line(L(kHypotheses));
-    sheet.line("  " + L(kH0));
-    sheet.line("  " + L(kH1));
-    sheet.line();
+    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
     printResults(L(kTestResults), {
         {"pairs", "Nombre de paires", whole(r.pairs)},
         {"non_zero", L(kNonZero), whole(r.nonZero)},
