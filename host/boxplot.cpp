@@ -70,16 +70,6 @@ Fences fencesOf(const Library& base, int32_t i, double fence) {
     return f;
 }
 
-void loadSeries(const Library& base, const std::vector<std::vector<double>>& series) {
-    const auto initData = base.bind<int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*)>("InitData");
-    for (std::size_t s = 0; s < series.size(); ++s) {
-        int32_t flag = 0;
-        const auto n = static_cast<int32_t>(series[s].size());
-        if (initData(series[s].data(), n, s == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a series of the box plots was refused");
-    }
-}
-
 std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vector<std::string>& names, double fence) {
     using Statistic = double(ZTK_CALL*)(int32_t);
     const auto mean = base.bind<Statistic>("RetM");

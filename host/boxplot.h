@@ -9,6 +9,7 @@
 
 #include "charts/boxplots.h"
 #include "library.h"
+#include "series.h"
 
 namespace host {
 
@@ -20,8 +21,6 @@ struct Fences {
 };
 Fences fencesOf(const Library& base, int32_t i, double fence);
 
-// Loads the series into the sample chain, in order (series s is series s of the chain).
-void loadSeries(const Library& base, const std::vector<std::vector<double>>& series);
 
 // The box plots of the first names.size() series of the loaded chain, named in chain
 // order: mean, sd, quartiles and the library's fences. fence: the inner fences lie fence

@@ -6,22 +6,9 @@
 #include <stdexcept>
 
 #include "distributions.h"
+#include "series.h"
 
 namespace host {
-namespace {
-
-using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
-
-void loadSeries(const Library& base, const std::vector<std::vector<double>>& series) {
-    const auto initData = base.bind<LoadFn>("InitData");
-    int32_t flag = 0;
-    for (std::size_t j = 0; j < series.size(); ++j) {
-        const auto n = static_cast<int32_t>(series[j].size());
-        if (initData(series[j].data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
-    }
-}
-
-}  // namespace
 
 TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha) {
     TwoMeans r;

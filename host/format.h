@@ -21,10 +21,4 @@ std::string precise(double value);
 // "[a ; b]", or "[a ; b[" for a class open on the right.
 std::string interval(double a, double b, bool closedRight = true);
 
-// Prints a titled grid: a header line, then one line per row, the first cell of each
-// (its label) on the left and the others right-aligned in columns as wide as their
-// widest cell.
-using Grid = std::vector<std::vector<std::string>>;
-void printGrid(const std::string& title, const Grid& lines);
-
 }  // namespace host

@@ -6,21 +6,10 @@
 
 #include "distributions.h"
 #include "rank_sheet.h"
+#include "series.h"
 
 namespace host {
 namespace {
-
-using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
-
-// Loads the series as samples 0, 1, ... of a new chain.
-void loadSeries(const Library& base, const std::vector<const std::vector<double>*>& series) {
-    const auto initData = base.bind<LoadFn>("InitData");
-    int32_t flag = 0;
-    for (std::size_t j = 0; j < series.size(); ++j) {
-        const auto n = static_cast<int32_t>(series[j]->size());
-        if (initData(series[j]->data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
-    }
-}
 
 std::size_t totalSize(const std::vector<std::vector<double>>& series) {
     std::size_t total = 0;
@@ -37,7 +26,7 @@ MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, c
     if (a.size() + b.size() > INT32_MAX) throw std::runtime_error("the two columns hold too many values");
     r.n1 = static_cast<int32_t>(a.size());
     r.n2 = static_cast<int32_t>(b.size());
-    loadSeries(base, {&a, &b});
+    loadSeriesAt(base, {&a, &b});
     base.bind<int32_t(ZTK_CALL*)()>("ClNMW")();
     const std::size_t total = a.size() + b.size();
     std::vector<double> values(total), ranks(total), groups(total);
@@ -63,7 +52,7 @@ WilcoxonTest wilcoxon(const Library& base, const std::vector<double>& a, const s
     std::vector<double> d(n);
     for (std::size_t i = 0; i < n; ++i) d[i] = a[i] - b[i];
     // The differences are sample 2, after the two series.
-    loadSeries(base, {&a, &b, &d});
+    loadSeriesAt(base, {&a, &b, &d});
     std::vector<double> absDiffs(n), ranks(n), signs(n);
     r.nonZero = base.bind<int32_t(ZTK_CALL*)(double*, double*, double*)>("CCtW")(absDiffs.data(), ranks.data(),
                                                                                  signs.data());
@@ -90,7 +79,7 @@ KruskalTest kruskalWallis(const Library& base, const std::vector<std::vector<dou
     r.total = totalSize(series);
     std::vector<const std::vector<double>*> loaded;
     for (const auto& s : series) loaded.push_back(&s);
-    loadSeries(base, loaded);
+    loadSeriesAt(base, loaded);
     std::vector<double> values(r.total), ranks(r.total), groups(r.total);
     base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t)>("CCtKW")(values.data(), ranks.data(),
                                                                            groups.data(), k);
@@ -129,7 +118,7 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
         if (s.size() != series[0].size()) throw std::runtime_error("the related series differ in length");
     std::vector<const std::vector<double>*> loaded;
     for (const auto& s : series) loaded.push_back(&s);
-    loadSeries(base, loaded);
+    loadSeriesAt(base, loaded);
     const auto cctF = base.bind<void(ZTK_CALL*)(double*, double*, double*, int32_t, int32_t)>("CCtF");
     const auto clRF = base.bind<double(ZTK_CALL*)(const double*, const double*, double, int32_t)>("ClRF");
     const auto clR2F = base.bind<double(ZTK_CALL*)(double)>("ClR2F");
@@ -156,13 +145,13 @@ SpearmanTest spearman(const Library& base, const std::vector<double>& x, const s
     if (x.size() < 4) throw std::runtime_error("the correlation needs at least 4 pairs");
     SpearmanTest r;
     r.n = static_cast<int32_t>(x.size());
-    loadSeries(base, {&x, &y});
+    loadSeriesAt(base, {&x, &y});
     std::vector<double> rx(x.size()), ry(y.size());
     const auto cctRCS = base.bind<void(ZTK_CALL*)(double*, int32_t)>("CCtRCS");
     cctRCS(rx.data(), 0);
     cctRCS(ry.data(), 1);
     // The coefficient is Pearson's r of the two rank series.
-    loadSeries(base, {&rx, &ry});
+    loadSeriesAt(base, {&rx, &ry});
     base.bind<void(ZTK_CALL*)()>("ClRCS")();
     const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
     r.rho = value("RetR");

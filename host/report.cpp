@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +150,37 @@ std::string csvCell(const Cell& cell) {
     return quoted + '"';
 }
 
+// A titled grid: the title line, then one line per row, the first cell of each (its
+// label) on the left and the others right-aligned in columns as wide as their widest
+// cell, then a blank line. Written from the rows as they stand: a table of a million
+// residuals is not copied.
+void printTextTable(const std::string& title, const std::vector<Row>& rows) {
+    std::vector<std::size_t> width;
+    for (const Row& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k == width.size()) width.push_back(0);
+            width[k] = std::max(width[k], displayWidth(row[k].text));
+        }
+    std::printf("%s\n", title.c_str());
+    std::string out;
+    for (const Row& row : rows) {
+        out = "  ";
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const std::string& text = row[k].text;
+            const std::size_t pad = width[k] - displayWidth(text);
+            if (k == 0) {
+                out += text;
+                out.append(pad, ' ');
+            } else {
+                out.append(3 + pad, ' ');
+                out += text;
+            }
+        }
+        std::printf("%s\n", out.c_str());
+    }
+    std::printf("\n");
+}
+
 std::string csvText(const std::string& text) { return csvCell(Cell(text)); }
 
 std::string trimmedLeft(const std::string& s) {
@@ -238,16 +270,7 @@ void Report::list(const std::string& key, const std::vector<Cell>& cells) {
 void Report::table(const std::string& key, const std::string& title, const std::vector<std::string>& columnKeys,
                    const std::vector<Row>& rows) {
     switch (format_) {
-        case Format::text: {
-            Grid grid;
-            for (const Row& row : rows) {
-                std::vector<std::string> cells;
-                for (const Cell& cell : row) cells.push_back(cell.text);
-                grid.push_back(std::move(cells));
-            }
-            printGrid(title, grid);
-            return;
-        }
+        case Format::text: printTextTable(title, rows); return;
         case Format::csv: {
             if (!title.empty()) emit({csvText(title)});
             for (const Row& row : rows) {

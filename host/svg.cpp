@@ -65,6 +65,8 @@ std::vector<double> ticks(double lo, double hi, int count) {
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double fraction = raw / power;
     const double step = (fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10) * power;
+    // A span beyond the doubles (from -DBL_MAX to DBL_MAX) has no step: its two ends.
+    if (!std::isfinite(step) || !(step > 0)) return {lo, hi};
     std::vector<double> values;
     const double first = std::ceil(lo / step - 1e-9) * step;
     for (int k = 0; k < 1000; ++k) {
@@ -199,6 +201,7 @@ Range rangeOf(const std::vector<double>& values, double pad) {
         return {lo - around, hi + around};
     }
     const double margin = (hi - lo) * pad;
+    if (!std::isfinite(margin)) return {lo, hi};  // a span beyond the doubles keeps its ends
     return {lo - margin, hi + margin};
 }
 

@@ -30,6 +30,7 @@ TEST(SvgTicks, CoverTheRangeInRoundSteps) {
         for (std::size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.expected[k], 1e-9) << c.lo << " " << c.hi;
     }
     EXPECT_EQ(ticks(NAN, 1).size(), 1u);  // a non-finite range gives one tick, not a loop
+    EXPECT_EQ(ticks(-1.7e308, 1.7e308), (std::vector<double>{-1.7e308, 1.7e308}));  // no finite step
 }
 
 TEST(SvgTicks, LabelsAreWrittenTheFrenchWay) {
