@@ -1,6 +1,8 @@
 // ztk dixon and ztk rosner: the outlier tests of one column, Dixon's ratio for the most
 // extreme value (3 to 25 values) and Rosner's procedure for up to ten outliers (more
 // than 10 values). Labels come from the ValAber set.
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -52,8 +54,10 @@ int runDixon(const Options& options) {
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
     const std::vector<double> x = loadColumn(options, base, L, "Dixon", kDixonUsage);
     if (x.size() > 25) throw std::runtime_error(L.at(3));
-    double suspect = 0;
+    // ClDix refuses a column without a range and leaves the tested value unwritten.
+    double suspect = std::numeric_limits<double>::quiet_NaN();
     const double ratio = base.bind<double(ZTK_CALL*)(double*)>("ClDix")(&suspect);
+    if (std::isnan(suspect)) throw std::runtime_error("Dixon's test needs values that are not all equal");
     const auto limit = base.bind<double(ZTK_CALL*)(int32_t)>("RetDixLim");
     const double critical = limit(1);
     Report& sheet = report();

@@ -172,6 +172,19 @@ TEST_F(Commands, FenceChangesTheOutlierList) {
         << tight.output;
 }
 
+TEST_F(Commands, DixonOnEqualValuesIsADataError) {
+    // Dixon's ratio of a column without a range is 0 / 0: the sheet used to show a ratio
+    // and a tested value of 0.
+    const std::filesystem::path file = config_ / "equal.csv";
+    std::ofstream(file) << "x\n4\n4\n4\n4\n4\n";
+    const Outcome run = ztk("dixon '" + file.string() + "' --column x");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(hasLine(run.output, "ztk dixon: Dixon's test needs values that are not all equal")) << run.output;
+    EXPECT_FALSE(matches(run.output, entry("ValAber", 15))) << run.output;
+    EXPECT_FALSE(matches(run.output, entry("ValAber", 31))) << run.output;
+    EXPECT_EQ(ztk("dixon " + example("dixon.csv") + " --column mesure").status, 0);
+}
+
 TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
     const std::string criticalP = entry("OptionForm", 2), fence = entry("OptionForm", 9);
     const Outcome shown = ztk("options");
