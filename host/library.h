@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "ZTKBase.h"
+#include "ZTKDatAn.h"
+#include "ZTKFra.h"
+#include "ZTKMed.h"
 #include "ztk_export.h"
 
 namespace host {
@@ -30,3 +34,8 @@ private:
 };
 
 }  // namespace host
+
+// Binds the export NAME of lib by name, with the type that its library's public header
+// declares: a call with the wrong arguments, or a name the headers do not declare, does
+// not compile. The declaration is only read for its type; the program never links it.
+#define ZTK_BIND(lib, NAME) ((lib).bind<decltype(&::NAME)>(#NAME))

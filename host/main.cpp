@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "analysis.h"
-#include "csv.h"
+#include "procedures/procedure.h"
+#include "io/csv.h"
 
 namespace host {
 std::vector<Analysis>& analyses() {

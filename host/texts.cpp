@@ -34,9 +34,8 @@ std::string windows1252ToUtf8(const char* text) {
 
 std::vector<std::string> readTextSet(const Library& texts, const char* setName) {
     using SetFn = int32_t(ZTK_CALL*)();
-    using EntryFn = const char*(ZTK_CALL*)();
     const auto serve = texts.bind<SetFn>(setName);
-    const auto next = texts.bind<EntryFn>("RetourChaine");
+    const auto next = ZTK_BIND(texts, RetourChaine);
     const int32_t count = serve();
     std::vector<std::string> entries;
     for (int32_t k = 0; k < count; ++k) entries.push_back(windows1252ToUtf8(next()));

@@ -14,7 +14,7 @@
 
 #include "../case_name.h"
 #include "library.h"
-#include "svg.h"
+#include "charts/svg.h"
 #include "texts.h"
 
 namespace {

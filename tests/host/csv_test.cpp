@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "../case_name.h"
-#include "csv.h"
+#include "io/csv.h"
 #include "errors.h"
 #include "progress.h"
-#include "report.h"
+#include "sheet/document.h"
 
 namespace {
 

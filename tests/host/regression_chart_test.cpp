@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/regression.h"
-#include "csv.h"
+#include "charts/regression_chart.h"
+#include "io/csv.h"
 
 namespace {
 
