@@ -56,13 +56,10 @@ void printFTable(Report& sheet, const std::vector<std::string>& label, int heads
 int runAncova(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string groupColumn = optionValue(options, "--groups");
-    if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw UsageError("usage: ztk ancova FILE.csv --columns X,Y --groups G");
+    const std::string columns = options.value("--columns");
+    const std::string groupColumn = options.value("--groups");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names the covariate X and the variable Y");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<LabelledGroup> groups = groupedColumns(table, columns, groupColumn);
     noteGroupedRows(run.sheet, table, columns, groupColumn, groups);
     const auto G = static_cast<int32_t>(groups.size());
@@ -302,6 +299,11 @@ int runAncova(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ancova, "ancova FILE.csv --columns X,Y --groups G", runAncova);
+ZTK_ANALYSIS(ancova, runAncova,
+             "Analyse de covariance de Y sur la covariable X entre groupes ; une observation par ligne : X, Y et son "
+             "groupe.",
+             kOneFile,
+             {names(required("--columns", "X,Y", "la covariable X puis la variable Y"), 2, 2),
+              required("--groups", "G", "la colonne du groupe de chaque ligne")});
 
 }  // namespace host

@@ -18,10 +18,6 @@
 namespace host {
 namespace {
 
-constexpr const char* kUsage =
-    "anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|subjects-in-factor1] "
-    "[--no-interaction] [--svg FILE]";
-
 struct Levels {
     std::vector<std::string> names;  // in order of first appearance
     std::map<std::string, std::size_t> index;
@@ -49,15 +45,13 @@ using GroupCount = int32_t(ZTK_CALL*)(int32_t);
 
 int runAnova2(Run& run) {
     const Options& options = run.options;
-    const std::string f1 = optionValue(options, "--factor1");
-    const std::string f2 = optionValue(options, "--factor2");
-    const std::string y = optionValue(options, "--value");
-    if (options.args.empty() || f1.empty() || f2.empty() || y.empty())
-        throw UsageError(std::string(kUsage) + ": no file, or no --factor1, --factor2 or --value");
-    const int layout = layoutOf(optionValue(options, "--layout"));
+    const std::string f1 = options.value("--factor1");
+    const std::string f2 = options.value("--factor2");
+    const std::string y = options.value("--value");
+    const int layout = layoutOf(options.value("--layout"));
     const Settings settings = run.settings();  // the fence of the box plots
-    const bool interaction = !hasOption(options, "--no-interaction");
-    const Table table = run.readCsv(options.args[0]);
+    const bool interaction = !options.has("--no-interaction");
+    const Table table = run.readCsv(options.file());
     const Column& c1 = columnNamed(table, f1);
     const Column& c2 = columnNamed(table, f2);
     const Column& cy = columnNamed(table, y);
@@ -225,6 +219,16 @@ int runAnova2(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(anova2, kUsage, runAnova2);
+ZTK_ANALYSIS(anova2, runAnova2,
+             "Analyse de variance à deux facteurs ; une observation par ligne : son niveau de chaque facteur et sa "
+             "valeur.",
+             kOneFile,
+             {required("--factor1", "A", "la colonne du premier facteur"),
+              required("--factor2", "B", "la colonne du second facteur"),
+              required("--value", "Y", "la colonne de la valeur"),
+              orElse(optional("--layout", "independent|same-subjects|subjects-in-factor1", "le plan d'expérience"),
+                     "independent"),
+              toggle("--no-interaction", "modèle sans interaction")},
+             kDraws);
 
 }  // namespace host

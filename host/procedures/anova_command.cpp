@@ -35,9 +35,6 @@ constexpr Layout kIndependent{"Anova", 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 2
 constexpr Layout kRepeated{"AnovaDep", 15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
                            {44, 45, 48, 144, 145, 49, 50, 51}, 146};
 
-constexpr const char* kUsage =
-    "anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]] [--svg FILE]";
-
 using Accessor = double(ZTK_CALL*)(int32_t);
 using PairStatistic = double(ZTK_CALL*)(double, double, double, int32_t, int32_t);
 
@@ -106,21 +103,19 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
 
 int runAnova(Run& run) {
     const Options& options = run.options;
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string(kUsage) + ": no file or no --columns");
-    if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::string posthoc = optionValue(options, "--posthoc");
-    if (!knownPostHoc(posthoc) || (hasOption(options, "--posthoc") && posthoc.empty()))
+    const std::string columns = options.value("--columns");
+    const std::string posthoc = options.value("--posthoc");
+    if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
         throw UsageError("--posthoc is lsd, tukey or dunnett[:CONTROL]");
     if (posthoc.rfind("dunnett:", 0) == 0) {
         const std::vector<std::string> groups = namesIn(columns);
         if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
             throw UsageError("--posthoc " + posthoc + ": the control is not among the --columns");
     }
-    const bool repeated = hasOption(options, "--repeated");
+    const bool repeated = options.has("--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
     const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
@@ -232,6 +227,13 @@ int runAnova(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(anova, kUsage, runAnova);
+ZTK_ANALYSIS(anova, runAnova,
+             "Analyse de variance à un facteur, et ses comparaisons multiples sur demande ; un groupe par colonne, "
+             "côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0),
+              toggle("--repeated", "mesures répétées sur les mêmes sujets, un sujet par ligne"),
+              optional("--posthoc", "lsd|tukey|dunnett[:TÉMOIN]", "les comparaisons deux à deux")},
+             kDraws);
 
 }  // namespace host

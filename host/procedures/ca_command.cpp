@@ -26,11 +26,9 @@ int runCa(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    if (options.args.empty())
-        throw UsageError("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]");
-    const Table table = run.readCsv(options.args[0]);
-    const std::string supColumnList = optionValue(options, "--sup-columns");
-    const std::string supRowList = optionValue(options, "--sup-rows");
+    const Table table = run.readCsv(options.file());
+    const std::string supColumnList = options.value("--sup-columns");
+    const std::string supRowList = options.value("--sup-rows");
     const std::vector<std::string> supColumnNames = supColumnList.empty() ? std::vector<std::string>{} : namesIn(supColumnList);
     const std::vector<std::string> supRowNames = supRowList.empty() ? std::vector<std::string>{} : namesIn(supRowList);
     if (table.columns.size() < 3) throw std::runtime_error("the table needs a label column and at least 2 columns of counts");
@@ -174,6 +172,12 @@ int runCa(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ca, "ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]", runCa);
+ZTK_ANALYSIS(ca, runCa,
+             "Analyse factorielle des correspondances d'un tableau de contingence ; la première colonne nomme les "
+             "lignes, les autres sont les modalités en colonnes.",
+             kOneFile,
+             {names(optional("--sup-columns", "A,...", "des colonnes supplémentaires"), 1, 0),
+              names(optional("--sup-rows", "r,...", "des lignes supplémentaires"), 1, 0)},
+             kDraws);
 
 }  // namespace host

@@ -30,18 +30,15 @@ int runCluster(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk cluster FILE.csv --columns A,B,... [--method single|complete|average|ward] "
-                         "[--standardised] [--labels NAME] [--svg FILE]");
-    const int criterion = criterionCode(optionValue(options, "--method").empty() ? "ward" : optionValue(options, "--method"));
-    const bool standardised = hasOption(options, "--standardised");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const int criterion = criterionCode(options.value("--method"));
+    const bool standardised = options.has("--standardised");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet, true);
     const auto p = static_cast<int32_t>(data.size());
     const auto n = static_cast<int32_t>(data[0].size());
     if (n < 2) throw std::runtime_error("at least 2 complete rows are needed");
-    const std::string labelColumn = optionValue(options, "--labels");
+    const std::string labelColumn = options.value("--labels");
     std::vector<std::string> names = numbered(static_cast<std::size_t>(n));
     if (!labelColumn.empty()) {
         const Column& c = columnNamed(table, labelColumn);
@@ -111,9 +108,13 @@ int runCluster(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(cluster,
-             "cluster FILE.csv --columns A,B,... [--method single|complete|average|ward (ward when left out)] "
-             "[--standardised] [--labels NAME] [--svg FILE]",
-             runCluster);
+ZTK_ANALYSIS(cluster, runCluster,
+             "Classification ascendante hiérarchique ; un individu par ligne, ses variables en colonnes côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables"), 1, 0),
+              orElse(optional("--method", "single|complete|average|ward", "le critère d'agrégation"), "ward"),
+              toggle("--standardised", "variables centrées réduites"),
+              optional("--labels", "NOM", "la colonne qui nomme les individus")},
+             kDraws);
 
 }  // namespace host

@@ -25,15 +25,10 @@ std::size_t indexOf(const std::string& label, std::map<std::string, std::size_t>
 
 }  // namespace
 
-std::pair<std::string, std::string> columnsOption(const std::vector<std::string>& args) {
-    for (std::size_t a = 1; a + 1 < args.size(); ++a) {
-        if (args[a] != "--columns") continue;
-        const std::vector<std::string> names = namesIn(args[a + 1]);
-        if (names.size() != 2 || names[0].empty() || names[1].empty())
-            throw UsageError("--columns takes two names: --columns A,B");
-        return {names[0], names[1]};
-    }
-    throw UsageError("missing --columns A,B");
+std::pair<std::string, std::string> columnsOption(const Options& options) {
+    // The declaration of --columns holds it to two names.
+    const std::vector<std::string> names = namesIn(options.value("--columns"));
+    return {names.at(0), names.at(1)};
 }
 
 Contingency crossColumns(const Library& base, const Table& table, const std::string& rowColumn,

@@ -153,10 +153,8 @@ void drawColumns(const std::string& path, const std::vector<std::string>& label,
 int runDescribe(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();  // the fence of the box plots; no p-value is compared
-    if (options.args.empty()) throw UsageError("describe FILE.csv [--column NAME] [--svg FILE]: no file named");
-    const std::string wanted = optionValue(options, "--column");
-    if (hasOption(options, "--column") && wanted.empty()) throw UsageError("--column takes a column name");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string wanted = options.value("--column");
+    const Table table = run.readCsv(options.file());
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "StatDesc");
@@ -177,6 +175,9 @@ int runDescribe(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(describe, "describe FILE.csv [--column NAME] [--svg FILE]", runDescribe);
+ZTK_ANALYSIS(describe, runDescribe,
+             "Statistiques descriptives, classes de l'histogramme et boîte à moustaches de chaque colonne numérique ; "
+             "une variable par colonne, côte à côte.",
+             kOneFile, {optional("--column", "NOM", "une seule colonne")}, kDraws);
 
 }  // namespace host

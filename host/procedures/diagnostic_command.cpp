@@ -31,15 +31,15 @@ struct Cells {
 // The four cells counted by ZTKMed from the status and the test of each subject.
 Cells countCells(Run& run, const Library& med) {
     const Options& options = run.options;
-    const Table table = run.readCsv(options.args[0]);
-    const std::string testName = optionValue(options, "--test"), statusName = optionValue(options, "--status");
+    const Table table = run.readCsv(options.file());
+    const std::string testName = options.value("--test"), statusName = options.value("--status");
     if (testName.empty() || statusName.empty())
         throw UsageError("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
                          "[--threshold X | --positive P]");
     const Column& test = columnNamed(table, testName);
     const Column& status = columnNamed(table, statusName);
-    const std::string diseased = optionOr(options.args, "--diseased", "1");
-    const std::string thresholdText = optionValue(options, "--threshold");
+    const std::string diseased = options.value("--diseased");
+    const std::string thresholdText = options.value("--threshold");
     // Subjects with both cells filled; the other status label is the first that is not
     // the diseased one.
     if (std::find(status.cells.begin(), status.cells.end(), diseased) == status.cells.end())
@@ -82,7 +82,7 @@ Cells countCells(Run& run, const Library& med) {
         cells.c = denSe(1, 0, *threshold, 1, 0, 0);
         cells.a = denSe(1, 1, *threshold, 1, 0, 0);
     } else {
-        const std::string positive = optionValue(options, "--positive");
+        const std::string positive = options.value("--positive");
         if (positive.empty()) throw UsageError("a qualitative test needs --positive LABEL (or --threshold X)");
         std::string negative;
         for (const auto& r : results)
@@ -107,11 +107,12 @@ int runDiagnostic(Run& run) {
     const Options& options = run.options;
     const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S [--diseased D] "
                         "[--threshold X | --positive P]";
-    if (options.args.empty()) throw UsageError(usage);
+    if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     const Library& med = run.med();
     Cells cells;
-    if (options.args.size() == 4 && isCount(options.args[0], cells.a)) {
-        if (!isCount(options.args[1], cells.b) || !isCount(options.args[2], cells.c) || !isCount(options.args[3], cells.d))
+    if (options.operands.size() == 4 && isCount(options.operands[0], cells.a)) {
+        if (!isCount(options.operands[1], cells.b) || !isCount(options.operands[2], cells.c) ||
+            !isCount(options.operands[3], cells.d))
             throw UsageError(usage);
         if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
             throw std::runtime_error("the four counts add up to more than 2147483647");
@@ -183,7 +184,14 @@ int runDiagnostic(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(diagnostic, "diagnostic a b c d | diagnostic FILE.csv --test T --status S [--diseased D] [--threshold X | --positive P]",
-             runDiagnostic);
+ZTK_ANALYSIS(diagnostic, runDiagnostic,
+             "Indices d'un test diagnostique (sensibilité, spécificité, valeurs prédictives...) sur le tableau a b c "
+             "d (a VN, b FN, c FP, d VP), ou compté sur un sujet par ligne : son test et son état.",
+             (Operands{"a b c d | FICHIER.csv", 1, 4}),
+             {optional("--test", "T", "la colonne du test, avec FICHIER.csv"),
+              optional("--status", "S", "la colonne de l'état, avec FICHIER.csv"),
+              orElse(optional("--diseased", "D", "l'état des malades"), "1"),
+              optional("--threshold", "X", "un test numérique est positif à partir de ce seuil"),
+              optional("--positive", "P", "la modalité positive d'un test qualitatif")});
 
 }  // namespace host

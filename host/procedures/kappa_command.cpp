@@ -59,10 +59,8 @@ int runKappa(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
-    if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
-    const auto [nameA, nameB] = columnsOption(options.args);
-    const Table table = run.readCsv(options.args[0]);
+    const auto [nameA, nameB] = columnsOption(options);
+    const Table table = run.readCsv(options.file());
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     std::vector<std::string> a, b, categories;
@@ -179,7 +177,7 @@ int runKappa(Run& run) {
                        {"kappa", L(kKappa), exact(kappa)},
                        {"z", "Écart réduit (sous l'indépendance)", exact(z)},
                        {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
-    if (hasOption(options, "--weighted")) {
+    if (options.has("--weighted")) {
         results.push_back({"weighted_observed_disagreement", "Désaccord pondéré observé", exact(observedWeight)});
         results.push_back({"weighted_expected_disagreement", "Désaccord pondéré attendu", exact(expectedWeight)});
         results.push_back(
@@ -196,6 +194,11 @@ int runKappa(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(kappa, "kappa FILE.csv --columns RATER1,RATER2 [--weighted]", runKappa);
+ZTK_ANALYSIS(kappa, runKappa,
+             "Kappa de Cohen de l'accord de deux observateurs ; un sujet par ligne, le classement de chaque "
+             "observateur dans sa colonne.",
+             kOneFile,
+             {names(required("--columns", "OBS1,OBS2", "les classements des deux observateurs"), 2, 2),
+              toggle("--weighted", "kappa pondéré (écarts quadratiques entre classes ordonnées)")});
 
 }  // namespace host

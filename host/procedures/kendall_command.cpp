@@ -21,10 +21,8 @@ int runKendall(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk kendall FILE.csv --columns X,Y");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::size_t count = series[0].size();
     if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
     if (count > kLargestPairs)
@@ -73,6 +71,9 @@ int runKendall(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(kendall, "kendall FILE.csv --columns X,Y", runKendall);
+ZTK_ANALYSIS(kendall, runKendall,
+             "Tau b de Kendall (65 536 paires au plus) ; les deux variables en colonnes côte à côte, une paire par "
+             "ligne.",
+             kOneFile, {names(required("--columns", "X,Y", "les deux variables"), 2, 2)});
 
 }  // namespace host

@@ -25,11 +25,9 @@ int runLda(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string groupColumn = optionValue(options, "--groups");
-    if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw UsageError("usage: ztk lda FILE.csv --columns A,B,... --groups G [--svg FILE]");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const std::string groupColumn = options.value("--groups");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     const Column& groupCells = columnNamed(table, groupColumn);
@@ -177,6 +175,11 @@ int runLda(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(lda, "lda FILE.csv --columns A,B,... --groups G [--svg FILE]", runLda);
+ZTK_ANALYSIS(lda, runLda,
+             "Analyse discriminante linéaire ; un individu par ligne : ses variables côte à côte et son groupe.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables discriminantes"), 1, 0),
+              required("--groups", "G", "la colonne du groupe de chaque ligne")},
+             kDraws);
 
 }  // namespace host

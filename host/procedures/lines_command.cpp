@@ -29,12 +29,9 @@ struct Comparison {
 int runLines(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 4) throw UsageError("--columns names Y1, X1, Y2 and X2");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     std::vector<std::vector<double>> series;
     for (int study = 0; study < 2; ++study) {
         auto pair = numericColumns(table, names[2 * static_cast<std::size_t>(study)] + "," +
@@ -185,6 +182,9 @@ int runLines(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(lines, "lines FILE.csv --columns Y1,X1,Y2,X2", runLines);
+ZTK_ANALYSIS(lines, runLines,
+             "Compare deux droites de régression (pentes, puis ordonnées à l'origine) ; les colonnes Y et X de chaque "
+             "étude côte à côte, une observation par ligne.",
+             kOneFile, {names(required("--columns", "Y1,X1,Y2,X2", "Y et X de la première étude, puis de la seconde"), 4, 4)});
 
 }  // namespace host

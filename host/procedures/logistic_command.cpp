@@ -29,7 +29,7 @@ using Indexed = double(ZTK_CALL*)(int32_t);
 using Plain = double(ZTK_CALL*)();
 
 double threshold(const Options& options, const char* flag, double fallback) {
-    const std::string text = optionValue(options, flag);
+    const std::string text = options.value(flag);
     if (text.empty()) return fallback;
     const std::optional<double> v = numberIn(text, '.');
     if (!v || !(*v > 0 && *v < 1)) throw UsageError(std::string(flag) + " takes a probability between 0 and 1");
@@ -77,23 +77,20 @@ Rows completeRows(Report& sheet, const Table& table, const std::string& response
 
 int runLogistic(Run& run) {
     const Options& options = run.options;
-    const std::string response = optionValue(options, "--response");
-    const std::string columns = optionValue(options, "--columns");
-    const std::string categories = optionValue(options, "--categorical");
-    if (options.args.empty() || response.empty() || (columns.empty() && categories.empty()))
-        throw UsageError(
-            "usage: ztk logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
-            "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]");
+    const std::string response = options.value("--response");
+    const std::string columns = options.value("--columns");
+    const std::string categories = options.value("--categorical");
+    if (columns.empty() && categories.empty()) throw UsageError("name the explanatory columns: --columns or --categorical");
     const double alpha = run.settings().alpha;
     char alphaText[32];
     std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
-    const bool stepwise = hasOption(options, "--stepwise");
+    const bool stepwise = options.has("--stepwise");
     const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
     const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
     const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
     std::vector<std::string> names = quantNames;
     names.insert(names.end(), qualNames.begin(), qualNames.end());
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const Rows rows = completeRows(run.sheet, table, response, quantNames, qualNames);
     const auto n = static_cast<int32_t>(rows.response.size());
     const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
@@ -293,7 +290,7 @@ int runLogistic(Run& run) {
     sheet.table("hosmer_lemeshow", L(83),
                 {"group", "n", "observed_1", "expected_1", "observed_0", "expected_0", "mean_probability"}, deciles);
 
-    if (hasOption(options, "--diagnostics")) {
+    if (options.has("--diagnostics")) {
         const char* measures[] = {"retLogYCalc", "retLogRes", "retLogStdRes", "retLogLev", "retLogDeltaChi2",
                                   "retLogDeltaDev", "retLogDeltaBeta"};
         std::vector<Indexed> measure;
@@ -326,9 +323,16 @@ int runLogistic(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(logistic,
-             "logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
-             "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]",
-             runLogistic);
+ZTK_ANALYSIS(logistic, runLogistic,
+             "Régression logistique d'une réponse codée 0/1 ; un sujet par ligne : sa réponse et ses variables côte "
+             "à côte.",
+             kOneFile,
+             {required("--response", "Y", "la colonne de la réponse 0/1"),
+              names(optional("--columns", "X1,X2,...", "les variables quantitatives"), 1, 0),
+              names(optional("--categorical", "C1,C2,...", "les variables qualitatives codées par des entiers"), 1, 0),
+              toggle("--stepwise", "sélection pas à pas des variables"),
+              orElse(optional("--enter", "P", "p d'entrée, avec --stepwise"), "0.05"),
+              orElse(optional("--remove", "P", "p de sortie, avec --stepwise"), "0.10"),
+              toggle("--diagnostics", "résidus et influence de chaque sujet")});
 
 }  // namespace host

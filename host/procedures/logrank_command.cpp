@@ -16,12 +16,10 @@ namespace {
 
 int runLogRank(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk logrank FILE.csv --time T --status S --group G [--event E]";
-    const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status"),
-                      group = optionValue(options, "--group");
-    if (options.args.empty() || time.empty() || status.empty() || group.empty()) throw UsageError(usage);
-    const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, group);
+    const std::string time = options.value("--time"), status = options.value("--status"),
+                      group = options.value("--group");
+    const std::string event = options.value("--event");
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.file()), time, status, group);
     const auto k = static_cast<int32_t>(groups.names.size());
     if (k < 2) throw std::runtime_error("the group column holds a single group");
     if (k > 64) throw std::runtime_error("the group column holds more than 64 groups");
@@ -129,6 +127,13 @@ int runLogRank(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(logrank, "logrank FILE.csv --time T --status S --group G [--event E]", runLogRank);
+ZTK_ANALYSIS(logrank, runLogRank,
+             "Test du log-rank (et ses formes de Peto, Gehan, Peto-Prentice) entre groupes ; un sujet par ligne : son "
+             "temps, son état et son groupe.",
+             kOneFile,
+             {required("--time", "T", "la colonne du temps de suivi"),
+              required("--status", "S", "la colonne de l'état en fin de suivi"),
+              required("--group", "G", "la colonne du groupe"),
+              orElse(optional("--event", "E", "l'état qui marque l'événement"), "1")});
 
 }  // namespace host

@@ -97,10 +97,5 @@ std::vector<int32_t> kaplanMeierTables(const Library& med, const SurvivalGroups&
 
 std::string orUndefined(double value) { return value == kUndefinedRatio ? "non défini" : number(value); }
 
-std::string optionOr(const std::vector<std::string>& args, const char* flag, const std::string& fallback) {
-    for (std::size_t a = 0; a + 1 < args.size(); ++a)
-        if (args[a] == flag) return args[a + 1];
-    return fallback;
-}
 
 }  // namespace host

@@ -25,8 +25,6 @@ namespace {
 
 using Indexed = double(ZTK_CALL*)(int32_t);
 
-constexpr const char* kUsage = "mregression FILE.csv --columns Y,X1,X2,... [--stepwise [--removal 5|10|1]] [--svg FILE]";
-
 // The removal level argument of ClRPS for a threshold in percent.
 int32_t removalLevel(const std::string& percent) {
     if (percent.empty() || percent == "5") return 0;
@@ -67,13 +65,11 @@ int runMultipleRegression(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
-    const bool stepwise = hasOption(options, "--stepwise");
-    const int32_t level = removalLevel(optionValue(options, "--removal"));
+    const std::string columns = options.value("--columns");
+    const bool stepwise = options.has("--stepwise");
+    const int32_t level = removalLevel(options.value("--removal"));
     std::vector<std::string> names = namesIn(columns);
-    if (names.size() < 3) throw UsageError("--columns names Y and at least two explanatory columns");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
     const auto n = static_cast<int32_t>(series[0].size());
@@ -242,6 +238,13 @@ int runMultipleRegression(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(mregression, kUsage, runMultipleRegression);
+ZTK_ANALYSIS(mregression, runMultipleRegression,
+             "Régression linéaire multiple, pas à pas sur demande ; Y et les variables explicatives en colonnes côte "
+             "à côte, une observation par ligne.",
+             kOneFile,
+             {names(required("--columns", "Y,X1,X2,...", "la variable expliquée puis deux explicatives au moins"), 3, 0),
+              toggle("--stepwise", "sélection pas à pas descendante des variables"),
+              orElse(optional("--removal", "5|10|1", "seuil de retrait en %, avec --stepwise"), "5")},
+             kDraws);
 
 }  // namespace host

@@ -14,16 +14,12 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 28;
 
-constexpr const char* kDixonUsage = "dixon FILE.csv --column A";
-constexpr const char* kRosnerUsage = "rosner FILE.csv --column A";
-
 // The column loaded as series 0, with the sheet's head: count, mean, sd, min, max.
 std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<std::string>& L,
-                               const char* test, const char* usage) {
+                               const char* test) {
     const Options& options = run.options;
-    const std::string column = optionValue(options, "--column");
-    if (options.args.empty() || column.empty()) throw UsageError(std::string("usage: ztk ") + usage);
-    const Table table = run.readCsv(options.args[0]);
+    const std::string column = options.value("--column");
+    const Table table = run.readCsv(options.file());
     const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator, run.sheet);
     if (x.size() < 3) throw std::runtime_error(L.at(4));
     int32_t flag = 0;
@@ -51,7 +47,7 @@ int runDixon(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(run, base, L, "Dixon", kDixonUsage);
+    const std::vector<double> x = loadColumn(run, base, L, "Dixon");
     if (x.size() > 25) throw std::runtime_error(L.at(3));
     double suspect = 0;
     const double ratio = ZTK_BIND(base, ClDix)(&suspect);
@@ -89,7 +85,7 @@ int runRosner(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(run, base, L, "Rosner", kRosnerUsage);
+    const std::vector<double> x = loadColumn(run, base, L, "Rosner");
     if (x.size() <= 10) throw std::runtime_error("Rosner's test needs more than 10 values");
     double outliers[10];
     int32_t positions[10];
@@ -119,7 +115,11 @@ int runRosner(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(dixon, kDixonUsage, runDixon);
-ZTK_ANALYSIS(rosner, kRosnerUsage, runRosner);
+ZTK_ANALYSIS(dixon, runDixon,
+             "Test de Dixon de la valeur la plus extrême (3 à 25 valeurs) ; les valeurs dans une colonne.",
+             kOneFile, {required("--column", "A", "la colonne des valeurs")});
+ZTK_ANALYSIS(rosner, runRosner,
+             "Test de Rosner de dix valeurs aberrantes au plus (plus de 10 valeurs) ; les valeurs dans une colonne.",
+             kOneFile, {required("--column", "A", "la colonne des valeurs")});
 
 }  // namespace host

@@ -24,12 +24,10 @@ int runPca(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W] [--svg FILE]");
-    const std::string supplementary = optionValue(options, "--supplementary");
-    const std::string weightColumn = optionValue(options, "--weights");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const std::string supplementary = options.value("--supplementary");
+    const std::string weightColumn = options.value("--weights");
+    const Table table = run.readCsv(options.file());
     // Complete rows over every column used, so that all series stay aligned.
     std::string all = columns;
     if (!supplementary.empty()) all += "," + supplementary;
@@ -148,6 +146,12 @@ int runPca(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(pca, "pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W] [--svg FILE]", runPca);
+ZTK_ANALYSIS(pca, runPca,
+             "Analyse en composantes principales ; un individu par ligne, ses variables en colonnes côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables actives, deux au moins"), 2, 0),
+              names(optional("--supplementary", "X,...", "des variables supplémentaires"), 1, 0),
+              optional("--weights", "W", "la colonne du poids de chaque individu")},
+             kDraws);
 
 }  // namespace host

@@ -22,8 +22,6 @@ namespace {
 
 using Value = double(ZTK_CALL*)();
 
-constexpr const char* kUsage = "regression FILE.csv --columns Y,X [--origin] [--svg FILE]";
-
 // The scatter of Y against X with the line and the 95 % confidence band of its mean
 // response, then the residuals against the fitted values, titled in the RCP2 set.
 void drawCharts(const std::string& path, const std::vector<std::string>& label, const std::vector<std::string>& names,
@@ -48,12 +46,10 @@ int runRegression(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names Y then X");
-    const bool origin = hasOption(options, "--origin");
-    const Table table = run.readCsv(options.args[0]);
+    const bool origin = options.has("--origin");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto n = static_cast<int32_t>(series[0].size());
     if (n < 4) throw std::runtime_error("the regression needs at least 4 complete rows");
@@ -145,6 +141,12 @@ int runRegression(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(regression, kUsage, runRegression);
+ZTK_ANALYSIS(regression, runRegression,
+             "Régression linéaire simple de Y sur X et ses diagnostics ; Y et X en colonnes côte à côte, une "
+             "observation par ligne.",
+             kOneFile,
+             {names(required("--columns", "Y,X", "la variable expliquée puis la variable explicative"), 2, 2),
+              toggle("--origin", "droite passant par l'origine")},
+             kDraws);
 
 }  // namespace host

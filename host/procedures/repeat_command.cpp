@@ -252,10 +252,6 @@ bool isRankTest(Test test) {
            test == Test::kSpearman;
 }
 
-constexpr const char* kUsage =
-    "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
-    "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
-
 // Whether a study differs: the printed table's decision where it decided, the p-value
 // against the critical p elsewhere.
 bool significant(const Verdict& v, double alpha) { return v.tableRejects.value_or(v.p < alpha); }
@@ -273,25 +269,10 @@ void writeVerdict(Report& sheet, const std::optional<Verdict>& v, double alpha, 
     if (postHoc) sheet.datum("post_hoc", v->postHoc);
 }
 
-// The words of the command line that are not options: the test and the file.
-std::vector<std::string> wordsOf(const Options& options) {
-    std::vector<std::string> words;
-    for (std::size_t a = 0; a < options.args.size(); ++a) {
-        const std::string& arg = options.args[a];
-        if (arg == "--studies" || arg == "--columns" || arg == "--mu")
-            ++a;  // its value
-        else if (arg != "--repeated")
-            words.push_back(arg);
-    }
-    return words;
-}
-
 int runRepeat(Run& run) {
     const Options& options = run.options;
-    const std::string usage = std::string("usage: ztk ") + kUsage;
-    const std::vector<std::string> words = wordsOf(options);
-    if (words.size() != 2) throw UsageError(usage);
-    const bool repeated = hasOption(options, "--repeated");
+    const std::vector<std::string>& words = options.operands;  // the test and the file
+    const bool repeated = options.has("--repeated");
     const TestKind* kind = nullptr;
     bool named = false;
     for (const TestKind& t : kTests) {
@@ -301,7 +282,7 @@ int runRepeat(Run& run) {
     if (!named) throw UsageError("no test " + words[0] + "; ztk repeat --help lists them");
     if (kind == nullptr) throw UsageError("--repeated goes with anova only");
     const Test test = kind->test;
-    const std::string studiesText = optionValue(options, "--studies");
+    const std::string studiesText = options.value("--studies");
     int studyCount = 0;
     try {
         studyCount = std::stoi(studiesText);
@@ -310,7 +291,7 @@ int runRepeat(Run& run) {
     if (studyCount < 1 || std::to_string(studyCount) != studiesText)
         throw UsageError("--studies takes the number of studies, 1 or more" +
                          (studiesText.empty() ? std::string() : ", not " + studiesText));
-    if (test != Test::kMean && hasOption(options, "--mu")) throw UsageError("--mu goes with the mean test");
+    if (test != Test::kMean && options.has("--mu")) throw UsageError("--mu goes with the mean test");
 
     const Library& base = run.base();
     const Library& texts = run.texts();
@@ -318,14 +299,14 @@ int runRepeat(Run& run) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     double mu = 0;
     if (test == Test::kMean) {
-        const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
+        const std::optional<double> given = numberIn(options.value("--mu"), '.');
         if (!given) throw UsageError(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
     const Settings settings = run.settings();
 
     const Table table = run.readCsv(words[1]);
-    std::string columns = optionValue(options, "--columns");
+    std::string columns = options.value("--columns");
     // The columns that do not fit the studies are a usage error when --columns names
     // them, and a fault of the file when it holds them all.
     const bool listed = !columns.empty();
@@ -600,6 +581,15 @@ int runRepeat(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(repeat, kUsage, runRepeat);
+ZTK_ANALYSIS(repeat, runRepeat,
+             "Répète un test sur S études ; les colonnes (toutes, ou celles de --columns) coupées en S blocs de même "
+             "largeur, une étude par bloc et un groupe par colonne, côte à côte.",
+             (Operands{"mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality|"
+                       "describe|outliers FICHIER.csv",
+                       2, 2}),
+             {required("--studies", "S", "le nombre d'études"),
+              names(optional("--columns", "A,B,...", "les colonnes lues, dans l'ordre des études"), 1, 0),
+              optional("--mu", "M", "mean : la moyenne théorique"),
+              toggle("--repeated", "anova : mesures répétées")});
 
 }  // namespace host

@@ -23,13 +23,10 @@ using ByIndex = double(ZTK_CALL*)(int32_t);
 int runRmcorr(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string subjectColumn = optionValue(options, "--subjects");
-    if (options.args.empty() || columns.empty() || subjectColumn.empty())
-        throw UsageError("usage: ztk rmcorr FILE.csv --columns Y,X --subjects S");
+    const std::string columns = options.value("--columns");
+    const std::string subjectColumn = options.value("--subjects");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names Y then X");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<LabelledGroup> subjects = groupedColumns(table, columns, subjectColumn);
     noteGroupedRows(run.sheet, table, columns, subjectColumn, subjects);
 
@@ -156,6 +153,10 @@ int runRmcorr(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(rmcorr, "rmcorr FILE.csv --columns Y,X --subjects S", runRmcorr);
+ZTK_ANALYSIS(rmcorr, runRmcorr,
+             "Corrélation de mesures répétées sur chaque sujet ; une mesure par ligne : Y, X et le sujet.",
+             kOneFile,
+             {names(required("--columns", "Y,X", "les deux variables mesurées"), 2, 2),
+              required("--subjects", "S", "la colonne du sujet de chaque ligne")});
 
 }  // namespace host

@@ -82,14 +82,12 @@ void curvePoints(const std::vector<double>& values, const std::vector<std::strin
 
 int runRoc(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]] [--svg FILE]";
-    const std::string score = optionValue(options, "--score"), status = optionValue(options, "--status");
-    if (options.args.empty() || score.empty() || status.empty()) throw UsageError(usage);
-    const std::string score2 = optionValue(options, "--score2");
-    const std::string diseased = optionOr(options.args, "--diseased", "1");
-    const bool paired = hasOption(options, "--paired");
+    const std::string score = options.value("--score"), status = options.value("--status");
+    const std::string score2 = options.value("--score2");
+    const std::string diseased = options.value("--diseased");
+    const bool paired = options.has("--paired");
     if (paired && score2.empty()) throw UsageError("--paired compares two tests: name the second with --score2");
-    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.args[0]), status, score, score2, diseased);
+    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.file()), status, score, score2, diseased);
 
     const Library& med = run.med();
     const auto retK = ZTK_BIND(med, Med_RetK);
@@ -196,6 +194,15 @@ int runRoc(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(roc, "roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]] [--svg FILE]", runRoc);
+ZTK_ANALYSIS(roc, runRoc,
+             "Courbe ROC d'un test, ou comparaison des aires de deux tests ; un sujet par ligne : son score et son "
+             "état.",
+             kOneFile,
+             {required("--score", "X", "la colonne du score du test"),
+              required("--status", "S", "la colonne de l'état du sujet"),
+              orElse(optional("--diseased", "D", "l'état des malades"), "1"),
+              optional("--score2", "X2", "le score d'un second test, comparé au premier"),
+              toggle("--paired", "les deux tests sur les mêmes sujets, avec --score2")},
+             kDraws);
 
 }  // namespace host

@@ -63,12 +63,9 @@ charts::SurvivalCurve printTable(Report& sheet, const TableExports& x, const Sur
 
 int runSurvival(Run& run) {
     const Options& options = run.options;
-    const char* usage =
-        "usage: ztk survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]";
-    const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status");
-    if (options.args.empty() || time.empty() || status.empty()) throw UsageError(usage);
-    const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, optionValue(options, "--group"));
+    const std::string time = options.value("--time"), status = options.value("--status");
+    const std::string event = options.value("--event");
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.file()), time, status, options.value("--group"));
     const Library& med = run.med();
     const TableExports x{ZTK_BIND(med, Med_RetSurTps),
                          ZTK_BIND(med, Med_RetSurTot),
@@ -76,7 +73,7 @@ int runSurvival(Run& run) {
                          ZTK_BIND(med, Med_RetSurDec),
                          ZTK_BIND(med, Med_RetSurSTot),
                          ZTK_BIND(med, Med_RetSurVarS)};
-    const std::string widthText = optionValue(options, "--actuarial");
+    const std::string widthText = options.value("--actuarial");
     const Library& texts = run.texts();
     Report& sheet = run.sheet;
     // The chart: the sheet's title, the duration and the survival as its set words them.
@@ -132,8 +129,15 @@ int runSurvival(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(survival,
-             "survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]",
-             runSurvival);
+ZTK_ANALYSIS(survival, runSurvival,
+             "Tables de survie de Kaplan-Meier ou actuarielles par groupe ; un sujet par ligne : son temps, son état "
+             "et son groupe.",
+             kOneFile,
+             {required("--time", "T", "la colonne du temps de suivi"),
+              required("--status", "S", "la colonne de l'état en fin de suivi"),
+              orElse(optional("--event", "E", "l'état qui marque l'événement"), "1"),
+              optional("--group", "G", "la colonne du groupe"),
+              optional("--actuarial", "LARGEUR", "table actuarielle par intervalles de cette largeur")},
+             kDraws);
 
 }  // namespace host

@@ -30,11 +30,9 @@ constexpr ConclusionLabels kTConclusions{44, 45, 48, 49, 50, 51, 52, 53};
 
 int runTTest(Run& run) {
     const Options& options = run.options;
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError("ttest FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
+    const std::string columns = options.value("--columns");
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     for (const auto& s : series)
@@ -132,6 +130,9 @@ int runTTest(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ttest, "ttest FILE.csv --columns A,B [--svg FILE]", runTTest);
+ZTK_ANALYSIS(ttest, runTTest,
+             "Compare les moyennes de deux séries indépendantes (test t de Student ou Z, normalité et variances "
+             "vérifiées) ; les deux séries en colonnes côte à côte.",
+             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
 
 }  // namespace host
