@@ -497,10 +497,8 @@ ZTK_EXPORT double ZTK_CALL cov(int32_t nreq, double* covmat, int32_t dimcov, dou
 ZTK_EXPORT double ZTK_CALL hdiag(const double* xrow, int32_t nreq, int32_t ignored);
 
 /* ---- Distribution functions ----
- * incompleteGamma(x, p): the regularised lower integral P(p, x)
- * (0 for x <= 0). chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
+ * chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
  * for z > 0, else 0. alnorm: the normal tail area beyond x, upper or lower. */
-ZTK_EXPORT double ZTK_CALL incompleteGamma(double x, double p);
 ZTK_EXPORT double ZTK_CALL chi_squared(int32_t ndf, double chi2);
 ZTK_EXPORT double ZTK_CALL lngamma(double z);
 ZTK_EXPORT double ZTK_CALL alnorm(double x, uint8_t upper);
