@@ -7,6 +7,16 @@
 
 #include "ztk_export.h"
 
+/* Markers: fixed values some results take in place of a number. */
+#define ZTK_ZERO_DIVISOR 99999999.0        /* a ratio whose divisor is 0 (F, variance ratios) */
+#define ZTK_ODDS_RATIO_BOUND 9999.0        /* a logistic odds-ratio bound beyond exp(710) */
+#define ZTK_PERFECT_CORRELATION_T 1000000.0 /* |t| of a perfect correlation, r = 1 or -1 */
+#define ZTK_ZERO_MINIMUM_RATIO 999.0       /* a homogeneity ratio max / min whose minimum is 0 */
+#define ZTK_SAMPLE_SIZE_CAP 2147438647     /* the largest sample size given */
+#ifndef ZTK_SINGULAR_MATRIX
+#define ZTK_SINGULAR_MATRIX (-1)           /* a singular matrix where the caller tests for it */
+#endif
+
 /* Loaders. Each sets *outFlag to 0. append = 0 starts a new chain, anything else
  * adds a record after the last one. */
 ZTK_EXPORT int32_t ZTK_CALL InitData(const double* values, int32_t n, int32_t append, int32_t* outFlag);
@@ -487,10 +497,8 @@ ZTK_EXPORT double ZTK_CALL cov(int32_t nreq, double* covmat, int32_t dimcov, dou
 ZTK_EXPORT double ZTK_CALL hdiag(const double* xrow, int32_t nreq, int32_t ignored);
 
 /* ---- Distribution functions ----
- * incompleteGamma(x, p): the regularised lower integral P(p, x)
- * (0 for x <= 0). chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
+ * chi_squared: P(chi-square <= chi2), 0 for ndf < 1. lngamma: ln Gamma(z)
  * for z > 0, else 0. alnorm: the normal tail area beyond x, upper or lower. */
-ZTK_EXPORT double ZTK_CALL incompleteGamma(double x, double p);
 ZTK_EXPORT double ZTK_CALL chi_squared(int32_t ndf, double chi2);
 ZTK_EXPORT double ZTK_CALL lngamma(double z);
 ZTK_EXPORT double ZTK_CALL alnorm(double x, uint8_t upper);

@@ -8,6 +8,11 @@
 
 #include "ztk_export.h"
 
+/* Marker: AD_ClAFD's answer when the total covariance matrix is singular. */
+#ifndef ZTK_SINGULAR_MATRIX
+#define ZTK_SINGULAR_MATRIX (-1)
+#endif
+
 /* Loaders. append = 0 starts a new chain (and sets *outFlag to 0), anything else adds
  * a record after the last one. AD_InitData and AD_InitDataAFD compute the statistics
  * of the column; AD_InitDataAFC (table columns) and AD_InitDataIS (supplementary

@@ -4,13 +4,17 @@
  * (0 re-initialises the first record, k >= 1 replaces record k and drops the later
  * ones), runs a computation and reads each result with an accessor. Indices are
  * 0-based; an index <= 0 reads the first record. A call outside the documented limits
- * changes nothing and returns 0 or the marker of its result. Markers: 9999.0 for an
- * undefined ratio (and a singular covariance matrix in the several-group test), 8888.0
- * for a zero standard error of the difference of two areas. */
+ * changes nothing and returns 0 or the marker of its result: ZTK_UNDEFINED_RATIO for
+ * an undefined ratio (and a singular covariance matrix in the several-group test),
+ * ZTK_ZERO_STANDARD_ERROR for a zero standard error of the difference of two areas. */
 #ifndef ZTKMED_H
 #define ZTKMED_H
 
 #include "ztk_export.h"
+
+/* Markers. */
+#define ZTK_UNDEFINED_RATIO 9999.0     /* an undefined ratio, an out-of-range table lookup, a singular V */
+#define ZTK_ZERO_STANDARD_ERROR 8888.0 /* the difference of two ROC areas has a zero standard error */
 
 /* Loaders. Each of the first two sets *outFlag to 0 and returns its count. */
 ZTK_EXPORT int32_t ZTK_CALL Med_InitData(const double* values, int32_t n, int32_t position, int32_t* outFlag);

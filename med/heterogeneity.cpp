@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ZTKMed.h"
 #include "core/guard.h"
 #include "core/matrix.h"
 #include "log_rank.h"
@@ -30,7 +31,7 @@ bool validGroups(int32_t k) {
 double covarianceFactor(double n, double d) { return d * (n - d) / (n - 1); }
 
 // U' V^-1 U with the lower triangle of V filled from the upper one and its diagonal
-// given; 9999.0 when V is singular.
+// given; ZTK_UNDEFINED_RATIO when V is singular.
 double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const std::vector<double>& diagonal) {
     core::Matrix v = h.v;
     const int32_t m = v.rows;
@@ -41,7 +42,7 @@ double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const 
     const core::Matrix inverse = core::invert(v);
     h.u = u;
     h.v = v;
-    if (inverse.empty()) return 9999.0;
+    if (inverse.empty()) return ZTK_UNDEFINED_RATIO;
     double q = 0;
     for (int32_t r = 0; r < m; ++r)
         for (int32_t s = 0; s < m; ++s) q += u[static_cast<std::size_t>(r)] * inverse(r, s) * u[static_cast<std::size_t>(s)];

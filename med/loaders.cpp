@@ -68,10 +68,6 @@ bool loadSample(std::span<const double> values, int32_t position) {
     });
 }
 
-bool placeSample(Sample&& record, int32_t position) {
-    return core::guarded(false, [&] { return place(state().samples, std::move(record), position); });
-}
-
 bool loadTable(int32_t nObs, int32_t m, int32_t position) {
     if (nObs <= 0 || nObs > kSheetRows || !validPosition(position, state().tables.records.size())) return false;
     return core::guarded(false, [&] {

@@ -313,17 +313,17 @@ double compareAreas(int32_t design, int32_t correlationKind) {
         } else {
             const double meanArea = (roc.auc[0] + roc.auc[1]) / 2;
             const int32_t column = areaColumn(meanArea);
-            if (column == 0) return kUndefinedRatio;
+            if (column == 0) return ZTK_UNDEFINED_RATIO;
             const std::optional<double> r = correlationKind == 1 ? pearsonBetweenTests() : kendallBetweenTests();
             if (!r) return 0.0;
             // A correlation that cannot be formed (an empty group) has no table row.
-            if (!std::isfinite(*r)) return kUndefinedRatio;
+            if (!std::isfinite(*r)) return ZTK_UNDEFINED_RATIO;
             const int32_t row = static_cast<int32_t>(std::clamp(50 * *r, -1.0, 45.0));
             const double rA = areaCorrelation(row, column);
             seDiff = std::sqrt(se0 * se0 + se1 * se1 - 2 * rA * se0 * se1);
         }
         roc.seDiff = seDiff;
-        return seDiff == 0 ? kZeroStandardError : std::fabs(roc.auc[0] - roc.auc[1]) / seDiff;
+        return seDiff == 0 ? ZTK_ZERO_STANDARD_ERROR : std::fabs(roc.auc[0] - roc.auc[1]) / seDiff;
     });
 }
 

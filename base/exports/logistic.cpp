@@ -96,8 +96,6 @@ ZTK_EXPORT double ZTK_CALL hdiag(const double* xrow, int32_t nreq, int32_t) {
 
 // ---- distribution functions ----
 
-ZTK_EXPORT double ZTK_CALL incompleteGamma(double x, double p) { return base::incompleteGamma(x, p); }
-
 ZTK_EXPORT double ZTK_CALL chi_squared(int32_t ndf, double chi2) {
     return ndf < 1 ? 0.0 : base::chiSquared(ndf, chi2);
 }
