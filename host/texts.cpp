@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "texts.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ std::vector<std::string> readTextSet(const Library& texts, const char* setName) 
 const std::string& entryReading(const std::vector<std::string>& set, const std::string& text) {
     for (const std::string& entry : set)
         if (entry == text) return entry;
-    throw std::runtime_error("the text set has no entry \"" + text + "\"");
+    throw std::runtime_error(say(msg::kNoTextEntry, {text}));
 }
 
 }  // namespace host

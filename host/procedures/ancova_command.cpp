@@ -80,7 +80,7 @@ int runAncova(Run& run) {
     int32_t flag = 0;
     const auto loadSeries = [&](const std::vector<double>& s, bool append) {
         const auto n = static_cast<int32_t>(s.size());
-        if (initData(s.data(), n, append ? 1 : 0, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(s.data(), n, append ? 1 : 0, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     };
     // Whether the covariate differs between the groups: a one-way analysis of variance of X.
     int32_t total = 0;

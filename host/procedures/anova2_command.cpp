@@ -35,7 +35,7 @@ int layoutOf(const std::string& name) {
     if (name.empty() || name == "independent") return 1;
     if (name == "same-subjects") return 2;
     if (name == "subjects-in-factor1") return 3;
-    throw UsageError("--layout is independent, same-subjects or subjects-in-factor1");
+    throw UsageError(msg::kLayout);
 }
 
 using Value = double(ZTK_CALL*)();
@@ -66,19 +66,18 @@ int runAnova2(Run& run) {
     }
     const auto na = static_cast<int32_t>(a.names.size());
     const auto nb = static_cast<int32_t>(b.names.size());
-    if (na < 2 || nb < 2) throw std::runtime_error("each factor needs at least 2 levels");
+    if (na < 2 || nb < 2) throw std::runtime_error(msg::kTwoLevels);
     const std::size_t r = cells.count({0, 0}) ? cells[{0, 0}].size() : 0;
     for (std::size_t i = 0; i < a.names.size(); ++i)
         for (std::size_t j = 0; j < b.names.size(); ++j) {
             const auto cell = cells.find({i, j});
             const std::size_t count = cell == cells.end() ? 0 : cell->second.size();
             if (count != r || r == 0)
-                throw std::runtime_error("the design is not balanced: cell " + f1 + " = " + a.names[i] + ", " + f2 +
-                                         " = " + b.names[j] + " holds " + std::to_string(count) + " values, cell " +
-                                         a.names[0] + ", " + b.names[0] + " holds " + std::to_string(r));
+                throw std::runtime_error(say(msg::kUnbalanced, {f1, a.names[i], f2, b.names[j], std::to_string(count),
+                                                                     a.names[0], b.names[0], std::to_string(r)}));
         }
     const auto reps = static_cast<int32_t>(r);
-    if (reps == 1 && layout != 1) throw std::runtime_error("the repeated layouts need at least 2 subjects per cell");
+    if (reps == 1 && layout != 1) throw std::runtime_error(msg::kTwoSubjectsPerCell);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
@@ -94,7 +93,7 @@ int runAnova2(Run& run) {
         for (std::size_t j = 0; j < b.names.size(); ++j, ++c) {
             const std::vector<double>& v = cells[{i, j}];
             if (repeated) {
-                if (initData(v.data(), reps, c == 0 ? 0 : 1, &flag) != reps) throw std::runtime_error("a cell was refused");
+                if (initData(v.data(), reps, c == 0 ? 0 : 1, &flag) != reps) throw std::runtime_error(msg::kCellRefused);
             } else {
                 initCell(v.data(), c == 0 ? 0 : 1);
             }

@@ -83,7 +83,7 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
             control = names.size();
             for (std::size_t i = 0; i < names.size(); ++i)
                 if (names[i] == name) control = i;
-            if (control == names.size()) throw UsageError("--posthoc dunnett:" + name + ": no such column among the groups");
+            if (control == names.size()) throw UsageError(say(msg::kControlNotAmongGroups, {name}));
         }
         const auto dunnett = ZTK_BIND(base, ClDun);
         title = "Comparaisons multiples : test de Dunnett, témoin " + names[control] + " (ddl = " + std::to_string(df) + ")";
@@ -92,7 +92,7 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
         for (std::size_t j = 0; j < names.size(); ++j) {
             if (j == control) continue;
             const double critical = dunnett(mse, k, df, sizes[j], sizes[control], 0);
-            if (critical == 0) throw std::runtime_error("Dunnett's table starts at 5 degrees of freedom");
+            if (critical == 0) throw std::runtime_error(msg::kDunnettTable);
             const double d = means[j] - means[control];
             grid.push_back({at(j, control), num(d), num(critical), yesNo(std::fabs(d) > critical)});
         }
@@ -106,11 +106,11 @@ int runAnova(Run& run) {
     const std::string columns = options.value("--columns");
     const std::string posthoc = options.value("--posthoc");
     if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
-        throw UsageError("--posthoc is lsd, tukey or dunnett[:CONTROL]");
+        throw UsageError(msg::kPostHoc);
     if (posthoc.rfind("dunnett:", 0) == 0) {
         const std::vector<std::string> groups = namesIn(columns);
         if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
-            throw UsageError("--posthoc " + posthoc + ": the control is not among the --columns");
+            throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
     }
     const bool repeated = options.has("--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
@@ -120,7 +120,7 @@ int runAnova(Run& run) {
     const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
     for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
     const Library& base = run.base();
     const Library& texts = run.texts();

@@ -31,7 +31,7 @@ int runCa(Run& run) {
     const std::string supRowList = options.value("--sup-rows");
     const std::vector<std::string> supColumnNames = supColumnList.empty() ? std::vector<std::string>{} : namesIn(supColumnList);
     const std::vector<std::string> supRowNames = supRowList.empty() ? std::vector<std::string>{} : namesIn(supRowList);
-    if (table.columns.size() < 3) throw std::runtime_error("the table needs a label column and at least 2 columns of counts");
+    if (table.columns.size() < 3) throw std::runtime_error(msg::kContingencyShape);
     const Column& labels = table.columns[0];
     std::vector<std::string> rowNames, colNames, supCols, supRows;
     std::vector<std::size_t> activeRows, supRowIndex;
@@ -46,7 +46,7 @@ int runCa(Run& run) {
         std::vector<double> counts;
         for (std::size_t i : activeRows) {
             const auto v = numberIn(col.cells.at(i), table.separator);
-            if (!v) throw std::runtime_error("column " + col.name + " holds a cell that is not a count");
+            if (!v) throw std::runtime_error(say(msg::kNotACount, {col.name}));
             counts.push_back(*v);
         }
         const bool sup = listed(supColumnNames, col.name);
@@ -59,7 +59,7 @@ int runCa(Run& run) {
     const auto l = static_cast<int32_t>(colNames.size());
     const auto q = static_cast<int32_t>(supCols.size());
     const auto m = static_cast<int32_t>(supRows.size());
-    if (n < 2 || l < 2) throw std::runtime_error("the table needs at least 2 active rows and 2 active columns");
+    if (n < 2 || l < 2) throw std::runtime_error(msg::kActiveRowsColumns);
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
@@ -70,7 +70,7 @@ int runCa(Run& run) {
     int32_t flag = 0;
     for (int32_t j = 0; j < l; ++j) load(active[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag);
     const int32_t k = ZTK_BIND(datan, AD_ClAFC)();
-    if (k <= 0) throw std::runtime_error("the table was refused (no positive total)");
+    if (k <= 0) throw std::runtime_error(msg::kTableRefusedNoTotal);
     const auto eigen = ZTK_BIND(datan, AD_RetVPAFC);
     const auto rowMass = ZTK_BIND(datan, AD_RetMAFC);
     const auto colMass = ZTK_BIND(datan, AD_RetPAFC);

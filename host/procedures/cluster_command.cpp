@@ -23,7 +23,7 @@ int criterionCode(const std::string& method) {
     if (method == "complete") return 2;
     if (method == "average") return 3;
     if (method == "ward") return 4;
-    throw UsageError("--method is single, complete, average or ward");
+    throw UsageError(msg::kMethod);
 }
 
 int runCluster(Run& run) {
@@ -37,7 +37,7 @@ int runCluster(Run& run) {
     const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet, true);
     const auto p = static_cast<int32_t>(data.size());
     const auto n = static_cast<int32_t>(data[0].size());
-    if (n < 2) throw std::runtime_error("at least 2 complete rows are needed");
+    if (n < 2) throw std::runtime_error(msg::kAtLeastTwoRows);
     const std::string labelColumn = options.value("--labels");
     std::vector<std::string> names = numbered(static_cast<std::size_t>(n));
     if (!labelColumn.empty()) {
@@ -64,7 +64,7 @@ int runCluster(Run& run) {
         total = clCAH(varWeights.data(), weights.data(), p, 1, criterion, standardised ? 1 : 0);
         if (total != 0) clCoo(n - 1);
     }
-    if (total == 0) throw std::runtime_error("the clustering was refused");
+    if (total == 0) throw std::runtime_error(msg::kClusteringRefused);
     const auto height = ZTK_BIND(datan, AD_RetDis);
     const auto knot = ZTK_BIND(datan, AD_RetKnot);
     const auto leaf = ZTK_BIND(datan, AD_RetXDen);
@@ -95,7 +95,7 @@ int runCluster(Run& run) {
     std::vector<int> leafOf(static_cast<std::size_t>(n));
     for (int32_t k = 0; k < n; ++k) {
         const int32_t item = leaf(k);
-        if (item < 0 || item >= n) throw std::runtime_error("the library gave no order of the leaves");
+        if (item < 0 || item >= n) throw std::runtime_error(msg::kNoLeafOrder);
         const auto i = static_cast<std::size_t>(item);
         order.push_back({names[i], whole(k + 1)});
         leaves.push_back(names[i]);

@@ -68,7 +68,7 @@ ColumnChart describeColumn(Report& sheet, const Library& base, const std::vector
     int32_t flag = 0;
     const int32_t n = ZTK_BIND(base, InitData)(
         values.data(), static_cast<int32_t>(values.size()), 0, &flag);
-    if (n != static_cast<int32_t>(values.size())) throw std::runtime_error("column " + name + " was refused");
+    if (n != static_cast<int32_t>(values.size())) throw std::runtime_error(say(msg::kColumnRefused, {name}));
     const Histogram histogram = histogramOf(base, 0);
     const auto& counts = histogram.counts;
     const SeriesStatistics S = seriesStatistics(base, 0, n);
@@ -163,12 +163,12 @@ int runDescribe(Run& run) {
         if (!wanted.empty() && column.name != wanted) continue;
         const std::vector<double> values = numbersOf(column, table.separator, run.sheet);
         if (values.empty()) {
-            if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
+            if (!wanted.empty()) throw std::runtime_error(say(msg::kHoldsNoNumber, {wanted}));
             continue;
         }
         charts.push_back(describeColumn(run.sheet, base, label, column.name, values, settings.fence));
     }
-    if (charts.empty()) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);
+    if (charts.empty()) throw std::runtime_error(wanted.empty() ? std::string(msg::kNoNumericColumn) : say(msg::kNoColumn, {wanted, ""}));
     if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, "ModuleGraphiques"), charts);
     return 0;
 }

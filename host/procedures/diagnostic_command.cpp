@@ -34,8 +34,8 @@ Cells countCells(Run& run, const Library& med) {
     const Table table = run.readCsv(options.file());
     const std::string testName = options.value("--test"), statusName = options.value("--status");
     if (testName.empty() || statusName.empty())
-        throw UsageError("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
-                         "[--threshold X | --positive P]");
+        throw UsageError(
+            say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"}));
     const Column& test = columnNamed(table, testName);
     const Column& status = columnNamed(table, statusName);
     const std::string diseased = options.value("--diseased");
@@ -43,7 +43,7 @@ Cells countCells(Run& run, const Library& med) {
     // Subjects with both cells filled; the other status label is the first that is not
     // the diseased one.
     if (std::find(status.cells.begin(), status.cells.end(), diseased) == status.cells.end())
-        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
+        throw std::runtime_error(say(msg::kNoDiseased, {diseased}));
     std::vector<std::string> states, results;
     std::vector<double> values;
     std::string healthy;
@@ -63,16 +63,16 @@ Cells countCells(Run& run, const Library& med) {
             values.push_back(*v);
         }
         if (s != diseased && healthy.empty()) healthy = s;
-        if (s != diseased && s != healthy) throw std::runtime_error("the status column holds more than two labels");
+        if (s != diseased && s != healthy) throw std::runtime_error(msg::kStatusMoreThanTwo);
         states.push_back(s);
         results.push_back(test.cells[r]);
     }
     noteSkippedRows(run.sheet, skipped, {testName, statusName});
-    if (healthy.empty() || states.empty()) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
+    if (healthy.empty() || states.empty()) throw std::runtime_error(say(msg::kStatusTwoLabels, {diseased}));
     Cells cells;
     if (!thresholdText.empty()) {
         const auto threshold = numberIn(thresholdText, '.');
-        if (!threshold) throw UsageError("--threshold needs a number");
+        if (!threshold) throw UsageError(msg::kThresholdNumber);
         const auto denSe = ZTK_BIND(med, Med_DenSe);
         loadMedValues(med, values, 0);
         loadMedLabels(med, states, 0);
@@ -83,12 +83,12 @@ Cells countCells(Run& run, const Library& med) {
         cells.a = denSe(1, 1, *threshold, 1, 0, 0);
     } else {
         const std::string positive = options.value("--positive");
-        if (positive.empty()) throw UsageError("a qualitative test needs --positive LABEL (or --threshold X)");
+        if (positive.empty()) throw UsageError(msg::kQualitativeTest);
         std::string negative;
         for (const auto& r : results)
             if (r != positive) {
                 if (negative.empty()) negative = r;
-                if (r != negative) throw std::runtime_error("the test column holds more than two labels");
+                if (r != negative) throw std::runtime_error(msg::kTestMoreThanTwo);
             }
         const auto denBin = ZTK_BIND(med, Med_DenBin);
         loadMedLabels(med, states, 0);
@@ -105,8 +105,8 @@ Cells countCells(Run& run, const Library& med) {
 
 int runDiagnostic(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S [--diseased D] "
-                        "[--threshold X | --positive P]";
+    const std::string usage =
+        say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"});
     if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     const Library& med = run.med();
     Cells cells;
@@ -115,7 +115,7 @@ int runDiagnostic(Run& run) {
             !isCount(options.operands[3], cells.d))
             throw UsageError(usage);
         if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
-            throw std::runtime_error("the four counts add up to more than 2147483647");
+            throw std::runtime_error(msg::kFourCountsTooLarge);
     } else {
         cells = countCells(run, med);
     }

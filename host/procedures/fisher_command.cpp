@@ -37,7 +37,7 @@ Cell ratio(double a, double b) {
 
 int runFisher(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk fisher a b c d | ztk fisher FILE.csv --columns A,B";
+    const std::string usage = say(msg::kTwoForms, {"fisher", "fisher", "--columns A,B"});
     if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     const Settings settings = run.settings();
     const Library& base = run.base();
@@ -50,7 +50,7 @@ int runFisher(Run& run) {
     if (options.operands.size() == 4 && !options.has("--columns")) {
         for (std::size_t k = 0; k < 4; ++k)
             if (!isCount(options.operands[k], cell[k]))
-                throw UsageError("a count is a whole number from 0 to 2147483647, not " + options.operands[k]);
+                throw UsageError(say(msg::kBadCount, {options.operands[k]}));
         c.observed = {{static_cast<int32_t>(cell[0]), static_cast<int32_t>(cell[1])},
                       {static_cast<int32_t>(cell[2]), static_cast<int32_t>(cell[3])}};
     } else {
@@ -62,11 +62,11 @@ int runFisher(Run& run) {
         c = crossColumns(base, table, rowColumn, modalityColumn);
         noteCrossedRows(run.sheet, table, c);
         if (c.rows.size() != 2 || c.modalities.size() != 2)
-            throw std::runtime_error("the exact test needs two labels in each column");
+            throw std::runtime_error(msg::kExactTwoLabels);
         for (std::size_t k = 0; k < 4; ++k) cell[k] = c.observed[k / 2][k % 2];
     }
     if (cell[0] + cell[1] + cell[2] + cell[3] > INT32_MAX)
-        throw std::runtime_error("the four counts add up to more than 2147483647");
+        throw std::runtime_error(msg::kFourCountsTooLarge);
     const auto calFisher = ZTK_BIND(base, CalFisher);
     const auto a = static_cast<int32_t>(cell[0]), b = static_cast<int32_t>(cell[1]),
                cc = static_cast<int32_t>(cell[2]), d = static_cast<int32_t>(cell[3]);

@@ -70,7 +70,7 @@ int runKappa(Run& run) {
         const bool ratedB = i < colB.cells.size() && !colB.cells[i].empty();
         if (!ratedA || !ratedB) continue;
         for (const std::string* label : {&colA.cells[i], &colB.cells[i]}) {
-            if (label->size() > kLabelBytes) throw std::runtime_error("a rating is longer than 49 bytes: " + *label);
+            if (label->size() > kLabelBytes) throw std::runtime_error(say(msg::kLabelTooLong, {*label}));
             if (std::find(categories.begin(), categories.end(), *label) == categories.end())
                 categories.push_back(*label);
         }
@@ -78,9 +78,9 @@ int runKappa(Run& run) {
         b.push_back(colB.cells[i]);
     }
     noteSkippedRows(run.sheet, filled - a.size(), {nameA, nameB});
-    if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
-    if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
-    if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");
+    if (a.size() < 2 || categories.size() < 2) throw std::runtime_error(msg::kAgreementSize);
+    if (categories.size() > kMostCategories) throw std::runtime_error(msg::kTooManyCategories);
+    if (a.size() > INT32_MAX) throw std::runtime_error(msg::kTooManySubjects);
     sortCategories(categories, table.separator);
 
     const Library& base = run.base();
@@ -107,7 +107,7 @@ int runKappa(Run& run) {
     const auto m = static_cast<int32_t>(categories.size());
     int32_t flag = 0;
     for (int32_t t = 0; t < 2; ++t) {
-        if (initDataQ(n, m, t, &flag) != n) throw std::runtime_error("a rating column was refused");
+        if (initDataQ(n, m, t, &flag) != n) throw std::runtime_error(msg::kRatingsRefused);
         const std::vector<std::string>& ratings = t == 0 ? a : b;
         for (int32_t s = 0; s < n; ++s) initTabQ(ratings[static_cast<std::size_t>(s)].c_str(), s, t);
     }

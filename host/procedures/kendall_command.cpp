@@ -24,11 +24,9 @@ int runKendall(Run& run) {
     const std::string columns = options.value("--columns");
     const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::size_t count = series[0].size();
-    if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
+    if (count < 2) throw std::runtime_error(msg::kTwoPairs);
     if (count > kLargestPairs)
-        throw std::runtime_error(std::to_string(count) +
-                                 " pairs: Kendall's score and its pair counts pass through 32-bit integers, which hold "
-                                 "them for at most 65536 pairs");
+        throw std::runtime_error(say(msg::kKendallLimit, {std::to_string(count)}));
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
@@ -43,7 +41,7 @@ int runKendall(Run& run) {
     const auto n = static_cast<int32_t>(count);
     int32_t flag = 0;
     if (initData(series[0].data(), n, 0, &flag) != n || initData(series[1].data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     std::vector<double> vx(count), rx(count), px(count), vy(count), ry(count), py(count);
     clKen(vx.data(), rx.data(), px.data(), 0);
     clKen(vy.data(), ry.data(), py.data(), 1);

@@ -35,12 +35,12 @@ int runLda(Run& run) {
     const auto n = static_cast<int32_t>(data[0].size());
     for (const auto& c : data)
         if (c.size() != static_cast<std::size_t>(n) || groupCells.cells.size() != static_cast<std::size_t>(n))
-            throw std::runtime_error("every observation needs all its values and its group");
+            throw std::runtime_error(msg::kEveryObservation);
     std::vector<std::string> groups;
     for (const auto& g : groupCells.cells)
         if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
     const auto k = static_cast<int32_t>(groups.size());
-    if (k < 2) throw std::runtime_error("--groups holds fewer than 2 groups");
+    if (k < 2) throw std::runtime_error(msg::kFewerThanTwoGroups);
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
@@ -63,7 +63,7 @@ int runLda(Run& run) {
         sheet.flag("refused", true);
         return 1;
     }
-    if (q <= 0) throw std::runtime_error("the analysis was refused");
+    if (q <= 0) throw std::runtime_error(msg::kAnalysisRefused);
     const auto eigen = ZTK_BIND(datan, AD_RetVP1);
     const auto axis = ZTK_BIND(datan, AD_RetVP4);
     const auto bary = ZTK_BIND(datan, AD_RetBary);

@@ -36,7 +36,7 @@ int runLines(Run& run) {
     for (int study = 0; study < 2; ++study) {
         auto pair = numericColumns(table, names[2 * static_cast<std::size_t>(study)] + "," +
                                               names[2 * static_cast<std::size_t>(study) + 1], run.sheet, true);
-        if (pair[0].size() < 4) throw std::runtime_error("each study needs at least 4 complete rows");
+        if (pair[0].size() < 4) throw std::runtime_error(msg::kStudyRows);
         series.push_back(std::move(pair[0]));
         series.push_back(std::move(pair[1]));
     }
@@ -52,12 +52,12 @@ int runLines(Run& run) {
     int32_t flag = 0;
     for (std::size_t k = 0; k < series.size(); ++k) {
         const auto n = static_cast<int32_t>(series[k].size());
-        if (initData(series[k].data(), n, k == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(series[k].data(), n, k == 0 ? 0 : 1, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     }
     // The library fits only series that vary; a refused study would leave its record empty.
     for (std::size_t k = 0; k < series.size(); ++k)
         if (!(ZTK_BIND(base, RetSd)(static_cast<int32_t>(k)) > 0))
-            throw std::runtime_error("column " + names[k] + " does not vary: its line cannot be fitted");
+            throw std::runtime_error(say(msg::kConstantColumn, {names[k]}));
     const auto compare = ZTK_BIND(base, ClRCPComp);
     const auto field = ZTK_BIND(base, RetRCPComp);
     std::vector<double> upper, lower;

@@ -32,7 +32,7 @@ double threshold(const Options& options, const char* flag, double fallback) {
     const std::string text = options.value(flag);
     if (text.empty()) return fallback;
     const std::optional<double> v = numberIn(text, '.');
-    if (!v || !(*v > 0 && *v < 1)) throw UsageError(std::string(flag) + " takes a probability between 0 and 1");
+    if (!v || !(*v > 0 && *v < 1)) throw UsageError(say(msg::kProbability, {flag}));
     return *v;
 }
 
@@ -80,7 +80,7 @@ int runLogistic(Run& run) {
     const std::string response = options.value("--response");
     const std::string columns = options.value("--columns");
     const std::string categories = options.value("--categorical");
-    if (columns.empty() && categories.empty()) throw UsageError("name the explanatory columns: --columns or --categorical");
+    if (columns.empty() && categories.empty()) throw UsageError(msg::kLogisticVariables);
     const double alpha = run.settings().alpha;
     char alphaText[32];
     std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
@@ -112,7 +112,7 @@ int runLogistic(Run& run) {
         for (int at : {92, 39}) run.sheet.line(D(at));
         return 1;
     }
-    if (n <= k + 1) throw std::runtime_error("too few complete rows for this number of variables");
+    if (n <= k + 1) throw std::runtime_error(msg::kTooFewRowsForVariables);
 
     int32_t flag = 0;
     const auto initData = ZTK_BIND(base, InitData_RegLog);
@@ -122,7 +122,7 @@ int runLogistic(Run& run) {
     const auto initTabMod = ZTK_BIND(base, InitTabMod);
     for (int32_t j = 0; j < nQuant; ++j)
         if (initData(rows.quantitative[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     initDataQ(n, 2, 0, &flag);
     for (int32_t i = 0; i < n; ++i) initTabQ(rows.response[static_cast<std::size_t>(i)] == 1 ? "1" : "0", i, 0);
     initMod(2, 0);

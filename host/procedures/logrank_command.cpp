@@ -21,8 +21,8 @@ int runLogRank(Run& run) {
     const std::string event = options.value("--event");
     const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.file()), time, status, group);
     const auto k = static_cast<int32_t>(groups.names.size());
-    if (k < 2) throw std::runtime_error("the group column holds a single group");
-    if (k > 64) throw std::runtime_error("the group column holds more than 64 groups");
+    if (k < 2) throw std::runtime_error(msg::kSingleGroup);
+    if (k > 64) throw std::runtime_error(msg::kTooManyGroups);
 
     const Library& med = run.med();
     const std::vector<int32_t> tableRows = kaplanMeierTables(med, groups, event);

@@ -30,7 +30,7 @@ int32_t removalLevel(const std::string& percent) {
     if (percent.empty() || percent == "5") return 0;
     if (percent == "10") return 1;
     if (percent == "1") return -1;
-    throw UsageError("--removal takes 5, 10 or 1");
+    throw UsageError(msg::kRemoval);
 }
 
 // The observed values of Y against the fitted ones with the identity line, the
@@ -73,7 +73,7 @@ int runMultipleRegression(Run& run) {
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
     const auto n = static_cast<int32_t>(series[0].size());
-    if (n < 4 || n <= k) throw std::runtime_error("too few complete rows for this number of variables");
+    if (n < 4 || n <= k) throw std::runtime_error(msg::kTooFewRowsForVariables);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
@@ -88,7 +88,7 @@ int runMultipleRegression(Run& run) {
     int32_t flag = 0;
     for (int32_t j = 0; j < k; ++j)
         if (initData(series[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     const auto correlate = ZTK_BIND(base, ClMCM);
     const auto retMCM = ZTK_BIND(base, RetMCM);
     correlate(k);

@@ -22,7 +22,7 @@ enum Label {
 int runOptions(Run& run) {
     const Options& options = run.options;
     const bool defaults = options.has("--defaults");
-    if (defaults && (options.alpha || options.fence)) throw UsageError("--defaults takes no --alpha or --fence");
+    if (defaults && (options.alpha || options.fence)) throw UsageError(msg::kDefaultsAlone);
     const bool writing = defaults || options.alpha || options.fence;
     const std::optional<std::filesystem::path> path = settingsPath();
 
@@ -31,7 +31,7 @@ int runOptions(Run& run) {
     // read; --defaults reads nothing.
     Settings settings = withOverrides(Settings{}, options.alpha, options.fence);
     if (!defaults && !(options.alpha && options.fence)) settings = resolveSettings(options.alpha, options.fence);
-    if (writing && !path) throw std::runtime_error("neither XDG_CONFIG_HOME nor HOME names an absolute folder");
+    if (writing && !path) throw std::runtime_error(msg::kNoConfigFolder);
     if (writing) saveSettings(*path, settings);
 
     const Library& texts = run.texts();

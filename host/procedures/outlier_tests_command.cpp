@@ -86,7 +86,7 @@ int runRosner(Run& run) {
     const Library& texts = run.texts();
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
     const std::vector<double> x = loadColumn(run, base, L, "Rosner");
-    if (x.size() <= 10) throw std::runtime_error("Rosner's test needs more than 10 values");
+    if (x.size() <= 10) throw std::runtime_error(msg::kRosnerSize);
     double outliers[10];
     int32_t positions[10];
     const int32_t k = ZTK_BIND(base, ClRosner)(outliers, positions);

@@ -38,8 +38,7 @@ int runPca(Run& run) {
     const auto p = static_cast<int32_t>(names.size());
     const auto q = static_cast<int32_t>(supNames.size());
     const auto n = static_cast<int32_t>(data[0].size());
-    if (p < 2) throw UsageError("--columns names at least two columns");
-    if (n <= p) throw std::runtime_error("there are too few complete rows for the number of columns");
+    if (n <= p) throw std::runtime_error(msg::kTooFewRowsForVariables);
     const std::vector<double> obsWeights = weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0)
                                                                 : data.back();
     const std::vector<double> varWeights(static_cast<std::size_t>(p), 1.0);
@@ -53,7 +52,7 @@ int runPca(Run& run) {
     int32_t flag = 0;
     for (int32_t j = 0; j < p + q; ++j)
         if (load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a column was refused");
+            throw std::runtime_error(msg::kAColumnRefused);
     ZTK_BIND(datan, AD_ClMCM)(varWeights.data(),
                                                                                       obsWeights.data(), p);
     ZTK_BIND(datan, AD_ClVPVP)(p, 1);

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/rank_tests.h"
 
 #include <climits>
@@ -14,7 +15,7 @@ namespace {
 std::size_t totalSize(const std::vector<std::vector<double>>& series) {
     std::size_t total = 0;
     for (const auto& s : series) total += s.size();
-    if (total > INT32_MAX) throw std::runtime_error("the columns hold too many values");
+    if (total > INT32_MAX) throw std::runtime_error(msg::kTooManyValues);
     return total;
 }
 
@@ -23,7 +24,7 @@ std::size_t totalSize(const std::vector<std::vector<double>>& series) {
 MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, const std::vector<double>& b,
                             double alpha) {
     MannWhitneyTest r;
-    if (a.size() + b.size() > INT32_MAX) throw std::runtime_error("the two columns hold too many values");
+    if (a.size() + b.size() > INT32_MAX) throw std::runtime_error(msg::kTooManyValues);
     r.n1 = static_cast<int32_t>(a.size());
     r.n2 = static_cast<int32_t>(b.size());
     loadSeriesAt(base, {&a, &b});
@@ -45,7 +46,7 @@ MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, c
 }
 
 WilcoxonTest wilcoxon(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha) {
-    if (a.size() != b.size()) throw std::runtime_error("the paired series differ in length");
+    if (a.size() != b.size()) throw std::runtime_error(msg::kPairedLengths);
     WilcoxonTest r;
     const std::size_t n = a.size();
     r.pairs = static_cast<int32_t>(n);
@@ -115,7 +116,7 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
     r.k = static_cast<int32_t>(series.size());
     r.blocks = static_cast<int32_t>(series.empty() ? 0 : series[0].size());
     for (const auto& s : series)
-        if (s.size() != series[0].size()) throw std::runtime_error("the related series differ in length");
+        if (s.size() != series[0].size()) throw std::runtime_error(msg::kPairedLengths);
     std::vector<const std::vector<double>*> loaded;
     for (const auto& s : series) loaded.push_back(&s);
     loadSeriesAt(base, loaded);
@@ -141,8 +142,8 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
 }
 
 SpearmanTest spearman(const Library& base, const std::vector<double>& x, const std::vector<double>& y, double alpha) {
-    if (x.size() != y.size()) throw std::runtime_error("the paired series differ in length");
-    if (x.size() < 4) throw std::runtime_error("the correlation needs at least 4 pairs");
+    if (x.size() != y.size()) throw std::runtime_error(msg::kPairedLengths);
+    if (x.size() < 4) throw std::runtime_error(msg::kFourPairs);
     SpearmanTest r;
     r.n = static_cast<int32_t>(x.size());
     loadSeriesAt(base, {&x, &y});

@@ -52,11 +52,11 @@ int runRegression(Run& run) {
     const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto n = static_cast<int32_t>(series[0].size());
-    if (n < 4) throw std::runtime_error("the regression needs at least 4 complete rows");
+    if (n < 4) throw std::runtime_error(msg::kRegressionRows);
     // A column that does not vary leaves r and the line undefined (0 / 0).
     for (std::size_t j = 0; j < 2; ++j) {
         const auto [low, high] = std::minmax_element(series[j].begin(), series[j].end());
-        if (*low == *high) throw std::runtime_error("column " + names[j] + " does not vary: no line can be fitted");
+        if (*low == *high) throw std::runtime_error(say(msg::kConstantColumn, {names[j]}));
     }
 
     const Library& base = run.base();
@@ -68,7 +68,7 @@ int runRegression(Run& run) {
     int32_t flag = 0;
     for (int32_t j = 0; j < 2; ++j)
         if (initData(series[static_cast<std::size_t>(j)].data(), n, j, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
     const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
     const double r = value("RetR"), tR = value("Rett"), rHigh = value("RetRmax"), rLow = value("RetRmin");

@@ -135,7 +135,7 @@ Verdict theoreticalMean(const Library& base, const std::vector<double>& values, 
     const auto n = static_cast<int32_t>(values.size());
     if (ZTK_BIND(base, InitData)(values.data(), n, 0,
                                                                                             &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     const double t = ZTK_BIND(base, ClTMT)(mu);
     if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
@@ -153,7 +153,7 @@ Verdict pairedMeans(const Library& base, const std::vector<double>& a, const std
     const auto n = static_cast<int32_t>(a.size());
     const std::vector<double>* series[] = {&a, &b, &differences};  // samples 0, 1 and 2
     for (const auto* s : series)
-        if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     const double t = ZTK_BIND(base, ClTP)();
     if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
@@ -172,7 +172,7 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
     int32_t flag = 0;
     const auto n = static_cast<int32_t>(y.size());
     if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
     const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)();
     return {normal, "r = " + precise(r) + ", t = " + precise(t) + " (ddl " + std::to_string(n - 2) + ")",
@@ -279,8 +279,8 @@ int runRepeat(Run& run) {
         named = named || words[0] == t.name;
         if (words[0] == t.name && repeated == t.repeated) kind = &t;
     }
-    if (!named) throw UsageError("no test " + words[0] + "; ztk repeat --help lists them");
-    if (kind == nullptr) throw UsageError("--repeated goes with anova only");
+    if (!named) throw UsageError(say(msg::kNoTest, {words[0]}));
+    if (kind == nullptr) throw UsageError(msg::kRepeatedWithAnova);
     const Test test = kind->test;
     const std::string studiesText = options.value("--studies");
     int studyCount = 0;
@@ -289,9 +289,8 @@ int runRepeat(Run& run) {
     } catch (const std::exception&) {
     }
     if (studyCount < 1 || std::to_string(studyCount) != studiesText)
-        throw UsageError("--studies takes the number of studies, 1 or more" +
-                         (studiesText.empty() ? std::string() : ", not " + studiesText));
-    if (test != Test::kMean && options.has("--mu")) throw UsageError("--mu goes with the mean test");
+        throw UsageError(say(msg::kStudies, {studiesText.empty() ? "" : say(msg::kNot, {studiesText})}));
+    if (test != Test::kMean && options.has("--mu")) throw UsageError(msg::kMuWithMean);
 
     const Library& base = run.base();
     const Library& texts = run.texts();

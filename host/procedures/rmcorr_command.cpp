@@ -53,7 +53,7 @@ int runRmcorr(Run& run) {
 
     int32_t flag = 0;
     if (ZTK_BIND(base, InitDataQMesRep)(N, 0, &flag) != N)
-        throw std::runtime_error("the subjects' labels were refused");
+        throw std::runtime_error(msg::kSubjectLabelsRefused);
     const auto setLabel = ZTK_BIND(base, InitTabQ);
     int32_t slot = 0;
     for (const LabelledGroup& s : subjects)
@@ -61,10 +61,10 @@ int runRmcorr(Run& run) {
 
     const auto initData = ZTK_BIND(base, InitData);
     if (initData(y.data(), N, 0, &flag) != N || initData(x.data(), N, 1, &flag) != N)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     const int32_t n = ZTK_BIND(base, RCPMesRep)(
         x.data(), y.data(), counts.data(), S);
-    if (n != (everyRepeated ? N : S)) throw std::runtime_error("the repeated measures were refused");
+    if (n != (everyRepeated ? N : S)) throw std::runtime_error(msg::kRepeatedRefused);
     x.resize(static_cast<std::size_t>(n));
     y.resize(static_cast<std::size_t>(n));
     if (n < 4) throw std::runtime_error(P(15) + " " + P(16));
@@ -72,7 +72,7 @@ int runRmcorr(Run& run) {
     const Normality normalY = checkNormality(base, y);
     const Normality normalX = checkNormality(base, x);
     if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
     const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
     const double r = value("RetR"), t = value("Rett"), rHigh = value("RetRmax"), rLow = value("RetRmin");

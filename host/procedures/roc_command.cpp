@@ -34,7 +34,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
     const Column& x = columnNamed(table, score);
     const Column* y = score2.empty() ? nullptr : &columnNamed(table, score2);
     if (std::find(s.cells.begin(), s.cells.end(), diseased) == s.cells.end())
-        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
+        throw std::runtime_error(say(msg::kNoDiseased, {diseased}));
     Subjects out;
     std::size_t skipped = 0;
     for (std::size_t r = 0; r < s.cells.size() && r < x.cells.size(); ++r) {
@@ -48,7 +48,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
         }
         if (s.cells[r] != diseased && out.healthy.empty()) out.healthy = s.cells[r];
         if (s.cells[r] != diseased && s.cells[r] != out.healthy)
-            throw std::runtime_error("the status column holds more than two labels");
+            throw std::runtime_error(msg::kStatusMoreThanTwo);
         out.states.push_back(s.cells[r]);
         out.score.push_back(*v);
         if (y != nullptr) out.score2.push_back(*w);
@@ -56,7 +56,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
     std::vector<std::string> used{status, score};
     if (y != nullptr) used.push_back(score2);
     noteSkippedRows(sheet, skipped, used);
-    if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
+    if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error(say(msg::kStatusTwoLabels, {diseased}));
     return out;
 }
 
@@ -86,7 +86,7 @@ int runRoc(Run& run) {
     const std::string score2 = options.value("--score2");
     const std::string diseased = options.value("--diseased");
     const bool paired = options.has("--paired");
-    if (paired && score2.empty()) throw UsageError("--paired compares two tests: name the second with --score2");
+    if (paired && score2.empty()) throw UsageError(msg::kPairedNeedsScore2);
     const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.file()), status, score, score2, diseased);
 
     const Library& med = run.med();

@@ -24,28 +24,27 @@ std::vector<std::string> checkArguments(const Options& options, const std::strin
                                         const std::vector<std::string>& takes, std::size_t most) {
     for (const std::string& option : options.given())
         if (std::find(takes.begin(), takes.end(), option) == takes.end())
-            throw UsageError(mode + " takes no " + option + "; ztk samplesize --help lists the options");
+            throw UsageError(say(msg::kCalculatorTakesNo, {mode, option}));
     const std::vector<std::string> words(options.operands.begin() + 1, options.operands.end());
-    if (words.size() > most) throw UsageError(mode + " does not take " + words[most]);
+    if (words.size() > most) throw UsageError(say(msg::kCalculatorExtra, {mode, words[most]}));
     return words;
 }
 
 // The number that follows flag: required, finite and above 0 (at most `most` when given).
 double positiveOption(const Options& options, const char* flag, double most = HUGE_VAL) {
     const std::string text = options.value(flag);
-    if (text.empty()) throw UsageError(std::string("missing ") + flag);
+    if (text.empty()) throw UsageError(say(msg::kOptionMissing, {flag}));
     const std::optional<double> v = numberIn(text, '.');
-    if (!v) throw UsageError(std::string(flag) + " takes a number, not " + text);
+    if (!v) throw UsageError(say(msg::kNumber, {flag, text}));
     if (!(*v > 0 && *v <= most))
-        throw UsageError(std::string(flag) + " takes a number above 0" +
-                         (most < HUGE_VAL ? " and at most " + number(most) : std::string()) + ", not " + text);
+        throw UsageError(say(msg::kPositiveNumber, {flag, most < HUGE_VAL ? say(msg::kAtMost, {number(most)}) : "", text}));
     return *v;
 }
 
 // Exactly one of two options that choose the calculation; true for the first.
 bool oneOf(const Options& options, const char* first, const char* second) {
     const bool a = options.has(first), b = options.has(second);
-    if (a == b) throw UsageError(std::string("give ") + first + " or " + second + (a ? ", not both" : ""));
+    if (a == b) throw UsageError(say(a ? msg::kOneOfNotBoth : msg::kOneOf, {first, second}));
     return a;
 }
 
@@ -57,7 +56,7 @@ double betaPercent(const Options& options) {
     const std::string text = options.value("--beta");
     const std::optional<double> beta = numberIn(text, '.');
     if (!beta || !(*beta > 0 && *beta < 1))
-        throw UsageError("--beta is a probability between 0 and 1, such as 0.20" + (text.empty() ? "" : ", not " + text));
+        throw UsageError(say(msg::kBeta, {text.empty() ? "" : say(msg::kNot, {text})}));
     return 100 * *beta;
 }
 double alphaQuantile(double alphaPct) { return normalQuantileUpper(alphaPct / 200); }
@@ -76,11 +75,11 @@ int runMean(Run& run, const Options& options, const std::vector<std::string>& L)
     const bool given = options.has("--variance");
     const std::string column = options.value("--column");
     if (given && (!words.empty() || options.has("--column")))
-        throw UsageError("give --variance V or FILE.csv --column C, not both");
+        throw UsageError(msg::kVarianceOrSampleNotBoth);
     if (!given && (words.empty() || column.empty()))
-        throw UsageError("give --variance V or FILE.csv --column C for the test sample");
+        throw UsageError(msg::kVarianceOrSample);
     const bool compare = !oneOf(options, "--precision", "--difference");
-    if (!compare && options.has("--beta")) throw UsageError("--beta goes with --difference");
+    if (!compare && options.has("--beta")) throw UsageError(msg::kBetaWithDifference);
     const double alpha = alphaPercent(run);
     const double d = compare ? positiveOption(options, "--difference") : positiveOption(options, "--precision");
     const double beta = compare ? betaPercent(options) : 0;
@@ -129,9 +128,9 @@ int runMean(Run& run, const Options& options, const std::vector<std::string>& L)
 int runProportion(Run& run, const Options& options, const std::vector<std::string>& L) {
     checkArguments(options, "proportion", {"--p", "--precision", "--difference", "--beta"}, 0);
     const bool compare = !oneOf(options, "--precision", "--difference");
-    if (!compare && options.has("--beta")) throw UsageError("--beta goes with --difference");
+    if (!compare && options.has("--beta")) throw UsageError(msg::kBetaWithDifference);
     const double pPct = positiveOption(options, "--p");
-    if (pPct >= 100) throw UsageError("--p takes a percentage below 100, not " + options.value("--p"));
+    if (pPct >= 100) throw UsageError(say(msg::kPercentBelow100, {options.value("--p")}));
     const double points = positiveOption(options, compare ? "--difference" : "--precision", 100);
     const double beta = compare ? betaPercent(options) : 0;
     const double alpha = alphaPercent(run);
@@ -180,7 +179,7 @@ int runPlan(Run& run, const Options& options, const std::vector<std::string>& L)
     // The library takes the precision as a whole percentage.
     const double precisionGiven = byBudget ? 0 : positiveOption(options, "--precision", 100);
     if (precisionGiven != std::floor(precisionGiven))
-        throw UsageError("--precision takes a whole percentage from 1 to 100, not " + number(precisionGiven));
+        throw UsageError(say(msg::kWholePercent, {number(precisionGiven)}));
     const auto dPct = static_cast<int32_t>(precisionGiven);
     const double alpha = alphaPercent(run);
 
@@ -244,7 +243,6 @@ int runPlan(Run& run, const Options& options, const std::vector<std::string>& L)
 
 int runSampleSize(Run& run) {
     const Options& options = run.options;
-    const std::string calculators = "mean, proportion or anova; ztk samplesize --help lists their options";
     const std::string& what = options.operands.front();
     int (*calculator)(Run&, const Options&, const std::vector<std::string>&) = nullptr;
     const char* set = nullptr;
@@ -258,7 +256,7 @@ int runSampleSize(Run& run) {
         calculator = runPlan;
         set = "CalNbSujAnovaForm2";
     } else {
-        throw UsageError("no calculator " + what + ": " + calculators);
+        throw UsageError(say(msg::kNoCalculator, {what}));
     }
     const Library& texts = run.texts();
     return calculator(run, options, readTextSet(texts, set));

@@ -18,7 +18,7 @@ int runSphericity(Run& run) {
     const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
-    if (series[0].size() < 2) throw std::runtime_error("at least 2 complete rows are needed");
+    if (series[0].size() < 2) throw std::runtime_error(msg::kAtLeastTwoRows);
 
     const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
@@ -28,7 +28,7 @@ int runSphericity(Run& run) {
         initData(s.data(), static_cast<int32_t>(s.size()), j == 0 ? 0 : 1, &flag);
     }
     if (ZTK_BIND(base, CalMatVarCov)(k) != k)
-        throw std::runtime_error("the variance-covariance matrix was refused");
+        throw std::runtime_error(msg::kCovarianceRefused);
     const auto homogeneity = ZTK_BIND(base, HomVarCov);
     const double variances = homogeneity(1, k, 0, 0, 1);
     const double covariances = homogeneity(1, k, 0, 0, 2);

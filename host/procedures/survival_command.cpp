@@ -97,7 +97,7 @@ int runSurvival(Run& run) {
     }
     const auto width = numberIn(widthText, '.');
     if (!width || *width < 1 || *width > 1e9 || *width != std::floor(*width))
-        throw UsageError("--actuarial needs a whole interval width of at least 1");
+        throw UsageError(msg::kActuarialWidth);
     const auto retNPal = ZTK_BIND(med, Med_RetNPal);
     const auto clSurAct = ZTK_BIND(med, Med_ClSurAct);
     double maxTime = 0;

@@ -36,7 +36,7 @@ int runTTest(Run& run) {
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
     const Library& base = run.base();
     const Library& texts = run.texts();

@@ -205,7 +205,7 @@ TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
     std::ofstream(settingsFile()) << "alpha = maybe\n";
     const Outcome damaged = ztk(fisher);
     EXPECT_NE(damaged.status, 0);
-    EXPECT_NE(damaged.output.find("line 1"), std::string::npos) << damaged.output;
+    EXPECT_NE(damaged.output.find("ligne 1"), std::string::npos) << damaged.output;
     ASSERT_EQ(ztk("options --defaults").status, 0);
     file.str("");
     file << std::ifstream(settingsFile()).rdbuf();

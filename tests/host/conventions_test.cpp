@@ -194,6 +194,10 @@ TEST_F(Conventions, HelpPrintsTheUsageOnStandardOutput) {
             EXPECT_TRUE(run.err.empty()) << name << flag << ": " << run.err;
             EXPECT_EQ(run.out.rfind("usage : ztk " + name + " ", 0), 0u) << name << flag << ": " << run.out;
             EXPECT_NE(run.out.find("--format text|csv|json"), std::string::npos) << name << ": " << run.out;
+            // Its second line says in one sentence what it does and the layout it reads.
+            const std::size_t first = run.out.find('\n'), second = run.out.find('\n', first + 1);
+            const std::string summary = run.out.substr(first + 1, second - first - 1);
+            EXPECT_TRUE(summary.size() > 40 && summary.back() == '.') << name << ": " << summary;
         }
         // Help wins over whatever else the line holds, a fault included.
         const Outcome late = ztk(validRun(name) + " --no-such-option --help");
@@ -295,6 +299,20 @@ TEST_F(Conventions, TheDeclarationRulesTheCommandLine) {
     for (const auto& c : cases) {
         const Outcome run = ztk(c.args);
         expectUsageError(run, c.args);
+        EXPECT_EQ(run.err, c.message) << c.args;
+    }
+    // A column the file does not hold: a data error that lists the file's columns and
+    // names the nearest one when it is a likely slip.
+    const struct {
+        std::string args, message;
+    } columns[] = {
+        {"ttest " + sleep + " --columns drug1,drgu2",
+         "ztk ttest: pas de colonne drgu2 dans le fichier ; vouliez-vous dire drug2 ? ses colonnes : drug1, drug2\n"},
+        {"ttest " + sleep + " --columns drug1,zzz", "ztk ttest: pas de colonne zzz dans le fichier ; ses colonnes : drug1, drug2\n"},
+    };
+    for (const auto& c : columns) {
+        const Outcome run = ztk(c.args);
+        expectDataError(run, c.args);
         EXPECT_EQ(run.err, c.message) << c.args;
     }
     // The README's table of commands is the one the declarations give.
