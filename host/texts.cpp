@@ -33,9 +33,7 @@ std::string windows1252ToUtf8(const char* text) {
     return out;
 }
 
-std::vector<std::string> readTextSet(const Library& texts, const char* setName) {
-    using SetFn = int32_t(ZTK_CALL*)();
-    const auto serve = texts.bind<SetFn>(setName);
+std::vector<std::string> readTextSet(const Library& texts, TextSet serve) {
     const auto next = ZTK_BIND(texts, RetourChaine);
     const int32_t count = serve();
     std::vector<std::string> entries;

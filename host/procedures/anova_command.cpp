@@ -5,6 +5,7 @@
 // gets its p-value here; labels come from the Anova and AnovaDep sets. --posthoc adds
 // the pairwise comparisons with the critical values of the library's tables; --svg
 // draws the box plots of the groups around their medians.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -24,18 +25,16 @@ namespace {
 // Where the labels sit in each set; the two sets share their layout but not their
 // positions. The repeated-measures set has a subjects line and no variance check (0).
 struct Layout {
-    const char* set;
     int theGroup, tooFew, notNormal, goesOn, warning, variancesRejected, title, groupCount, subjectCount, perGroup, groupHead,
         columnsStart, grandMean, hypotheses, results, factorial, subjects, residual;
     ConclusionLabels conclusion;
     int boxPlots;
 };
-constexpr Layout kIndependent{"Anova", 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 29, 30, 33, 34, 0, 35,
+constexpr Layout kIndependent{12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 29, 30, 33, 34, 0, 35,
                               {37, 38, 41, 137, 138, 42, 43, 44}, 139};
-constexpr Layout kRepeated{"AnovaDep", 15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
+constexpr Layout kRepeated{15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
                            {44, 45, 48, 144, 145, 49, 50, 51}, 146};
 
-using Accessor = double(ZTK_CALL*)(int32_t);
 using PairStatistic = double(ZTK_CALL*)(double, double, double, int32_t, int32_t);
 
 // The pairwise comparisons after the analysis: Fisher's LSD (t with its two-sided
@@ -124,7 +123,7 @@ int runAnova(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, at.set);
+    const std::vector<std::string> label = readTextSet(texts, repeated ? ZTK_BIND(texts, AnovaDep) : ZTK_BIND(texts, Anova));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
@@ -136,10 +135,8 @@ int runAnova(Run& run) {
     sheet.value("groups_count", L(at.groupCount), whole(k), 46);
     sheet.value("subjects", L(at.subjectCount), whole(repeated ? total / k : total), 46);
     sheet.line();
-    const char* statNames[] = {"RetM", "RetSd", "RetVar", "RetMed"};
     const char* statKeys[] = {"mean", "sd", "variance", "median"};
-    Accessor stat[4];
-    for (int s = 0; s < 4; ++s) stat[s] = base.bind<Accessor>(statNames[s]);
+    const std::array stat{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetVar), ZTK_BIND(base, RetMed)};
     double grandSum = 0;
     std::vector<Row> grid{{L(at.groupHead)}};
     for (int c = 0; c < 5; ++c) grid[0].push_back(L(at.columnsStart + c));

@@ -63,7 +63,7 @@ int runCa(Run& run) {
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "AFC");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, AFC));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitDataAFC);
@@ -133,7 +133,7 @@ int runCa(Run& run) {
     // a table with a single factor puts them all on the horizontal axis.
     if (!options.svg.empty()) {
         const std::vector<double> share = inertiaPercents(values);
-        const std::vector<std::string> axes = readTextSet(texts, "ChangeObsAbsAFC");
+        const std::vector<std::string> axes = readTextSet(texts, ZTK_BIND(texts, ChangeObsAbsAFC));
         const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
         const double second = k > 1 ? share[1] : 0;
         std::vector<charts::MapSeries> series;

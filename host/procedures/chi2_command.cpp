@@ -65,7 +65,7 @@ int runChi2(Run& run) {
     const Table table = run.readCsv(options.file());
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Chi2Conting1));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
     noteCrossedRows(run.sheet, table, c);

@@ -157,7 +157,7 @@ int runDescribe(Run& run) {
     const Table table = run.readCsv(options.file());
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "StatDesc");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, StatDesc));
     std::vector<ColumnChart> charts;
     for (const Column& column : table.columns) {
         if (!wanted.empty() && column.name != wanted) continue;
@@ -169,7 +169,7 @@ int runDescribe(Run& run) {
         charts.push_back(describeColumn(run.sheet, base, label, column.name, values, settings.fence));
     }
     if (charts.empty()) throw std::runtime_error(wanted.empty() ? std::string(msg::kNoNumericColumn) : say(msg::kNoColumn, {wanted, ""}));
-    if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, "ModuleGraphiques"), charts);
+    if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ModuleGraphiques)), charts);
     return 0;
 }
 

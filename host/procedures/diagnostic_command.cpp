@@ -126,7 +126,7 @@ int runDiagnostic(Run& run) {
 
     // Headings and index names of the diagnostic sheet: the SeSpForm set.
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "SeSpForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, SeSpForm));
     const auto entry = [&](std::size_t k) { return label.at(k - 1); };
     // A cell of the table: its name and its count as a reader sees it, the count alone in json.
     const auto counted = [](const std::string& name, int64_t v) { return Cell(name + " " + std::to_string(v), static_cast<double>(v)); };

@@ -42,7 +42,7 @@ int runFisher(Run& run) {
     const Settings settings = run.settings();
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Fisher");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Fisher));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Contingency c{"", "", {L(kGroup) + "1", L(kGroup) + "2"}, {L(kModality) + "1", L(kModality) + "2"}, {}};
     int64_t cell[4] = {0, 0, 0, 0};
@@ -94,7 +94,7 @@ int runFisher(Run& run) {
     labelled(run.sheet, "relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
     labelled(run.sheet, "odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
-    printIndependenceConclusion(run.sheet, readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
+    printIndependenceConclusion(run.sheet, readTextSet(texts, ZTK_BIND(texts, Chi2Conting1)), twoSided, settings.alpha);
     return 0;
 }
 

@@ -32,7 +32,7 @@ int runFriedman(Run& run) {
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Friedman");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Friedman));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const FriedmanTest r = friedman(base, series, settings.alpha);
     const int32_t k = r.k, n = r.blocks;

@@ -85,7 +85,7 @@ int runKappa(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Kappa");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Kappa));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initDataQ = ZTK_BIND(base, InitDataQ);
     const auto initTabQ = ZTK_BIND(base, InitTabQ);

@@ -32,7 +32,7 @@ int runKruskal(Run& run) {
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "KruskalWallis");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, KruskalWallis));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const KruskalTest r = kruskalWallis(base, series, settings.alpha);
     ResultRows test{{"h", L(kH), exact(r.h)},

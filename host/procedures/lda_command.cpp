@@ -44,7 +44,7 @@ int runLda(Run& run) {
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "AFD");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, AFD));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitDataAFD);
@@ -156,7 +156,7 @@ int runLda(Run& run) {
 
     if (!options.svg.empty()) {
         const std::vector<double> share = inertiaPercents(values);
-        const std::vector<std::string> axes = readTextSet(texts, "AFDChangeObsAbs");
+        const std::vector<std::string> axes = readTextSet(texts, ZTK_BIND(texts, AFDChangeObsAbs));
         const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
         const auto axisTitle = [&](int f) { return A(2) + std::to_string(f + 1) + A(3) + charts::percentText(share[f]) + " %)"; };
         for (int32_t g = 0; g < k; ++g) {

@@ -3,6 +3,7 @@
 // series with their normality, gives each line with its intervals, checks that the
 // residual variances are homogeneous, then compares the slopes, the intercepts and the
 // correlation coefficients by normal scores; labels come from the RCPComp set.
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,7 +19,6 @@ namespace host {
 namespace {
 
 using Load = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
-using ByIndex = double(ZTK_CALL*)(int32_t);
 
 // One comparison block of the set: its first label and the code of its statistic.
 struct Comparison {
@@ -43,7 +43,7 @@ int runLines(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RCPComp");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCPComp));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     std::vector<Normality> normality;
@@ -72,7 +72,7 @@ int runLines(Run& run) {
     sheet.line(L(12));
     sheet.line();
     bool conditionsMet = true;
-    const char* stats[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
+    const std::array stats{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetQ25), ZTK_BIND(base, RetQ75)};
     for (int32_t study = 0; study < 2; ++study) {
         sheet.beginItem("studies");
         std::vector<Row> rows{{L(13)}};
@@ -80,7 +80,7 @@ int runLines(Run& run) {
         for (int32_t v = 0; v < 2; ++v) {
             const int32_t k = 2 * study + v;
             Row row{names[static_cast<std::size_t>(k)], whole(static_cast<int64_t>(series[static_cast<std::size_t>(k)].size()))};
-            for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(k)));
+            for (const auto stat : stats) row.push_back(num(stat(k)));
             row.push_back(num(ZTK_BIND(base, RetQ75)(k) - ZTK_BIND(base, RetQ25)(k)));
             rows.push_back(std::move(row));
         }

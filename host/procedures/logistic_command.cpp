@@ -7,6 +7,7 @@
 // chosen first (entry threshold --enter, 0.05 by default; removal --remove, 0.10) and
 // the steps are shown. The conclusions compare p with the critical p of --alpha (or the
 // kept options). Labels come from RegLog and ChoixVarRegLogForm.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,6 @@
 namespace host {
 namespace {
 
-using Indexed = double(ZTK_CALL*)(int32_t);
 using Plain = double(ZTK_CALL*)();
 
 double threshold(const Options& options, const char* flag, double fallback) {
@@ -98,8 +98,8 @@ int runLogistic(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RegLog");
-    const std::vector<std::string> dialog = readTextSet(texts, "ChoixVarRegLogForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegLog));
+    const std::vector<std::string> dialog = readTextSet(texts, ZTK_BIND(texts, ChoixVarRegLogForm));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto D = [&](int position) { return dialog.at(static_cast<std::size_t>(position - 1)); };
 
@@ -291,10 +291,9 @@ int runLogistic(Run& run) {
                 {"group", "n", "observed_1", "expected_1", "observed_0", "expected_0", "mean_probability"}, deciles);
 
     if (options.has("--diagnostics")) {
-        const char* measures[] = {"retLogYCalc", "retLogRes", "retLogStdRes", "retLogLev", "retLogDeltaChi2",
-                                  "retLogDeltaDev", "retLogDeltaBeta"};
-        std::vector<Indexed> measure;
-        for (const char* name : measures) measure.push_back(base.bind<Indexed>(name));
+        const std::array measure{ZTK_BIND(base, retLogYCalc), ZTK_BIND(base, retLogRes), ZTK_BIND(base, retLogStdRes),
+                                 ZTK_BIND(base, retLogLev), ZTK_BIND(base, retLogDeltaChi2),
+                                 ZTK_BIND(base, retLogDeltaDev), ZTK_BIND(base, retLogDeltaBeta)};
         std::vector<Row> diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
         int outliers = 0, influential = 0;
         const double leverageLimit = 2.0 * (m + 1) / n;

@@ -35,7 +35,7 @@ int runLogRank(Run& run) {
 
     // Headings of the sheet: LogRankKM for two groups, CompSurvieKM for several.
     const Library& texts = run.texts();
-    const std::vector<std::string> text = readTextSet(texts, k == 2 ? "LogRankKM" : "CompSurvieKM");
+    const std::vector<std::string> text = readTextSet(texts, k == 2 ? ZTK_BIND(texts, LogRankKM) : ZTK_BIND(texts, CompSurvieKM));
     const auto entry = [&](std::size_t n) { return text.at(n - 1); };
     const std::string kText = std::to_string(k);
     Report& sheet = run.sheet;

@@ -31,7 +31,7 @@ int runMannWhitney(Run& run) {
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "MannWhitney");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, MannWhitney));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const MannWhitneyTest r = mannWhitney(base, series[0], series[1], settings.alpha);
 

@@ -7,6 +7,7 @@
 // refitted. p-values come from Boost.Math, labels from RegMulLin and RCP2. --svg FILE
 // draws the observed values against the fitted ones and the residuals against the
 // fitted values and against each explanatory variable of the model.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -23,7 +24,6 @@
 namespace host {
 namespace {
 
-using Indexed = double(ZTK_CALL*)(int32_t);
 
 // The removal level argument of ClRPS for a threshold in percent.
 int32_t removalLevel(const std::string& percent) {
@@ -77,8 +77,8 @@ int runMultipleRegression(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RegMulLin");
-    const std::vector<std::string> lineLabel = readTextSet(texts, "RCP2");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegMulLin));
+    const std::vector<std::string> lineLabel = readTextSet(texts, ZTK_BIND(texts, RCP2));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     std::vector<Normality> normality;
@@ -99,11 +99,11 @@ int runMultipleRegression(Run& run) {
     sheet.datum("n", whole(n));
     std::vector<Row> rows{{L(22)}};
     for (int c : {23, 24, 25, 26, 27, 28, 29}) rows[0].push_back(L(c));
-    const char* statNames[] = {"RetM", "RetSd", "RetMin", "RetMed", "RetMax"};
+    const std::array statistics{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMin), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetMax)};
     bool allNormal = true;
     for (int32_t j = 0; j < k; ++j) {
         Row row{names[static_cast<std::size_t>(j)], whole(n)};
-        for (const char* stat : statNames) row.push_back(num(base.bind<Indexed>(stat)(j)));
+        for (const auto stat : statistics) row.push_back(num(stat(j)));
         const Normality& norm = normality[static_cast<std::size_t>(j)];
         allNormal = allNormal && !norm.rejected;
         row.push_back(norm.tested ? L(norm.rejected ? 31 : 30) : std::string("-"));
@@ -231,7 +231,7 @@ int runMultipleRegression(Run& run) {
     sheet.value("outliers", "* " + L(19) + " :", whole(outliers), 0);
     sheet.value("influential", "+ " + L(20) + " :", whole(influential), 0);
     if (!options.svg.empty())
-        drawCharts(options.svg, label, readTextSet(texts, "ChangeVarRegMulLin"), series[0], fitted, residuals, names,
+        drawCharts(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ChangeVarRegMulLin)), series[0], fitted, residuals, names,
                    explanatory);
     return 0;
 }

@@ -35,7 +35,7 @@ int runOptions(Run& run) {
     if (writing) saveSettings(*path, settings);
 
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "OptionForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, OptionForm));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Report& sheet = run.sheet;
     sheet.line(L(kTitle));

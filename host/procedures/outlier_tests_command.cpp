@@ -1,6 +1,7 @@
 // ztk dixon and ztk rosner: the outlier tests of one column, Dixon's ratio for the most
 // extreme value (3 to 25 values) and Rosner's procedure for up to ten outliers (more
 // than 10 values). Labels come from the ValAber set.
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +26,6 @@ std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<
     int32_t flag = 0;
     ZTK_BIND(base, InitData)(
         x.data(), static_cast<int32_t>(x.size()), 0, &flag);
-    const auto stat = [&](const char* name) { return base.bind<double(ZTK_CALL*)(int32_t)>(name)(0); };
     Report& sheet = run.sheet;
     sheet.line(L.at(6) + test);
     sheet.line();
@@ -35,10 +35,11 @@ std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<
     sheet.value("n", L.at(9), whole(static_cast<int64_t>(x.size())), kLabelWidth);
     const struct {
         const char* key;
-        const char* function;
-    } statistics[] = {{"mean", "RetM"}, {"sd", "RetSd"}, {"min", "RetMin"}, {"max", "RetMax"}};
+        double(ZTK_CALL* value)(int32_t);
+    } statistics[] = {{"mean", ZTK_BIND(base, RetM)}, {"sd", ZTK_BIND(base, RetSd)}, {"min", ZTK_BIND(base, RetMin)},
+                      {"max", ZTK_BIND(base, RetMax)}};
     for (std::size_t s = 0; s < 4; ++s)
-        sheet.value(statistics[s].key, L.at(10 + s), num(stat(statistics[s].function)), kLabelWidth);
+        sheet.value(statistics[s].key, L.at(10 + s), num(statistics[s].value(0)), kLabelWidth);
     sheet.end();
     return x;
 }
@@ -46,7 +47,7 @@ std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<
 int runDixon(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> L = readTextSet(texts, "ValAber");
+    const std::vector<std::string> L = readTextSet(texts, ZTK_BIND(texts, ValAber));
     const std::vector<double> x = loadColumn(run, base, L, "Dixon");
     if (x.size() > 25) throw std::runtime_error(L.at(3));
     double suspect = 0;
@@ -84,7 +85,7 @@ int runDixon(Run& run) {
 int runRosner(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> L = readTextSet(texts, "ValAber");
+    const std::vector<std::string> L = readTextSet(texts, ZTK_BIND(texts, ValAber));
     const std::vector<double> x = loadColumn(run, base, L, "Rosner");
     if (x.size() <= 10) throw std::runtime_error(msg::kRosnerSize);
     double outliers[10];

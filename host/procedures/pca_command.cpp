@@ -45,7 +45,7 @@ int runPca(Run& run) {
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "ACP");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, ACP));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitData);

@@ -59,15 +59,13 @@ WilcoxonTest wilcoxon(const Library& base, const std::vector<double>& a, const s
                                                                                  signs.data());
     if (r.nonZero == 0) return r;
     ZTK_BIND(base, ClWW)(ranks.data(), signs.data());
-    const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
-    const auto integer = [&](const char* name) { return base.bind<int32_t(ZTK_CALL*)()>(name)(); };
-    r.positive = value("RetWRgP");
-    r.negative = value("RetWRgN");
-    r.t = value("RetWRgD");
-    r.z = value("RetERW");
-    r.lim5 = integer("RetWDlim5");
-    r.lim1 = integer("RetWDlim1");
-    r.ties = integer("RetExaeq") == 1;
+    r.positive = ZTK_BIND(base, RetWRgP)();
+    r.negative = ZTK_BIND(base, RetWRgN)();
+    r.t = ZTK_BIND(base, RetWRgD)();
+    r.z = ZTK_BIND(base, RetERW)();
+    r.lim5 = ZTK_BIND(base, RetWDlim5)();
+    r.lim1 = ZTK_BIND(base, RetWDlim1)();
+    r.ties = ZTK_BIND(base, RetExaeq)() == 1;
     r.p = twoSidedNormalP(r.z);
     r.fromTable = r.lim5 >= 0;
     r.rejected = r.fromTable ? r.t <= r.lim5 : r.p < alpha;
@@ -154,11 +152,10 @@ SpearmanTest spearman(const Library& base, const std::vector<double>& x, const s
     // The coefficient is Pearson's r of the two rank series.
     loadSeriesAt(base, {&rx, &ry});
     ZTK_BIND(base, ClRCS)();
-    const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
-    r.rho = value("RetR");
-    r.z = value("Rett");
-    r.low = value("RetRmin");
-    r.high = value("RetRmax");
+    r.rho = ZTK_BIND(base, RetR)();
+    r.z = ZTK_BIND(base, Rett)();
+    r.low = ZTK_BIND(base, RetRmin)();
+    r.high = ZTK_BIND(base, RetRmax)();
     r.p = twoSidedNormalP(r.z);
     if (r.n >= 5 && r.n <= 10) {
         const auto retRlim = ZTK_BIND(base, RetRlim);

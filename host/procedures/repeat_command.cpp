@@ -294,7 +294,7 @@ int runRepeat(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "TestMul");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestMul));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     double mu = 0;
     if (test == Test::kMean) {
@@ -537,7 +537,7 @@ int runRepeat(Run& run) {
         sheet.datum("alpha", num(settings.alpha));
         if (test == Test::kMean) sheet.datum("mu", num(mu));
         if (tableDecided && settings.alpha != kTableAlpha)
-            sheet.line(readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1));
+            sheet.line(readTextSet(texts, ZTK_BIND(texts, OptionForm)).at(kTablesKeepDefault - 1));
     }
 
     for (std::size_t s = 0; s < studies.size(); ++s) {

@@ -3,6 +3,7 @@
 // adjacent). The library rewrites the pairs first, by Poon's treatment when every
 // subject has two measures or more and by the subject means otherwise; the simple
 // regression then runs on the rewritten pairs. Labels come from RCP1 and RCP2.
+#include <array>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -17,8 +18,6 @@
 namespace host {
 namespace {
 
-using Value = double(ZTK_CALL*)();
-using ByIndex = double(ZTK_CALL*)(int32_t);
 
 int runRmcorr(Run& run) {
     const Options& options = run.options;
@@ -32,8 +31,8 @@ int runRmcorr(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> prompt = readTextSet(texts, "RCP1");
-    const std::vector<std::string> label = readTextSet(texts, "RCP2");
+    const std::vector<std::string> prompt = readTextSet(texts, ZTK_BIND(texts, RCP1));
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCP2));
     const auto P = [&](int position) { return prompt.at(static_cast<std::size_t>(position - 1)); };
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -74,9 +73,8 @@ int runRmcorr(Run& run) {
     if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
         throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
-    const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
-    const double r = value("RetR"), t = value("Rett"), rHigh = value("RetRmax"), rLow = value("RetRmin");
-    const double a = value("Reta"), b = value("Retb"), rAdj = value("RetRaj");
+    const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)(), rHigh = ZTK_BIND(base, RetRmax)(), rLow = ZTK_BIND(base, RetRmin)();
+    const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), rAdj = ZTK_BIND(base, RetRaj)();
     const double p = 2 * studentUpperTail(t, n - 2);
 
     Report& sheet = run.sheet;
@@ -92,10 +90,10 @@ int runRmcorr(Run& run) {
     sheet.line();
     std::vector<Row> rows{{""}};
     for (int c = 9; c <= 12; ++c) rows[0].push_back(L(c));
-    const char* stats[] = {"RetM", "RetSd", "RetMed"};
+    const std::array stats{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed)};
     for (int32_t v = 0; v < 2; ++v) {
         Row row{names[static_cast<std::size_t>(v)], whole(n)};
-        for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(v)));
+        for (const auto stat : stats) row.push_back(num(stat(v)));
         rows.push_back(std::move(row));
     }
     sheet.table("variables", L(8), {"name", "n", "mean", "sd", "median"}, rows);

@@ -107,7 +107,7 @@ int runRoc(Run& run) {
 
     // Headings of the sheet: the ROC set, and ROCComp for the comparison.
     const Library& texts = run.texts();
-    const std::vector<std::string> rocText = readTextSet(texts, "ROC");
+    const std::vector<std::string> rocText = readTextSet(texts, ZTK_BIND(texts, ROC));
     const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
     Report& sheet = run.sheet;
     sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
@@ -155,7 +155,7 @@ int runRoc(Run& run) {
         curves.push_back(std::move(curve));
     }
     if (tests == 2) {
-        const std::vector<std::string> compText = readTextSet(texts, "ROCComp");
+        const std::vector<std::string> compText = readTextSet(texts, ZTK_BIND(texts, ROCComp));
         const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
         const double z = compAUC(paired ? 2 : 1, 1);
         sheet.begin("comparison");

@@ -245,16 +245,16 @@ int runSampleSize(Run& run) {
     const Options& options = run.options;
     const std::string& what = options.operands.front();
     int (*calculator)(Run&, const Options&, const std::vector<std::string>&) = nullptr;
-    const char* set = nullptr;
+    TextSet set = nullptr;
     if (what == "mean") {
         calculator = runMean;
-        set = "CalNbSuj2AForm";
+        set = ZTK_BIND(run.texts(), CalNbSuj2AForm);
     } else if (what == "proportion") {
         calculator = runProportion;
-        set = "CalNbSuj2BForm";
+        set = ZTK_BIND(run.texts(), CalNbSuj2BForm);
     } else if (what == "anova") {
         calculator = runPlan;
-        set = "CalNbSujAnovaForm2";
+        set = ZTK_BIND(run.texts(), CalNbSujAnovaForm2);
     } else {
         throw UsageError(say(msg::kNoCalculator, {what}));
     }

@@ -30,7 +30,7 @@ int runSpearman(Run& run) {
     const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Spearman");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Spearman));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const SpearmanTest r = spearman(base, series[0], series[1], settings.alpha);
     ResultRows rows{{"n", L(kSubjects), whole(r.n)},

@@ -83,7 +83,7 @@ int runSurvival(Run& run) {
         charts::drawSurvivalChart(options.svg, {set[title], set[duration] + time + ")", set[survival], set[censored]}, curves);
     };
     if (widthText.empty()) {
-        const std::vector<std::string> km = readTextSet(texts, "SurvieKM");
+        const std::vector<std::string> km = readTextSet(texts, ZTK_BIND(texts, SurvieKM));
         const std::vector<int32_t> rows = kaplanMeierTables(med, groups, event);
         sheet.line(km[3]);
         sheet.line(km[4] + time + ")  " + km[5] + " " + status + " = " + event);
@@ -104,7 +104,7 @@ int runSurvival(Run& run) {
     for (const auto& t : groups.times) maxTime = std::max(maxTime, *std::max_element(t.begin(), t.end()));
     const auto w = static_cast<int32_t>(*width);
     const int32_t intervals = std::max(1, retNPal(maxTime, w));
-    const std::vector<std::string> act = readTextSet(texts, "SurvieAct");
+    const std::vector<std::string> act = readTextSet(texts, ZTK_BIND(texts, SurvieAct));
     sheet.line(act[0]);
     sheet.line(act[1] + time + ")  " + act[2] + " " + status + " = " + event);
     sheet.line(act[5] + " " + std::to_string(intervals) + "  " + act[6] + " " + std::to_string(w) + "  " + act[7] + " " +

@@ -2,6 +2,7 @@
 // host runs it. Each series is checked for normality, the variances are compared,
 // then the library's statistic gets its p-value here; labels come from the TestT set.
 // --svg draws the box plots of the two series around their medians.
+#include <array>
 #include <iterator>
 #include <stdexcept>
 
@@ -40,14 +41,12 @@ int runTTest(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "TestT");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestT));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
     const bool large = t.large;
-    const char* statNames[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
-    double(ZTK_CALL * statistic[5])(int32_t);
-    for (int k = 0; k < 5; ++k) statistic[k] = base.bind<double(ZTK_CALL*)(int32_t)>(statNames[k]);
+    const std::array statistic{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetQ25), ZTK_BIND(base, RetQ75)};
 
     // The statistics of each series: a column per series on the sheet, an item per
     // series in json.

@@ -33,7 +33,7 @@ int runWilcoxon(Run& run) {
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Wilcoxon");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Wilcoxon));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const WilcoxonTest r = wilcoxon(base, series[0], series[1], settings.alpha);
     if (r.nonZero == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
