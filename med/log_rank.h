@@ -32,7 +32,7 @@ std::optional<MergedTable> mergeKaplanMeier(int32_t groups, int32_t rows, const 
 
 // Several groups. The statistics (actuarial and Kaplan-Meier) are U' V^-1 U over the
 // k' groups with expected events, on k' - 1 degrees of freedom as survdiff gives them;
-// 0 when fewer than two groups have any, 9999.0 when their V is singular.
+// 0 when fewer than two groups have any, ZTK_UNDEFINED_RATIO when their V is singular.
 bool startHeterogeneity(int32_t k);
 double heterogeneityStep(int32_t step, int32_t j, int32_t k);
 double heterogeneityActuarialField(int32_t what, int32_t j, int32_t g);

@@ -84,7 +84,7 @@ bool correlateSeries(int32_t k) {
         for (int32_t j = 1; j < k; ++j) rxx(i - 1, j - 1) = r(i, j);
     }
     const Matrix inverse = core::invert(rxx);
-    double rSquared = -1;
+    double rSquared = ZTK_SINGULAR_MATRIX;
     if (!inverse.empty() || k == 1) {
         const Matrix q = core::multiply(core::multiply(core::transpose(rxy), inverse), rxy);
         rSquared = q.empty() ? 0.0 : q(0, 0);
@@ -155,7 +155,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         const double rounding = 16 * std::numeric_limits<double>::epsilon() * std::sqrt(static_cast<double>(n));
         for (std::size_t j = 0; j < p; ++j) {
             const double pivot = std::sqrt(q.d[j]);
-            if (!(pivot > q.tol[j]) || !(pivot > rounding * magnitude[j])) return -1;
+            if (!(pivot > q.tol[j]) || !(pivot > rounding * magnitude[j])) return ZTK_SINGULAR_MATRIX;
         }
         regcf(q, slopes.data(), static_cast<int32_t>(p));
         covariance(q, static_cast<int32_t>(p), 1.0, packed.data(), sterr.data());
@@ -193,13 +193,14 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         variances[u] = s2 * inverse(j, j);
         t[u] = coefficients[u] / std::sqrt(variances[u]);
     }
+    Matrix kept = inverse;  // the last allocation: from here on nothing can fail
     m.design = std::move(x);
     m.Coefficients = std::move(coefficients);
     m.CoefVariances = std::move(variances);
     m.CoefT = std::move(t);
     m.ResidualVariance = s2;
     m.means = std::move(means);
-    m.inverse = inverse;
+    m.inverse = std::move(kept);
     st.matrices.VarCovMatrix = std::move(inverse);
     st.matrices.SpherMatrix = std::move(y);
     cursorToHead();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "library.h"
+#include "messages.h"
+#include "text_sets.h"
 #include "texts.h"
 
 namespace {
@@ -54,7 +56,7 @@ std::string example(const char* file) { return std::string("'" ZTK_EXAMPLES "/")
 // Entry `position` of a set, as the host shows it (UTF-8).
 std::string entry(const char* set, int position) {
     const host::Library texts("ZTKFra", "");
-    return host::readTextSet(texts, set).at(static_cast<std::size_t>(position - 1));
+    return host::readTextSet(texts, textSetNamed(texts, set)).at(static_cast<std::size_t>(position - 1));
 }
 
 bool matches(const std::string& output, const std::string& pattern) { return std::regex_search(output, std::regex(pattern)); }
@@ -179,7 +181,7 @@ TEST_F(Commands, DixonOnEqualValuesIsADataError) {
     std::ofstream(file) << "x\n4\n4\n4\n4\n4\n";
     const Outcome run = ztk("dixon '" + file.string() + "' --column x");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_TRUE(hasLine(run.output, "ztk dixon: Dixon's test needs values that are not all equal")) << run.output;
+    EXPECT_TRUE(hasLine(run.output, std::string("ztk dixon: ") + host::msg::kDixonNoRange)) << run.output;
     EXPECT_FALSE(matches(run.output, entry("ValAber", 15))) << run.output;
     EXPECT_FALSE(matches(run.output, entry("ValAber", 31))) << run.output;
     EXPECT_EQ(ztk("dixon " + example("dixon.csv") + " --column mesure").status, 0);
@@ -241,7 +243,7 @@ TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
     std::ofstream(settingsFile()) << "alpha = maybe\n";
     const Outcome damaged = ztk(fisher);
     EXPECT_NE(damaged.status, 0);
-    EXPECT_NE(damaged.output.find("line 1"), std::string::npos) << damaged.output;
+    EXPECT_NE(damaged.output.find("ligne 1"), std::string::npos) << damaged.output;
     ASSERT_EQ(ztk("options --defaults").status, 0);
     file.str("");
     file << std::ifstream(settingsFile()).rdbuf();

@@ -271,7 +271,7 @@ TEST_F(MedTest, SeveralGroupStatisticOverTheGroupsWithExpectedEvents) {
     } cases[] = {
         {"one group never at risk", {{{1, 2}, {0.5}, {1, 3}}, {{"D", "D"}, {"C"}, {"D", "D"}}}, 0.428571428571429},
         {"one group with expected events", {{{0.5}, {0.7}, {1, 2}}, {{"C"}, {"C"}, {"D", "D"}}}, 0},
-        {"no variance", {{{1, 1}, {1}, {1, 1}}, {{"D", "D"}, {"D"}, {"D", "D"}}}, 9999.0},
+        {"no variance", {{{1, 1}, {1}, {1, 1}}, {{"D", "D"}, {"D"}, {"D", "D"}}}, ZTK_UNDEFINED_RATIO},
     };
     for (const auto& c : cases) {
         med::resetState();
@@ -306,7 +306,7 @@ TEST_F(MedTest, SeveralGroupStatisticOverTheGroupsWithExpectedEvents) {
     };
     const double pair = actuarialStatistic({0, 2});
     ASSERT_GT(pair, 0.0);
-    ASSERT_NE(pair, 9999.0);
+    ASSERT_NE(pair, ZTK_UNDEFINED_RATIO);
     EXPECT_NEAR(actuarialStatistic({0, 1, 2}), pair, 1e-12);
     double e1 = 0;
     for (int32_t j = 0; j < 5; ++j) e1 += Med_RetLgRkActHet(1, j, 1);
