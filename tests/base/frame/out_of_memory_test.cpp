@@ -1,20 +1,12 @@
 // Exhausted memory at every allocation of a call: the export answers its refusal,
 // nothing escapes to the host, and the module state is what it was.
-#include "../../shared/failing_allocator.h"
+#include "../../shared/allocating_call.h"
 #include "../fixture.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
-
-struct AllocatingCall {
-    const char* name;
-    void (*prepare)();
-    void (*call)();
-};
-
-inline void PrintTo(const AllocatingCall& c, std::ostream* os) { *os << c.name; }
 
 void loadFrequencyTable() {
     const double classes[] = {1, 2, 3}, counts[] = {2000, 0, 1000};
@@ -269,27 +261,8 @@ const AllocatingCall kCalls[] = {
 
 class OutOfMemory : public BaseTest, public ::testing::WithParamInterface<AllocatingCall> {};
 
-// The k-th allocation of the call fails, for every k until the call needs no more. The
-// call then either refuses (the state as it was) or, where an algorithm works on
-// without the memory it asked for, ends as it ends with all its memory.
 TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
-    const AllocatingCall& c = GetParam();
-    base::resetState();
-    c.prepare();
-    c.call();
-    const base::BaseState done = base::state();
-    for (int64_t k = 0;; ++k) {
-        ASSERT_LT(k, 1000) << "the call never ran to its end";
-        base::resetState();
-        c.prepare();
-        const base::BaseState before = base::state();
-        testing_alloc::failAfter(k);
-        EXPECT_NO_THROW(c.call()) << "allocation " << k;
-        const bool failed = testing_alloc::failed();  // read before failAfter clears it
-        testing_alloc::failAfter(-1);
-        if (!failed) break;
-        EXPECT_TRUE(base::state() == before || base::state() == done) << "allocation " << k << " changed the state";
-    }
+    expectEveryAllocationMayFail(GetParam(), base::resetState, base::state, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, OutOfMemory, ::testing::ValuesIn(kCalls), CaseName());
