@@ -183,7 +183,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     coefficients[0] = intercept;
     double ss = 0;
     for (std::size_t i = 0; i < rows; ++i) {
-        const double e = y.column(0)[i] - centredFit(means[0], slopes, &centred[i * p]);
+        const double e = y.column(0)[i] - centredFit(means[0], slopes, centred.data() + i * p);
         ss += e * e;
     }
     const double s2 = ss / (n - k);
