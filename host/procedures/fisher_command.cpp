@@ -91,7 +91,7 @@ int runFisher(const Options& options) {
     labelled("relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
     labelled("odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
-    printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
+    printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), givenP(twoSided), settings.alpha);
     return 0;
 }
 

@@ -16,7 +16,7 @@
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
 #include "io/csv.h"
-#include "verdicts/distribution_functions.h"
+#include "verdicts/verdict.h"
 #include "sheet/text_layout.h"
 #include "procedures/rank_tests.h"
 #include "procedures/series_summary.h"
@@ -117,11 +117,12 @@ std::string commonPrefix(const std::vector<std::string>& names) {
 using Values = std::vector<std::pair<std::string, double>>;
 struct Verdict {
     Verdict() = default;
-    Verdict(bool met, std::string text, double pValue, Values numbers, std::optional<bool> table = std::nullopt)
-        : conditionsMet(met), statistic(std::move(text)), p(pValue), values(std::move(numbers)), tableRejects(table) {}
+    Verdict(bool met, std::string text, PValue pValue, Values numbers, std::optional<bool> table = std::nullopt)
+        : conditionsMet(met && (pValue.defined() || table.has_value())), statistic(std::move(text)), p(std::move(pValue)),
+          values(std::move(numbers)), tableRejects(table) {}
     bool conditionsMet = false;
     std::string statistic;
-    double p = 1;
+    PValue p;
     Values values;
     std::optional<bool> tableRejects;  // set where a printed table decided, at 5 %, instead of p
     std::string postHoc;               // the pairs of groups that differ, after an ANOVA
@@ -129,17 +130,23 @@ struct Verdict {
 
 // A mean against mu: the normal deviate from 30 values on, Student's t with n - 1
 // degrees of freedom below, where the series must also be normal.
+// A constant series has no t: the library answers 0 for it.
+Verdict oneSampleT(const Normality& normality, int32_t n, double t, bool constant) {
+    const PValue p = constant ? cannotConclude(why::kConstant)
+                              : pValueOf({t, n >= 30 ? Law::normal : Law::student, n - 1.0, 0, Tail::twoSided});
+    if (n >= 30) return {true, "Z = " + statisticCell(t, p).text, p, {{"z", t}}};
+    return {normality.tested && !normality.rejected,
+            "t = " + statisticCell(t, p).text + " (ddl " + std::to_string(n - 1) + ")", p, {{"t", t}, {"df", n - 1}}};
+}
+
 Verdict theoreticalMean(const Library& base, const std::vector<double>& values, double mu) {
     const Normality normality = checkNormality(base, values);
     int32_t flag = 0;
     const auto n = static_cast<int32_t>(values.size());
-    if (ZTK_BIND(base, InitData)(values.data(), n, 0,
-                                                                                            &flag) != n)
+    if (ZTK_BIND(base, InitData)(values.data(), n, 0, &flag) != n)
         throw std::runtime_error("a series was refused");
     const double t = ZTK_BIND(base, ClTMT)(mu);
-    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
-    return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
-            2 * studentUpperTail(t, n - 1), {{"t", t}, {"df", n - 1}}};
+    return oneSampleT(normality, n, t, !(ZTK_BIND(base, RetVar)(0) > 0));
 }
 
 // Two paired series through their differences: the normal deviate from 30 pairs on,
@@ -155,9 +162,7 @@ Verdict pairedMeans(const Library& base, const std::vector<double>& a, const std
     for (const auto* s : series)
         if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
     const double t = ZTK_BIND(base, ClTP)();
-    if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
-    return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
-            2 * studentUpperTail(t, n - 1), {{"t", t}, {"df", n - 1}}};
+    return oneSampleT(normality, n, t, !(ZTK_BIND(base, RetVar)(2) > 0));
 }
 
 // Pearson's r of Y and X (complete rows) with its t test on n - 2 degrees of freedom;
@@ -175,8 +180,14 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
         throw std::runtime_error("a series was refused");
     ZTK_BIND(base, ClRCP)();
     const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)();
-    return {normal, "r = " + precise(r) + ", t = " + precise(t) + " (ddl " + std::to_string(n - 2) + ")",
-            2 * studentUpperTail(t, n - 2), {{"r", r}, {"t", t}, {"df", n - 2}}};
+    // A constant series leaves r without a divisor.
+    const auto variance = ZTK_BIND(base, RetVar);
+    const PValue p = !(variance(0) > 0) || !(variance(1) > 0)
+                         ? cannotConclude(why::kConstant)
+                         : pValueOf({t, Law::student, n - 2.0, 0, Tail::twoSided, {kPerfectCorrelationMarker}});
+    return {normal, "r = " + statisticCell(r, p).text + ", t = " + statisticCell(t, p).text + " (ddl " +
+                        std::to_string(n - 2) + ")",
+            p, {{"r", r}, {"t", t}, {"df", n - 2}}};
 }
 
 // The statistic of a rank test, with the 5 % critical value where the printed table decided.
@@ -209,7 +220,7 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             // below, a table without a value leaves groups too small for either.
             const MannWhitneyTest r = mannWhitney(base, series[0], series[1], alpha);
             return Verdict{r.fromTable || std::max(r.n1, r.n2) > 20,
-                           withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           withLimit("U = " + precise(r.u) + ", Z = " + precise(r.z), r.fromTable, r.lim5), givenP(r.p),
                            withCritical({{"u", r.u}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kWilcoxon: {
@@ -217,7 +228,7 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             if (r.nonZero == 0) return std::nullopt;  // identical series
             // The table starts at 6 non-zero differences; below, the normal score is no test.
             return Verdict{r.nonZero >= 6,
-                           withLimit("T = " + precise(r.t) + ", Z = " + precise(r.z), r.fromTable, r.lim5), r.p,
+                           withLimit("T = " + precise(r.t) + ", Z = " + precise(r.z), r.fromTable, r.lim5), givenP(r.p),
                            withCritical({{"t", r.t}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kKruskal: {
@@ -225,7 +236,7 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             // Beyond the table the chi-square wants more than 5 values in every group.
             bool met = true;
             for (const auto& s : series) met = met && s.size() > 5;
-            return Verdict{r.fromTable || met, withLimit("H = " + precise(r.h) + df, r.fromTable, r.critical), r.p,
+            return Verdict{r.fromTable || met, withLimit("H = " + precise(r.h) + df, r.fromTable, r.critical), givenP(r.p),
                            withCritical({{"h", r.h}, {"df", dfs}}, r.fromTable, r.critical), tableRejects(r)};
         }
         case Test::kFriedman: {
@@ -233,14 +244,14 @@ std::optional<Verdict> rankVerdict(const Library& base, Test test, const std::ve
             // The table covers 3 to 5 series up to 14, 9 and 6 blocks; fewer blocks than it
             // starts at leave the chi-square on too few.
             const bool met = r.fromTable || r.k > 5 || r.blocks > (r.k == 3 ? 14 : r.k == 4 ? 9 : 6);
-            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), r.p,
+            return Verdict{met, withLimit("F = " + precise(r.f) + df, r.fromTable, r.lim5), givenP(r.p),
                            withCritical({{"f", r.f}, {"df", dfs}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         case Test::kSpearman: {
             const SpearmanTest r = spearman(base, series[0], series[1], alpha);
             // The table starts at 5 pairs.
             return Verdict{r.n >= 5, withLimit("rho = " + precise(r.rho) + ", Z = " + precise(r.z), r.fromTable, r.lim5),
-                           r.p, withCritical({{"rho", r.rho}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
+                           givenP(r.p), withCritical({{"rho", r.rho}, {"z", r.z}}, r.fromTable, r.lim5), tableRejects(r)};
         }
         default:
             throw std::logic_error("not a rank test");
@@ -258,7 +269,7 @@ constexpr const char* kUsage =
 
 // Whether a study differs: the printed table's decision where it decided, the p-value
 // against the critical p elsewhere.
-bool significant(const Verdict& v, double alpha) { return v.tableRejects.value_or(v.p < alpha); }
+bool significant(const Verdict& v, double alpha) { return v.tableRejects.value_or(v.p.defined() && v.p.p < alpha); }
 
 // The json entries of a verdict, in the section of its study (or of its group).
 void writeVerdict(Report& sheet, const std::optional<Verdict>& v, double alpha, bool postHoc) {
@@ -267,7 +278,8 @@ void writeVerdict(Report& sheet, const std::optional<Verdict>& v, double alpha, 
     sheet.flag("conditions_met", v->conditionsMet);
     sheet.datum("statistic", v->statistic);
     for (const auto& [key, value] : v->values) sheet.datum(key, exact(value));
-    sheet.datum("p", exact(v->p));
+    sheet.datum("p", pCell(v->p));
+    if (!v->p.defined()) sheet.datum("p_reason", v->p.reason);
     sheet.flag("from_table", v->tableRejects.has_value());
     sheet.flag("significant", significant(*v, alpha));
     if (postHoc) sheet.datum("post_hoc", v->postHoc);
@@ -434,7 +446,7 @@ int runRepeat(const Options& options) {
         if (test == Test::kTTest) {
             const TwoMeans t = compareTwoMeans(base, study.series[0], study.series[1], settings.alpha);
             const std::string df = t.large ? "" : " (ddl " + number(t.df) + ")";
-            v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + precise(t.statistic) + df, t.p,
+            v = {t.conditionsMet, (t.large ? "Z = " : "t = ") + statisticCell(t.statistic, t.p).text + df, t.p,
                  t.large ? Values{{"z", t.statistic}} : Values{{"t", t.statistic}, {"df", t.df}}};
         } else if (test == Test::kPaired) {
             v = pairedMeans(base, study.series[0], study.series[1]);
@@ -442,10 +454,10 @@ int runRepeat(const Options& options) {
             v = pearson(base, study.series[0], study.series[1]);
         } else {
             const OneWay r = oneWayAnova(base, study.series, test == Test::kAnovaRepeated, settings.alpha);
-            v = {r.conditionsMet, "F = " + precise(r.f) + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
+            v = {r.conditionsMet, "F = " + statisticCell(r.f, r.p).text + " (ddl " + number(r.df1) + " ; " + number(r.df2) + ")",
                  r.p, {{"f", r.f}, {"df1", r.df1}, {"df2", r.df2}}};
             v.postHoc = L(kNotApplicable);
-            if (r.p < settings.alpha) {
+            if (significant(v, settings.alpha)) {
                 // Newman-Keuls on the means of the loaded series, at the 5 % of its table.
                 std::vector<double> means;
                 std::vector<int32_t> sizes;
@@ -544,8 +556,9 @@ int runRepeat(const Options& options) {
                 Row row{perGroup && g > 0 ? "" : studies[s].name};
                 if (perGroup) row.emplace_back(studies[s].groups[g]);
                 if (v)
-                    row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, exact(v->p),
-                                           L(significant(*v, settings.alpha) ? kYes : kNo)});
+                    row.insert(row.end(), {L(v->conditionsMet ? kMet : kNotMet), v->statistic, pCell(v->p),
+                                           !v->p.defined() && !v->tableRejects ? L(kImpossible) + " : " + v->p.reason
+                                           : L(significant(*v, settings.alpha) ? kYes : kNo)});
                 else
                     row.insert(row.end(), {"-", "-", "-", L(kImpossible)});
                 if (postHoc) row.emplace_back(v ? v->postHoc : "-");
