@@ -194,6 +194,7 @@ int runAnova(const Options& options) {
         sheet.datum("bartlett", statisticCell(r.bartlett, r.bartlettP));
         sheet.datum("bartlett_df", whole(k - 1));
         sheet.datum("bartlett_p", pCell(r.bartlettP));
+        if (!r.bartlettP.defined()) sheet.datum("bartlett_p_reason", r.bartlettP.reason);
         if (r.bartlettP.defined() && r.bartlettP.p < settings.alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
     }
 

@@ -62,7 +62,10 @@ OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& 
         r.residual = ZTK_BIND(base, ClVR)(r.k, 0, 0);
         r.df2 = r.total - r.k;
         r.bartlett = ZTK_BIND(base, Bartlett)(r.k);
-        r.bartlettP = pValueOf({r.bartlett, Law::chiSquare, r.k - 1.0});
+        // Bartlett's statistic takes the logarithm of every group's variance.
+        bool zeroVariance = false;
+        for (int32_t j = 0; j < r.k; ++j) zeroVariance = zeroVariance || !(ZTK_BIND(base, RetVar)(j) > 0);
+        r.bartlettP = zeroVariance ? cannotConclude(why::kGroupConstant) : pValueOf({r.bartlett, Law::chiSquare, r.k - 1.0});
     }
     r.f = ZTK_BIND(base, ClF)(r.factorial, r.residual);
     r.p = pValueOf({r.f, Law::fisher, r.df1, r.df2, Tail::upper, {kZeroDivisorMarker}});

@@ -4,11 +4,11 @@
 
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
+#include "verdicts/markers.h"
 
 namespace host {
 namespace {
 constexpr std::size_t kLabelBytes = 49;
-constexpr double kUndefinedRatio = 9999.0;
 
 void checkLabel(const std::string& label) {
     if (label.size() > kLabelBytes)
@@ -95,7 +95,7 @@ std::vector<int32_t> kaplanMeierTables(const Library& med, const SurvivalGroups&
     return rows;
 }
 
-std::string orUndefined(double value) { return value == kUndefinedRatio ? "non défini" : number(value); }
+std::string orUndefined(double value) { return value == ZTK_UNDEFINED_RATIO ? "non défini" : number(value); }
 
 std::string optionOr(const std::vector<std::string>& args, const char* flag, const std::string& fallback) {
     for (std::size_t a = 0; a + 1 < args.size(); ++a)

@@ -6,6 +6,7 @@
 
 #include "verdicts/distribution_functions.h"
 #include "procedures/rank_sheet.h"
+#include "verdicts/verdict.h"
 #include "procedures/series.h"
 
 namespace host {
@@ -158,7 +159,11 @@ SpearmanTest spearman(const Library& base, const std::vector<double>& x, const s
     r.z = value("Rett");
     r.low = value("RetRmin");
     r.high = value("RetRmax");
-    r.p = twoSidedNormalP(r.z);
+    // The library's score of a perfect rank correlation is 0, no score: the host takes
+    // z = rho sqrt(n - 1) itself there.
+    if (std::fabs(r.rho) == 1) r.z = r.rho * std::sqrt(r.n - 1.0);
+    r.p = pValueOf({r.z, Law::normal, 0, 0, Tail::twoSided}).p;  // NaN where a series is constant
+    if (!std::isfinite(r.rho)) r.p = std::nan("");
     if (r.n >= 5 && r.n <= 10) {
         const auto retRlim = ZTK_BIND(base, RetRlim);
         r.lim5 = retRlim(r.n - 4, 2);

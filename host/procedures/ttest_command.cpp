@@ -102,6 +102,7 @@ int runTTest(const Options& options) {
                ", p = " + pCell(t.varianceP).text);
     sheet.datum("variance_statistic", statisticCell(t.varianceStatistic, t.varianceP));
     sheet.datum("variance_p", pCell(t.varianceP));
+    if (!t.varianceP.defined()) sheet.datum("variance_p_reason", t.varianceP.reason);
     sheet.flag("variances_rejected", t.variancesRejected);
     if (t.variancesRejected) sheet.line(L(kWarning) + " : " + L(kVariancesRejected));
 

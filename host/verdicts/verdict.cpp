@@ -92,10 +92,17 @@ Cell statisticCell(double value, const PValue& p) {
     return Cell(precise(value), value);
 }
 
+Cell figureCell(double value, std::initializer_list<Marker> markers) {
+    bool marker = false;
+    for (const Marker& m : markers) marker = marker || value == m.value;
+    if (marker || !std::isfinite(value)) return Cell("non défini", std::nan(""));
+    return Cell(number(value), value);
+}
+
 void writeP(Report& sheet, const std::string& key, const std::string& label, const PValue& p, std::size_t labelWidth,
             std::size_t indent) {
     sheet.value(key, label, pCell(p), labelWidth, indent);
-    if (!p.defined()) writeCannotConclude(sheet, p, key + "_reason");
+    if (!p.defined()) sheet.datum(key + "_reason", p.reason);
 }
 
 void writeCannotConclude(Report& sheet, const PValue& p, const std::string& key) {

@@ -43,6 +43,7 @@ namespace why {
 inline constexpr const char* kUndefined = "la statistique n'est pas définie (division de 0 par 0)";
 inline constexpr const char* kNoDegreeOfFreedom = "il ne reste aucun degré de liberté";
 inline constexpr const char* kConstant = "les valeurs sont constantes : leur variance est nulle";
+inline constexpr const char* kGroupConstant = "un groupe a des valeurs constantes : sa variance est nulle";
 inline constexpr const char* kZeroDivisor = "le dénominateur du rapport est nul : la variance résiduelle est nulle";
 inline constexpr const char* kPerfectFit = "l'ajustement est parfait : l'erreur type est nulle";
 inline constexpr const char* kPerfectCorrelation = "la corrélation est parfaite (r = 1 ou -1) : le t n'est pas défini";
@@ -80,8 +81,12 @@ Cell pCell(const PValue& p);
 // (a marker or 0 in place of a statistic is no figure to show).
 Cell statisticCell(double value, const PValue& p);
 
-// A labelled p-value, with "<key>_reason" beside it when it is undefined (text: the
-// reason on the line below).
+// A figure that may be a marker or not finite (a ratio 0/0): its digits, or null with
+// "non défini" as its text.
+Cell figureCell(double value, std::initializer_list<Marker> markers = {});
+
+// A labelled p-value, with "<key>_reason" beside it in json when it is undefined; the
+// conclusion (or writeCannotConclude) states the reason on the sheet.
 void writeP(Report& sheet, const std::string& key, const std::string& label, const PValue& p,
             std::size_t labelWidth = 44, std::size_t indent = 2);
 
