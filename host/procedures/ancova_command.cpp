@@ -10,6 +10,7 @@
 #include "procedures/procedure.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
+#include "verdicts/verdict.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
 #include "procedures/grouping.h"
@@ -25,33 +26,36 @@ using ByTwo = double(ZTK_CALL*)(int32_t, int32_t);
 
 // p of a homogeneity statistic: Bartlett's chi-square for three groups or more; for two,
 // the two-sided normal score from 30 values each, otherwise the two-sided variance ratio.
-double homogeneityP(double statistic, const std::vector<std::size_t>& counts, double largerFirst) {
+PValue homogeneityP(double statistic, const std::vector<std::size_t>& counts, double largerFirst) {
     const auto G = static_cast<double>(counts.size());
-    if (counts.size() >= 3) return chiSquareUpperTail(statistic, G - 1);
-    if (counts[0] >= 30 && counts[1] >= 30) return 2 * (1 - normalCdf(statistic));
+    const std::vector<Marker> markers{kZeroDivisorMarker, kZeroMinimumRatioMarker};
+    if (counts.size() >= 3) return pValueOf({statistic, Law::chiSquare, G - 1, 0, Tail::upper, markers});
+    if (counts[0] >= 30 && counts[1] >= 30) return pValueOf({statistic, Law::normal, 0, 0, Tail::twoSided, markers});
     const double n1 = static_cast<double>(counts[0]), n2 = static_cast<double>(counts[1]);
     const double df1 = largerFirst > 0 ? n1 - 1 : n2 - 1;
     const double df2 = largerFirst > 0 ? n2 - 1 : n1 - 1;
-    return std::fmin(1.0, 2 * fisherUpperTail(statistic, df1, df2));
+    return pValueOf({statistic, Law::fisher, df1, df2, Tail::twoSided, markers});
 }
+
+PValue fP(double f, double df1, double df2) { return pValueOf({f, Law::fisher, df1, df2, Tail::upper, {kZeroDivisorMarker}}); }
 
 // An analysis of variance table (the variation between, the residual one and, when
 // total is set, their sum), then its F test.
 void printFTable(const std::vector<std::string>& label, int heads, int between, double ssBetween, int dfBetween,
-                 int residual, double ssResidual, int dfResidual, double f, double p, bool total = false) {
+                 int residual, double ssResidual, int dfResidual, double f, const PValue& p, bool total = false) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Report& sheet = report();
     std::vector<Row> rows{{}};
     for (int c = 0; c < 6; ++c) rows[0].push_back(L(heads + c));
-    rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), exact(f), exact(p)});
+    rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), statisticCell(f, p), pCell(p)});
     rows.push_back({L(residual), exact(ssResidual), whole(dfResidual), exact(ssResidual / dfResidual)});
     if (total) rows.push_back({L(102), exact(ssBetween + ssResidual), whole(dfBetween + dfResidual)});
     sheet.table("table", "", {"source", "ss", "df", "ms", "f", "p"}, rows);
-    sheet.value("f", "F =", exact(f), 0);
+    sheet.value("f", "F =", statisticCell(f, p), 0);
     sheet.line("  ddl = " + std::to_string(dfBetween) + " ; " + std::to_string(dfResidual));
     sheet.datum("df1", whole(dfBetween));
     sheet.datum("df2", whole(dfResidual));
-    sheet.value("p", "p =", exact(p), 0);
+    writeP(sheet, "p", "p =", p, 0);
 }
 
 int runAncova(const Options& options) {
@@ -93,7 +97,7 @@ int runAncova(const Options& options) {
     }
     const double covariateF = ZTK_BIND(base, ClF)(
         ZTK_BIND(base, ClVF)(G), ZTK_BIND(base, ClVR)(G, 0, 0));
-    const double covariateP = fisherUpperTail(covariateF, G - 1, total - G);
+    const PValue covariateP = fP(covariateF, G - 1, total - G);
 
     for (int32_t g = 0; g < G; ++g) {
         loadSeries(groups[static_cast<std::size_t>(g)].columns[0], g > 0);
@@ -104,7 +108,7 @@ int runAncova(const Options& options) {
     for (const LabelledGroup& g : groups) counts.push_back(g.columns[0].size());
 
     const double slopesF = ZTK_BIND(base, AncoPente)(G);
-    const double slopesP = fisherUpperTail(slopesF, G - 1, total - 2 * G);
+    const PValue slopesP = fP(slopesF, G - 1, total - 2 * G);
     const auto homogeneity = ZTK_BIND(base, ChkHVAnco);
     const double residualH = homogeneity(G, 0);
     const double yH = homogeneity(G, 2);
@@ -143,7 +147,7 @@ int runAncova(const Options& options) {
     const double interceptsF = ZTK_BIND(base, AncoConstante)(G);
     const double ssIntercepts = retAnco(2, 0);
     const int32_t dfCommon = total - G - 1;
-    const double interceptsP = fisherUpperTail(interceptsF, G - 1, dfCommon);
+    const PValue interceptsP = fP(interceptsF, G - 1, dfCommon);
 
     Report& sheet = report();
     const auto lines = [&](std::initializer_list<int> positions, const std::string& indent) {
@@ -189,24 +193,26 @@ int runAncova(const Options& options) {
             sheet.end();
         }
     const char* hName = G >= 3 ? "Bartlett chi²" : counts[0] >= 30 && counts[1] >= 30 ? "z" : "F";
-    const auto homogeneityResult = [&](const char* key, const std::string& of, double statistic, double p) {
-        sheet.line(std::string(hName) + " (" + of + ") = " + precise(statistic) + ", p = " + precise(p));
+    const auto homogeneityResult = [&](const char* key, const std::string& of, double statistic, const PValue& p) {
+        sheet.line(std::string(hName) + " (" + of + ") = " + statisticCell(statistic, p).text + ", p = " + pCell(p).text);
         sheet.begin(key);
         sheet.datum("test", std::string(hName));
-        sheet.datum("statistic", exact(statistic));
-        sheet.datum("p", exact(p));
+        sheet.datum("statistic", statisticCell(statistic, p));
+        sheet.datum("p", pCell(p));
+        if (!p.defined()) writeCannotConclude(sheet, p, "p_reason");
         sheet.end();
+        if (!p.defined()) conditionsMet = false;
     };
-    const double yP = homogeneityP(yH, counts, yOrder);
+    const PValue yP = homogeneityP(yH, counts, yOrder);
     homogeneityResult("homogeneity_y", names[1], yH, yP);
-    if (yP < settings.alpha) {
+    if (rejects(yP, settings.alpha)) {
         sheet.line(L(40) + " " + L(41) + names[1] + L(42));
         sheet.line(L(43));
         conditionsMet = false;
     }
-    const double residualP = homogeneityP(residualH, counts, residualOrder);
+    const PValue residualP = homogeneityP(residualH, counts, residualOrder);
     homogeneityResult("homogeneity_residuals", "résidus", residualH, residualP);
-    const bool residualRejected = residualP < settings.alpha;
+    const bool residualRejected = rejects(residualP, settings.alpha);
     if (residualRejected) {
         sheet.line(L(40) + " " + L(44));
         conditionsMet = false;
@@ -216,14 +222,17 @@ int runAncova(const Options& options) {
     sheet.line(L(60));
     lines({61, 62, 64, 65, 66}, "  ");
     sheet.begin("covariate");
-    labelled("f", L(67), exact(covariateF));
+    labelled("f", L(67), statisticCell(covariateF, covariateP));
     sheet.line("  ddl = " + std::to_string(G - 1) + " ; " + std::to_string(total - G));
     sheet.datum("df1", whole(G - 1));
     sheet.datum("df2", whole(total - G));
-    labelled("p", "p = ", exact(covariateP));
-    sheet.flag("differs", covariateP < settings.alpha);
+    labelled("p", "p = ", pCell(covariateP));
+    if (!covariateP.defined()) writeCannotConclude(sheet, covariateP, "p_reason");
+    sheet.flag("differs", rejects(covariateP, settings.alpha));
     sheet.end();
-    if (covariateP < settings.alpha) {
+    if (!covariateP.defined()) {
+        conditionsMet = false;
+    } else if (rejects(covariateP, settings.alpha)) {
         sheet.line("  " + L(68) + number(settings.alpha));
         lines({69, 70}, "  ");
         conditionsMet = false;
@@ -248,15 +257,18 @@ int runAncova(const Options& options) {
                    precise(residualVariance(g)));
         sheet.end();
     }
-    const bool parallel = slopesP >= settings.alpha;
+    const bool parallel = slopesP.defined() && slopesP.p >= settings.alpha;
     sheet.flag("parallel", parallel);
     sheet.end();
     if (parallel) {
         sheet.line(L(86) + number(settings.alpha));
         sheet.line(L(87) + names[1] + L(88));
-    } else {
-        sheet.line(L(83) + precise(slopesP));
+    } else if (slopesP.defined()) {
+        sheet.line(L(83) + thresholdText(slopesP.p));
         lines({84, 85}, "");
+        conditionsMet = false;
+    } else {
+        writeCannotConclude(sheet, slopesP, "slopes_reason");
         conditionsMet = false;
     }
 
@@ -267,14 +279,19 @@ int runAncova(const Options& options) {
     sheet.line(L(93));
     sheet.begin("adjusted_means_test");
     printFTable(label, 94, 100, ssIntercepts, G - 1, 101, ssCommon, dfCommon, interceptsF, interceptsP, true);
-    sheet.flag("h0_rejected", interceptsP < settings.alpha);
+    if (interceptsP.defined())
+        sheet.flag("h0_rejected", rejects(interceptsP, settings.alpha));
+    else
+        sheet.datum("h0_rejected", Cell("", std::nan("")));
     sheet.flag("conditions_met", conditionsMet);
     sheet.end();
     sheet.line();
     sheet.line(L(103));
-    if (interceptsP < settings.alpha) {
+    if (!interceptsP.defined()) {
+        writeCannotConclude(sheet, interceptsP, "reason");
+    } else if (rejects(interceptsP, settings.alpha)) {
         lines({104, 105}, "  ");
-        sheet.line("  " + L(106) + precise(interceptsP));
+        sheet.line("  " + L(106) + thresholdText(interceptsP.p));
     } else {
         sheet.line("  " + L(107));
         sheet.line("  " + L(108) + number(settings.alpha));

@@ -1,5 +1,7 @@
 #include "procedures/fit_sheet.h"
 
+#include <cmath>
+
 #include "io/csv.h"
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
@@ -27,16 +29,24 @@ void printPearsonTest(const std::vector<std::string>& rcp2, const PearsonTest& t
     Report& sheet = report();
     sheet.begin("correlation");
     sheet.line(L(44));
-    labelled("r", "r " + L(45), exact(test.r));
-    labelled("t", L(46), exact(test.t));
+    // A constant series leaves r, its interval and r^2 as 0/0.
+    const auto shown = [](double v) { return std::isfinite(v) ? exact(v) : Cell("non défini", v); };
+    labelled("r", "r " + L(45), shown(test.r));
+    labelled("t", L(46), statisticCell(test.t, test.p));
     labelled("df", L(47), whole(test.df));
-    labelled("p", "p = ", exact(test.p));
-    labelled("interval", L(57) + L(58), Cell(precise(test.low) + " ; " + precise(test.high)));
-    sheet.datum("low", exact(test.low));
-    sheet.datum("high", exact(test.high));
-    labelled("r2", "r² " + L(59), exact(test.r * test.r));
-    labelled("r2_adjusted", "r² " + L(60), exact(test.r2Adjusted));
+    labelled("p", "p = ", pCell(test.p));
+    if (!test.p.defined()) writeCannotConclude(sheet, test.p, "p_reason");
+    labelled("interval", L(57) + L(58), Cell(shown(test.low).text + " ; " + shown(test.high).text));
+    sheet.datum("low", shown(test.low));
+    sheet.datum("high", shown(test.high));
+    labelled("r2", "r² " + L(59), shown(test.r * test.r));
+    labelled("r2_adjusted", "r² " + L(60), shown(test.r2Adjusted));
     sheet.end();
+}
+
+PValue pearsonP(double t, double df, bool constant) {
+    if (constant) return cannotConclude(why::kConstant);
+    return pValueOf({t, Law::student, df, 0, Tail::twoSided, {kPerfectCorrelationMarker}});
 }
 
 namespace {

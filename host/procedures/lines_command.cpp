@@ -8,6 +8,7 @@
 
 #include "procedures/procedure.h"
 #include "io/csv.h"
+#include "verdicts/conclusion.h"
 #include "verdicts/distribution_functions.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
@@ -136,13 +137,19 @@ int runLines(const Options& options) {
     const double n1 = static_cast<double>(series[0].size()), n2 = static_cast<double>(series[2].size());
     const bool firstLarger = s1 >= s2;
     const double ratio = firstLarger ? s1 / s2 : s2 / s1;
-    const double ratioP = std::fmin(1.0, 2 * fisherUpperTail(ratio, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2));
-    sheet.line("F (s²1 / s²2) = " + precise(ratio) + ", p = " + precise(ratioP));
+    // Lines that go through every point (tied X whose Y agree) leave a residual
+    // variance of 0: the ratio is 0/0 or has no divisor.
+    const PValue ratioP = !(s1 > 0) && !(s2 > 0) ? cannotConclude(why::kPerfectFit)
+                          : pValueOf({ratio, Law::fisher, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2,
+                                      Tail::twoSided, {kZeroDivisorMarker}});
+    sheet.line("F (s²1 / s²2) = " + statisticCell(ratio, ratioP).text + ", p = " + pCell(ratioP).text);
     sheet.begin("residual_variances");
-    sheet.datum("f", exact(ratio));
-    sheet.datum("p", exact(ratioP));
+    sheet.datum("f", statisticCell(ratio, ratioP));
+    sheet.datum("p", pCell(ratioP));
+    if (!ratioP.defined()) writeCannotConclude(sheet, ratioP, "p_reason");
     sheet.end();
-    if (ratioP < settings.alpha) {
+    if (!ratioP.defined()) conditionsMet = false;
+    if (ratioP.defined() && ratioP.p < settings.alpha) {
         sheet.line(L(1) + " " + L(11));
         sheet.line(L(2));
         conditionsMet = false;
@@ -156,7 +163,7 @@ int runLines(const Options& options) {
     for (std::size_t c = 0; c < 3; ++c) {
         const int at = comparisons[c].first;
         const double z = field(0, comparisons[c].code);
-        const double p = 2 * (1 - normalCdf(z));
+        const PValue p = pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kZeroDivisorMarker}});
         sheet.line();
         sheet.begin(keys[c]);
         for (int k = 0; k < 2; ++k) sheet.line(L(at + k));
@@ -165,15 +172,19 @@ int runLines(const Options& options) {
         for (int32_t study = 0; study < 2; ++study)
             labelled("study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
                 exact(field(study, studyCodes[c])));
-        labelled("z", L(at + 6) + " z = ", exact(z));
-        labelled("p", "p = ", exact(p));
+        labelled("z", L(at + 6) + " z = ", statisticCell(z, p));
+        labelled("p", "p = ", pCell(p));
+        if (!p.defined()) sheet.datum("p_reason", p.reason);
         sheet.line(L(at + 7));
-        sheet.flag("h0_rejected", p < settings.alpha);
-        if (p < settings.alpha) {
+        if (!p.defined()) {
+            printNoConclusion(p);
+        } else if (p.p < settings.alpha) {
+            sheet.flag("h0_rejected", true);
             sheet.line("  " + L(at + 10));
             sheet.line("  " + L(at + 11));
-            sheet.line("  " + L(at + 12) + precise(p));
+            sheet.line("  " + L(at + 12) + thresholdText(p.p));
         } else {
+            sheet.flag("h0_rejected", false);
             sheet.line("  " + L(at + 8) + number(settings.alpha));
             sheet.line("  " + L(at + 9));
         }

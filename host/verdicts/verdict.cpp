@@ -14,6 +14,7 @@ const Marker kZeroDivisorMarker{ZTK_ZERO_DIVISOR, why::kZeroDivisor};
 const Marker kPerfectCorrelationMarker{ZTK_PERFECT_CORRELATION_T, why::kPerfectCorrelation};
 const Marker kUndefinedRatioMarker{ZTK_UNDEFINED_RATIO, why::kUndefinedRatio};
 const Marker kZeroStandardErrorMarker{ZTK_ZERO_STANDARD_ERROR, why::kZeroStandardError};
+const Marker kZeroMinimumRatioMarker{ZTK_ZERO_MINIMUM_RATIO, why::kZeroMinimum};
 
 namespace {
 

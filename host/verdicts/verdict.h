@@ -50,6 +50,7 @@ inline constexpr const char* kPerfectCorrelation = "la corrélation est parfaite
 inline constexpr const char* kNoEvent = "aucun événement n'est observé";
 inline constexpr const char* kUndefinedRatio = "le rapport n'est pas défini (dénominateur nul)";
 inline constexpr const char* kZeroStandardError = "l'erreur type de la différence est nulle";
+inline constexpr const char* kZeroMinimum = "la plus petite des variances comparées est nulle";
 inline constexpr const char* kTiedX = "toutes les valeurs de X d'une droite sont égales : sa pente n'est pas définie";
 }  // namespace why
 
@@ -58,6 +59,7 @@ extern const Marker kZeroDivisorMarker;        // F or a variance ratio with a z
 extern const Marker kPerfectCorrelationMarker; // the t of r = 1 or -1
 extern const Marker kUndefinedRatioMarker;     // ZTKMed's undefined ratio
 extern const Marker kZeroStandardErrorMarker;  // ROC comparison with a zero standard error
+extern const Marker kZeroMinimumRatioMarker;   // a homogeneity ratio whose smallest variance is 0
 
 // The p-value of a statistic: P(S > s) for the upper tail; for two sides 2 P(S > |s|)
 // under the normal and Student, 2 P(F > f) capped at 1 for a variance ratio (the
@@ -68,6 +70,9 @@ PValue pValueOf(const Statistic& statistic);
 PValue givenP(double p, std::initializer_list<Marker> markers = {});
 
 PValue cannotConclude(std::string reason);
+
+// Whether a p-value rejects H0 at alpha: never where there is none.
+inline bool rejects(const PValue& p, double alpha) { return p.defined() && p.p < alpha; }
 
 // The p-value as the sheets print it: its 12 digits, "< 1e-300" below 1e-300.
 std::string pText(double p);
