@@ -351,9 +351,4 @@ void Report::finish() {
     notes_.clear();
 }
 
-Report& report() {
-    static Report sheet;
-    return sheet;
-}
-
 }  // namespace host

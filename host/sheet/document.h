@@ -104,7 +104,4 @@ private:
     std::string csv_;
 };
 
-// The sheet of this run.
-Report& report();
-
 }  // namespace host

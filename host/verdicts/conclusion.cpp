@@ -7,16 +7,14 @@
 
 namespace host {
 
-void printNoConclusion(const PValue& p) {
-    Report& sheet = report();
+void printNoConclusion(Report& sheet, const PValue& p) {
     writeCannotConclude(sheet, p, "conclusion_reason");
     sheet.datum("h0_rejected", Cell("", std::nan("")));
 }
 
-void printConclusion(const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
+void printConclusion(Report& sheet, const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
                      const PValue& p, double alpha) {
     const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
     sheet.line();
     sheet.line(L(at.heading).substr(2));
     if (conditionsMet) {
@@ -25,7 +23,7 @@ void printConclusion(const std::vector<std::string>& label, const ConclusionLabe
         for (int k = 0; k < 3; ++k) sheet.line(L(at.notMet + k));
     }
     sheet.flag("conditions_met", conditionsMet);
-    if (!p.defined()) return printNoConclusion(p);
+    if (!p.defined()) return printNoConclusion(sheet, p);
     const bool rejected = p.p < alpha;
     if (rejected) {
         sheet.line(L(at.rejected));
@@ -38,13 +36,12 @@ void printConclusion(const std::vector<std::string>& label, const ConclusionLabe
     sheet.flag("h0_rejected", rejected);
 }
 
-void printIndependenceConclusion(const std::vector<std::string>& label, const PValue& p, double alpha) {
+void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, const PValue& p, double alpha) {
     const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
     const IndependenceLabels& at = kIndependenceConclusions;
-    Report& sheet = report();
     sheet.line();
     sheet.line(L(at.heading).substr(2));
-    if (!p.defined()) return printNoConclusion(p);
+    if (!p.defined()) return printNoConclusion(sheet, p);
     const bool rejected = p.p < alpha;
     if (rejected) {
         sheet.line(L(at.rejected));

@@ -11,6 +11,8 @@
 
 namespace host {
 
+class Report;
+
 // 1-based positions in the set: the heading, the three lines of conditions not met,
 // the line of conditions met, H0 kept (text before alpha, line after), H0 rejected
 // (two lines) and the threshold text that the p-value follows.
@@ -18,7 +20,7 @@ struct ConclusionLabels {
     int heading, notMet, met, kept, keptEnd, rejected, rejectedEnd, threshold;
 };
 
-void printConclusion(const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
+void printConclusion(Report& sheet, const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
                      const PValue& p, double alpha);
 
 // 1-based positions of the conclusions of the chi-square test of independence in the
@@ -31,10 +33,10 @@ inline constexpr IndependenceLabels kIndependenceConclusions{23, 24, 28};
 
 // Whether two qualitative variables are independent at the level alpha, in the texts of
 // the chi-square sheet: label holds the Chi2Conting1 set.
-void printIndependenceConclusion(const std::vector<std::string>& label, const PValue& p, double alpha);
+void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, const PValue& p, double alpha);
 
 // The lines of a sheet whose test cannot conclude: the reason, and in json h0_rejected
 // null beside "conclusion_reason".
-void printNoConclusion(const PValue& p);
+void printNoConclusion(Report& sheet, const PValue& p);
 
 }  // namespace host
