@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/refusal.h"
 #include "charts/factor_map_chart.h"
 #include "io/csv.h"
 #include "procedures/factor_tables.h"
@@ -63,7 +64,7 @@ int runLda(Run& run) {
     if (q == -1) {
         for (int position : {1, 3, 4, 5}) sheet.line(L(position));
         sheet.flag("refused", true);
-        return 1;
+        return refused("lda", L(3) + " " + L(4));
     }
     if (q <= 0) throw std::runtime_error("the analysis was refused");
     const auto eigen = ZTK_BIND(datan, AD_RetVP1);

@@ -15,6 +15,9 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/refusal.h"
+#include "verdicts/markers.h"
+#include "verdicts/verdict.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
 #include "procedures/fit_sheet.h"
@@ -24,6 +27,18 @@
 
 namespace host {
 namespace {
+
+constexpr const char* kUnbounded = "non borné";
+
+// "[low ; high]" of an odds ratio's interval.
+Cell boundsCell(const Cell& low, const Cell& high) {
+    std::string text = "[";
+    text.append(low.text).append(" ; ").append(high.text).append("]");
+    return Cell(text);
+}
+constexpr const char* kSeparation =
+    "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
+    "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
 
 using Indexed = double(ZTK_CALL*)(int32_t);
 using Plain = double(ZTK_CALL*)();
@@ -109,11 +124,11 @@ int runLogistic(Run& run) {
     for (double y : rows.response)
         if (y != 0 && y != 1) {
             for (int at : {92, 22, 62}) run.sheet.line(D(at));
-            return 1;
+            return refused("logistic", D(22));
         }
     if (stepwise && k < 2) {
         for (int at : {92, 39}) run.sheet.line(D(at));
-        return 1;
+        return refused("logistic", D(39));
     }
     if (n <= k + 1) throw std::runtime_error("too few complete rows for this number of variables");
 
@@ -197,7 +212,7 @@ int runLogistic(Run& run) {
     if (iterations == 0) {
         sheet.line();
         for (int at : {92, 93}) sheet.line(D(at));
-        return 1;
+        return refused("logistic", D(93));
     }
     if (iterations >= 24) {
         sheet.line();
@@ -211,12 +226,20 @@ int runLogistic(Run& run) {
     const auto odds = ZTK_BIND(base, retOddR);
     const auto upper = ZTK_BIND(base, retICS_OR);
     const auto lower = ZTK_BIND(base, retICI_OR);
+    // A bound of an odds ratio beyond exp(710) is the library's marker, no bound: the
+    // data are (nearly) separated and the estimates do not hold.
+    bool unbounded = false;
+    const auto bound = [&](double b) {
+        const bool marker = b == ZTK_ODDS_RATIO_BOUND;
+        unbounded = unbounded || marker;
+        return marker ? Cell(kUnbounded, std::nan("")) : num(b);
+    };
     std::vector<Row> coefficients = {{L(37), L(38), L(39), L(40), L(41), L(42), L(43)}};
     for (int32_t j = 0; j <= m; ++j) {
         const double z = wald(j);
         coefficients.push_back({j == 0 ? L(44) : model.at(static_cast<std::size_t>(j - 1)), exact(beta(j)), exact(se(j)),
-                                exact(z), exact(2 * normalCdf(-std::fabs(z))), num(odds(j)),
-                                interval(lower(j), upper(j))});
+                                exact(z), pCell(pValueOf({z, Law::normal, 0, 0, Tail::twoSided})), num(odds(j)),
+                                boundsCell(bound(lower(j)), bound(upper(j)))});
     }
     sheet.line();
     sheet.line(L(32));
@@ -229,9 +252,14 @@ int runLogistic(Run& run) {
         sheet.beginItem("coefficients");
         sheet.datum("name", j == 0 ? Cell("intercept") : row[0]);
         for (std::size_t c = 0; c < 5; ++c) sheet.datum(estimateKeys[c], row[c + 1]);
-        sheet.datum("odds_ratio_low", num(lower(j)));
-        sheet.datum("odds_ratio_high", num(upper(j)));
+        sheet.datum("odds_ratio_low", bound(lower(j)));
+        sheet.datum("odds_ratio_high", bound(upper(j)));
         sheet.end();
+    }
+    sheet.flag("odds_ratio_unbounded", unbounded);
+    if (unbounded) {
+        sheet.line("  " + std::string(kSeparation));
+        sheet.datum("odds_ratio_unbounded_reason", kSeparation);
     }
 
     const double logLik = ZTK_BIND(base, retLL)(), g = ZTK_BIND(base, retLogGLR)();

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/refusal.h"
 #include "charts/regression_chart.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -170,7 +171,7 @@ int runMultipleRegression(Run& run) {
         sheet.line(L(9));
         sheet.line(L(10));
         sheet.flag("singular", true);
-        return 1;
+        return refused("mregression", L(8) + " " + L(9));
     }
     const double f = ZTK_BIND(base, RetFM)(1);
     const double adjusted = ZTK_BIND(base, RetRM)(1);
