@@ -164,7 +164,10 @@ int runLines(Run& run) {
     for (std::size_t c = 0; c < 3; ++c) {
         const int at = comparisons[c].first;
         const double z = field(0, comparisons[c].code);
-        const PValue p = pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kZeroDivisorMarker}});
+        // Fisher's z of a correlation of 1 or -1 is infinite: the library's 0 is no score.
+        const bool perfect = c == 2 && (std::fabs(field(0, 0)) == 1 || std::fabs(field(1, 0)) == 1);
+        const PValue p = perfect ? cannotConclude(why::kPerfectCorrelation)
+                                 : pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kZeroDivisorMarker}});
         sheet.line();
         sheet.begin(keys[c]);
         for (int k = 0; k < 2; ++k) sheet.line(L(at + k));
