@@ -36,6 +36,7 @@ Outcome ztk(const std::string& args) {
     if (FILE* err = std::fopen(errPath.c_str(), "r")) {
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, err)) > 0;) run.err.append(buffer, n);
         std::fclose(err);
+        std::remove(errPath.c_str());
     }
     return run;
 }
@@ -102,6 +103,21 @@ const SheetCase kSheetCases[] = {
      {"\\[0 ; non borné\\]", "Attention : une borne d'intervalle d'un odds ratio dépasse exp\\(710\\)"},
      {"\"odds_ratio_high\": null", "\"odds_ratio_unbounded\": true", "\"odds_ratio_unbounded_reason\":"},
      {"9999\\]"}},
+    // One study of four is tested: B's X is constant, C's has no number, D's pairs no row.
+    // A: 2*pt(-8.89787308385, 8) = 2.01514902818e-05.
+    {"RepeatedRegressionWithBadStudies", "repeat regression repeat-studies.csv --studies 4",
+     {"\n  A +Respectées +r = 0\\.953009740539, t = 8\\.89787308385 \\(ddl 8\\) +2\\.01514902818e-05 +Oui\n",
+      "\n  B +Non respectées .* non calculable +Test impossible : les valeurs sont constantes",
+      "\n  C +- +- +- +Test impossible : la colonne C\\.x ne contient aucun nombre\n",
+      "\n  D +- +- +- +Test impossible : aucune ligne ne porte un nombre dans chacune des colonnes"},
+     {"\"p\": 2\\.015149028\\d*e-05", "\"p\": null,\\s+\"p_reason\": \"les valeurs sont constantes",
+      "\"possible\": false,\\s+\"reason\": \"la colonne C\\.x ne contient aucun nombre\""},
+     {"Random variate", "Error", "\\bnan\\b"}},
+    {"RepeatedPairedWithBadStudies", "repeat paired repeat-studies.csv --studies 4",
+     {"\n  B +Respectées +t = 3\\.95847432016 \\(ddl 9\\)",  // t.test(B.y, B.x, paired=TRUE)
+      "\n  C +- +- +- +Test impossible : la colonne C\\.x ne contient aucun nombre\n"},
+     {"\"reason\": \"aucune ligne ne porte un nombre"},
+     {"\\bnan\\b"}},
 };
 
 class VerdictSheets : public ::testing::TestWithParam<SheetCase> {};
