@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "charts/svg.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ void Document::save(const std::string& path) const {
     const std::string text = str();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
-    if (!out) throw std::runtime_error("cannot write the chart " + path);
+    if (!out) throw std::runtime_error(say(msg::kChartNotWritten, {path}));
 }
 
 bool PixelSieve::first(double x, double y, std::size_t series) {

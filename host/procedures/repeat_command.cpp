@@ -29,23 +29,6 @@ using namespace repeat;
 // Position in the OptionForm set: the printed tables keep the 5 % level.
 constexpr int kTablesKeepDefault = 8;
 
-constexpr const char* kUsage =
-    "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
-    "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
-
-// The words of the command line that are not options: the test and the file.
-std::vector<std::string> wordsOf(const Options& options) {
-    std::vector<std::string> words;
-    for (std::size_t a = 0; a < options.args.size(); ++a) {
-        const std::string& arg = options.args[a];
-        if (arg == "--studies" || arg == "--columns" || arg == "--mu")
-            ++a;  // its value
-        else if (arg != "--repeated")
-            words.push_back(arg);
-    }
-    return words;
-}
-
 const TestKind& kindNamed(const std::string& name, bool repeated) {
     const TestKind* kind = nullptr;
     bool named = false;
@@ -53,21 +36,20 @@ const TestKind& kindNamed(const std::string& name, bool repeated) {
         named = named || name == t.name;
         if (name == t.name && repeated == t.repeated) kind = &t;
     }
-    if (!named) throw UsageError("no test " + name + "; ztk repeat --help lists them");
-    if (kind == nullptr) throw UsageError("--repeated goes with anova only");
+    if (!named) throw UsageError(say(msg::kNoTest, {name}));
+    if (kind == nullptr) throw UsageError(msg::kRepeatedWithAnova);
     return *kind;
 }
 
 int studyCountOf(const Options& options) {
-    const std::string studiesText = optionValue(options, "--studies");
+    const std::string studiesText = options.value("--studies");
     int studyCount = 0;
     try {
         studyCount = std::stoi(studiesText);
     } catch (const std::exception&) {
     }
     if (studyCount < 1 || std::to_string(studyCount) != studiesText)
-        throw UsageError("--studies takes the number of studies, 1 or more" +
-                         (studiesText.empty() ? std::string() : ", not " + studiesText));
+        throw UsageError(say(msg::kStudies, {studiesText.empty() ? "" : say(msg::kNot, {studiesText})}));
     return studyCount;
 }
 
@@ -76,7 +58,7 @@ int studyCountOf(const Options& options) {
 // --columns names them, and a fault of the file when it holds them all.
 std::vector<std::string> studyColumns(const Options& options, const Table& table, const TestKind& kind, int studyCount,
                                       const Labels& L) {
-    std::string columns = optionValue(options, "--columns");
+    std::string columns = options.value("--columns");
     const bool listed = !columns.empty();
     if (!listed)
         for (const Column& c : table.columns) columns += (columns.empty() ? "" : ",") + c.name;
@@ -140,20 +122,18 @@ Results compute(const Library& base, const TestKind& kind, const std::vector<Stu
 
 int runRepeat(Run& run) {
     const Options& options = run.options;
-    const std::string usage = std::string("usage: ztk ") + kUsage;
-    const std::vector<std::string> words = wordsOf(options);
-    if (words.size() != 2) throw UsageError(usage);
-    const TestKind& kind = kindNamed(words[0], hasOption(options, "--repeated"));
+    const std::vector<std::string>& words = options.operands;  // the test and the file
+    const TestKind& kind = kindNamed(words[0], options.has("--repeated"));
     const int studyCount = studyCountOf(options);
-    if (kind.test != Test::kMean && hasOption(options, "--mu")) throw UsageError("--mu goes with the mean test");
+    if (kind.test != Test::kMean && options.has("--mu")) throw UsageError(msg::kMuWithMean);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "TestMul");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestMul));
     const Labels L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     double mu = 0;
     if (kind.test == Test::kMean) {
-        const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
+        const std::optional<double> given = numberIn(options.value("--mu"), '.');
         if (!given) throw UsageError(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
@@ -167,13 +147,22 @@ int runRepeat(Run& run) {
     if (std::all_of(studies.begin(), studies.end(), [](const Study& s) { return !s.unreadable.empty(); }))
         throw std::runtime_error(studies.front().unreadable);
     const Results results = compute(base, kind, studies, settings, {base, settings.alpha, mu, L});
-    writeSheet(run.sheet, {kind, studies, k, settings, mu, L, readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1)},
+    writeSheet(run.sheet, {kind, studies, k, settings, mu, L, readTextSet(texts, ZTK_BIND(texts, OptionForm)).at(kTablesKeepDefault - 1)},
                results);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(repeat, kUsage, runRepeat);
+ZTK_ANALYSIS(repeat, runRepeat,
+             "Répète un test sur S études ; les colonnes (toutes, ou celles de --columns) coupées en S blocs de même "
+             "largeur, une étude par bloc et un groupe par colonne, côte à côte.",
+             (Operands{"mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality|"
+                       "describe|outliers FICHIER.csv",
+                       2, 2}),
+             {required("--studies", "S", "le nombre d'études"),
+              names(optional("--columns", "A,B,...", "les colonnes lues, dans l'ordre des études"), 1, 0),
+              optional("--mu", "M", "mean : la moyenne théorique"),
+              toggle("--repeated", "anova : mesures répétées")});
 
 }  // namespace host

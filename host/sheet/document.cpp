@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "sheet/document.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ Format formatNamed(const std::string& name) {
     if (name == "text") return Format::text;
     if (name == "csv") return Format::csv;
     if (name == "json") return Format::json;
-    throw UsageError("--format takes text, csv or json, not " + name);
+    throw UsageError(say(msg::kBadFormat, {name}));
 }
 
 Cell num(double value) { return Cell(number(value), value); }
