@@ -28,7 +28,7 @@ void printPearsonTest(Report& sheet, const std::vector<std::string>& rcp2, const
         sheet.begin("correlation");
     sheet.line(L(44));
     // A constant series leaves r, its interval and r^2 as 0/0.
-    const auto shown = [](double v) { return std::isfinite(v) ? exact(v) : Cell("non défini", v); };
+    const auto shown = [](double v) { return std::isfinite(v) ? exact(v) : Cell(msg::kUndefinedFigure, v); };
     labelled(sheet, "r", "r " + L(45), shown(test.r));
     labelled(sheet, "t", L(46), statisticCell(test.t, test.p));
     labelled(sheet, "df", L(47), whole(test.df));

@@ -29,18 +29,12 @@
 namespace host {
 namespace {
 
-constexpr const char* kUnbounded = "non borné";
-
 // "[low ; high]" of an odds ratio's interval.
 Cell boundsCell(const Cell& low, const Cell& high) {
     std::string text = "[";
     text.append(low.text).append(" ; ").append(high.text).append("]");
     return Cell(text);
 }
-constexpr const char* kSeparation =
-    "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
-    "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
-using Plain = double(ZTK_CALL*)();
 
 double threshold(const Options& options, const char* flag, double fallback) {
     const std::string text = options.value(flag);
@@ -228,7 +222,7 @@ int runLogistic(Run& run) {
     const auto bound = [&](double b) {
         const bool marker = b == ZTK_ODDS_RATIO_BOUND;
         unbounded = unbounded || marker;
-        return marker ? Cell(kUnbounded, std::nan("")) : num(b);
+        return marker ? Cell(msg::kUnbounded, std::nan("")) : num(b);
     };
     std::vector<Row> coefficients = {{L(37), L(38), L(39), L(40), L(41), L(42), L(43)}};
     for (int32_t j = 0; j <= m; ++j) {
@@ -254,8 +248,8 @@ int runLogistic(Run& run) {
     }
     sheet.flag("odds_ratio_unbounded", unbounded);
     if (unbounded) {
-        sheet.line("  " + std::string(kSeparation));
-        sheet.datum("odds_ratio_unbounded_reason", kSeparation);
+        sheet.line("  " + std::string(msg::kSeparation));
+        sheet.datum("odds_ratio_unbounded_reason", msg::kSeparation);
     }
 
     const double logLik = ZTK_BIND(base, retLL)(), g = ZTK_BIND(base, retLogGLR)();

@@ -47,17 +47,14 @@ int runPca(Run& run) {
     // correlation with the others. Neither gives an analysis.
     double weightSum = 0;
     for (double w : obsWeights) {
-        if (!(w >= 0)) throw std::runtime_error("la colonne " + weightColumn + " porte un poids négatif (" + number(w) +
-                                                ") : l'ACP ne pondère les observations que par des poids positifs ou nuls");
+        if (!(w >= 0)) throw std::runtime_error(say(msg::kNegativeWeight, {weightColumn, number(w)}));
         weightSum += w;
     }
-    if (!(weightSum > 0)) throw std::runtime_error("les poids de la colonne " + weightColumn + " sont tous nuls");
+    if (!(weightSum > 0)) throw std::runtime_error(say(msg::kZeroWeights, {weightColumn}));
     for (int32_t j = 0; j < p; ++j) {
         const auto& column = data[static_cast<std::size_t>(j)];
         if (std::all_of(column.begin(), column.end(), [&](double v) { return v == column.front(); }))
-            throw std::runtime_error("la colonne " + names[static_cast<std::size_t>(j)] +
-                                     " est constante : sa corrélation avec les autres n'est pas définie ; "
-                                     "retirez-la de --columns");
+            throw std::runtime_error(say(msg::kConstantFactorColumn, {names[static_cast<std::size_t>(j)]}));
     }
 
     const Library& datan = run.datan();

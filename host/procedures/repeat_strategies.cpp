@@ -15,10 +15,10 @@
 namespace host::repeat {
 namespace {
 
-constexpr const char* kTooFewValues = "moins de 2 valeurs dans un groupe";
-constexpr const char* kTooFewPairs = "moins de 4 paires complètes";
-constexpr const char* kIdentical = "les 2 séries sont identiques";
-constexpr const char* kRefused = "la bibliothèque refuse les données de l'étude";
+using why::kIdentical;
+using why::kTooFewPairs;
+using why::kTooFewValues;
+constexpr const char* kRefused = why::kStudyRefused;
 
 void loadOrRefuse(const Library& base, const std::vector<const std::vector<double>*>& series) {
     const auto initData = ZTK_BIND(base, InitData);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "messages.h"
+
 namespace host::repeat {
 namespace {
 
@@ -16,14 +18,14 @@ std::string unreadableBecause(const Table& table, const std::vector<std::string>
         columns.push_back(&column);
         const bool number = std::any_of(column.cells.begin(), column.cells.end(),
                                         [&](const std::string& cell) { return numberIn(cell, table.separator).has_value(); });
-        if (!number) return "la colonne " + g + " ne contient aucun nombre";
+        if (!number) return say(msg::why::kNoNumber, {g});
     }
     if (!byRow) return "";
     std::vector<double> row(columns.size());
     const std::size_t rows = filledRows(columns);
     for (std::size_t r = 0; r < rows; ++r)
         if (rowNumbers(columns, r, table.separator, row)) return "";
-    return "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+    return msg::why::kNoCompleteRow;
 }
 
 }  // namespace

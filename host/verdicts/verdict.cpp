@@ -19,7 +19,6 @@ const Marker kZeroMinimumRatioMarker{ZTK_ZERO_MINIMUM_RATIO, why::kZeroMinimum};
 namespace {
 
 constexpr double kSmallest = 1e-300;
-constexpr const char* kNotComputable = "non calculable";
 
 bool isMarker(double value, const Marker& m) { return value == m.value || value == -m.value; }
 
@@ -84,19 +83,19 @@ std::string pText(double p) { return p < kSmallest ? "< 1e-300" : precise(p); }
 std::string thresholdText(double p) { return p < kSmallest ? "1e-300" : precise(p); }
 
 Cell pCell(const PValue& p) {
-    if (!p.defined()) return Cell(kNotComputable, std::nan(""));
+    if (!p.defined()) return Cell(msg::kNotComputable, std::nan(""));
     return Cell(pText(p.p), p.p);
 }
 
 Cell statisticCell(double value, const PValue& p) {
-    if (!p.defined()) return Cell(kNotComputable, std::nan(""));
+    if (!p.defined()) return Cell(msg::kNotComputable, std::nan(""));
     return Cell(precise(value), value);
 }
 
 Cell figureCell(double value, std::initializer_list<Marker> markers) {
     bool marker = false;
     for (const Marker& m : markers) marker = marker || value == m.value;
-    if (marker || !std::isfinite(value)) return Cell("non défini", std::nan(""));
+    if (marker || !std::isfinite(value)) return Cell(msg::kUndefinedFigure, std::nan(""));
     return Cell(number(value), value);
 }
 
@@ -107,7 +106,7 @@ void writeP(Report& sheet, const std::string& key, const std::string& label, con
 }
 
 void writeCannotConclude(Report& sheet, const PValue& p, const std::string& key) {
-    sheet.line("  Le test ne peut pas conclure : " + p.reason + ".");
+    sheet.line(say(msg::kCannotConclude, {p.reason}));
     sheet.datum(key, p.reason);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "sheet/document.h"
 
 namespace host {
@@ -38,21 +39,8 @@ struct PValue {
     bool defined() const { return reason.empty(); }
 };
 
-// Why a test cannot conclude, as the sheets say it.
-namespace why {
-inline constexpr const char* kUndefined = "la statistique n'est pas définie (division de 0 par 0)";
-inline constexpr const char* kNoDegreeOfFreedom = "il ne reste aucun degré de liberté";
-inline constexpr const char* kConstant = "les valeurs sont constantes : leur variance est nulle";
-inline constexpr const char* kGroupConstant = "un groupe a des valeurs constantes : sa variance est nulle";
-inline constexpr const char* kZeroDivisor = "le dénominateur du rapport est nul : la variance résiduelle est nulle";
-inline constexpr const char* kPerfectFit = "l'ajustement est parfait : l'erreur type est nulle";
-inline constexpr const char* kPerfectCorrelation = "la corrélation est parfaite (r = 1 ou -1) : le t n'est pas défini";
-inline constexpr const char* kNoEvent = "aucun événement n'est observé";
-inline constexpr const char* kUndefinedRatio = "le rapport n'est pas défini (dénominateur nul)";
-inline constexpr const char* kZeroStandardError = "l'erreur type de la différence est nulle";
-inline constexpr const char* kZeroMinimum = "la plus petite des variances comparées est nulle";
-inline constexpr const char* kTiedX = "toutes les valeurs de X d'une droite sont égales : sa pente n'est pas définie";
-}  // namespace why
+// Why a test cannot conclude, as the sheets say it: the reasons of the catalogue.
+namespace why = msg::why;
 
 // The libraries' markers with what they mean for a test.
 extern const Marker kZeroDivisorMarker;        // F or a variance ratio with a zero divisor
