@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/markers.h"
 #include "procedures/refusal.h"
 #include "charts/factor_map_chart.h"
 #include "io/csv.h"
@@ -59,7 +60,7 @@ int runLda(Run& run) {
     for (int32_t g = 0; g < k; ++g) tabMod(groups[static_cast<std::size_t>(g)].c_str(), g, 0);
     const int32_t q = ZTK_BIND(datan, AD_ClAFD)(p);
     Report& sheet = run.sheet;
-    if (q == -1) {
+    if (q == ZTK_SINGULAR_MATRIX) {
         for (int position : {1, 3, 4, 5}) sheet.line(L(position));
         sheet.flag("refused", true);
         return refused("lda", L(3) + " " + L(4));

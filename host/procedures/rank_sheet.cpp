@@ -19,7 +19,7 @@ void printHypotheses(Report& sheet, const std::string& heading, const std::vecto
     sheet.line();
 }
 
-double twoSidedNormalP(double z) { return 2 * normalUpperTail(std::fabs(z)); }
+double twoSidedNormalP(double z) { return pValueOf({z, Law::normal, 0, 0, Tail::twoSided}).p; }
 
 void printKSampleConclusion(Report& sheet, const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
                             double p, double alpha) {

@@ -96,7 +96,7 @@ KruskalTest kruskalWallis(const Library& base, const std::vector<std::vector<dou
     }
     r.ties = ZTK_BIND(base, RetExaeq)() == 1;
     r.h = ZTK_BIND(base, RetKW)(values.data(), squares, k);
-    r.p = chiSquareUpperTail(r.h, k - 1);
+    r.p = pValueOf({r.h, Law::chiSquare, k - 1.0}).p;  // NaN where it has none
     if (k == 3) {
         const auto a = static_cast<int32_t>(series[0].size()), b = static_cast<int32_t>(series[1].size()),
                    c = static_cast<int32_t>(series[2].size());
@@ -134,7 +134,7 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
     r.f = ZTK_BIND(base, ClFN)(squares, r.k);
     r.lim5 = ZTK_BIND(base, RetFlim5)(r.k, r.blocks);
     r.lim1 = ZTK_BIND(base, RetFlim1)(r.k, r.blocks);
-    r.p = chiSquareUpperTail(r.f, r.k - 1);
+    r.p = pValueOf({r.f, Law::chiSquare, r.k - 1.0}).p;
     r.fromTable = r.lim5 > 0;
     r.rejected = r.fromTable ? r.f >= r.lim5 : r.p < alpha;
     return r;
