@@ -5,12 +5,13 @@
 #include "io/csv.h"
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
+#include "verdicts/verdict.h"
 
 namespace host {
 
 void labelled(Report& sheet, const std::string& key, std::string label, const Cell& cell, std::size_t indent) {
     if (!label.empty() && label.back() == ' ') label.pop_back();
-    sheet.value(key, label, cell, 0, indent);
+    sheet.value(key, boundLabel(label, cell), cell, 0, indent);
 }
 
 void normalityRecord(Report& sheet, const std::string& name, const Normality& normality) {

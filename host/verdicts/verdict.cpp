@@ -99,9 +99,17 @@ Cell figureCell(double value, std::initializer_list<Marker> markers) {
     return Cell(number(value), value);
 }
 
+std::string boundLabel(std::string label, const Cell& cell) {
+    if (cell.text.rfind("< ", 0) != 0) return label;
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    if (!label.empty() && label.back() == '=') label.pop_back();
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    return label;
+}
+
 void writeP(Report& sheet, const std::string& key, const std::string& label, const PValue& p, std::size_t labelWidth,
             std::size_t indent) {
-    sheet.value(key, label, pCell(p), labelWidth, indent);
+    sheet.value(key, boundLabel(label, pCell(p)), pCell(p), labelWidth, indent);
     if (!p.defined()) sheet.datum(key + "_reason", p.reason);
 }
 

@@ -78,6 +78,10 @@ Cell statisticCell(double value, const PValue& p);
 // "non défini" as its text.
 Cell figureCell(double value, std::initializer_list<Marker> markers = {});
 
+// The label of a value that may be a bound ("< 1e-300"): "p =" becomes "p", so that
+// the sheet reads "p < 1e-300".
+std::string boundLabel(std::string label, const Cell& cell);
+
 // A labelled p-value, with "<key>_reason" beside it in json when it is undefined; the
 // conclusion (or writeCannotConclude) states the reason on the sheet.
 void writeP(Report& sheet, const std::string& key, const std::string& label, const PValue& p,

@@ -93,6 +93,11 @@ const SheetCase kSheetCases[] = {
      {"z = 8\\.6352524685", "p = 5\\.859747628\\d*e-18", "p < 5\\.859747628\\d*e-18"},
      {"\"p\": 5\\.859747628\\d*e-18"},
      {"p = 0(?![.,\\d])", "p < 0(?![.,\\d])"}},
+    // z = 64.395: 2*pnorm(-64.395) is below 1e-300 (0 in doubles).
+    {"LinesSlopesBeyondTheDoubles", "lines slopes-far.csv --columns y1,x1,y2,x2",
+     {"z = 64\\.3950235659\n  p < 1e-300\n", "est p < 1e-300\n"},
+     {"\"h0_rejected\": true"},
+     {"p = 0(?![.,\\d])", "p < 0(?![.,\\d])", "p = <"}},
     // Negative predictive value d / (c + d) = 0 / 0 and the odds ratio 5*0 / (5*0).
     {"DiagnosticZeroOverZero", "diagnostic 0 0 5 5",
      {"Valeur Prédictive Négative : +non défini", "Odds ratio : +non défini"},
