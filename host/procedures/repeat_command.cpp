@@ -130,7 +130,7 @@ int runRepeat(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestMul));
-    const Labels L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    const Labels L{label};
     double mu = 0;
     if (kind.test == Test::kMean) {
         const std::optional<double> given = numberIn(options.value("--mu"), '.');

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "io/csv.h"
+#include "texts.h"
 
 namespace host::repeat {
 
@@ -26,9 +26,6 @@ enum Label {
     kNormality = 102, kAccepted = 103, kRejected = 104, kTooFew = 105, kNormalityNote = 106, kDescriptiveTitle = 107,
     kDescriptiveTest = 26, kOutliersTest = 27, kApart = 125,
 };
-
-// The entry of the TestMul set at a position.
-using Labels = std::function<std::string(int)>;
 
 enum class Test {
     kMean, kTTest, kPaired, kAnova, kAnovaRepeated, kRegression, kNormality, kMannWhitney, kWilcoxon, kKruskal,
