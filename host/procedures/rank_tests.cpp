@@ -1,6 +1,7 @@
 #include "messages.h"
 #include "procedures/rank_tests.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -40,7 +41,9 @@ MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, c
     r.lim5 = ZTK_BIND(base, RetUlim)();
     r.lim1 = ZTK_BIND(base, RetUlim1)();
     r.u = r.ua <= r.ub ? r.ua : r.ub;
-    r.p = twoSidedNormalP(r.z);
+    // Values all tied leave the score without a variance: the library's 0 is no score.
+    const bool allTied = std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+    r.p = allTied ? std::nan("") : twoSidedNormalP(r.z);
     r.fromTable = r.lim5 >= 0;
     r.rejected = r.fromTable ? r.u <= r.lim5 : r.p < alpha;
     return r;

@@ -71,6 +71,11 @@ const SheetCase kSheetCases[] = {
      {"7\\.68114574787", "1\\.57671966567e-14", "liaison positive"},
      {"\"z\": 7\\.6811457478686", "\"h0_rejected\": true"},
      {"p = 1(?![.,\\d])"}},
+    // 25 values of 5 in each group: every rank is tied, the score has no variance.
+    {"MannWhitneyOfTiedGroups", "mannwhitney tied-groups.csv --columns a,b",
+     {"Z +non calculable", "Le test ne peut pas conclure : les valeurs sont constantes"},
+     {"\"p\": null", "\"h0_rejected\": null"},
+     kNoFakeP},
     {"LogRankWithoutAnEvent", "logrank no-event.csv --time time --status status --group group --event 1",
      {"Le test ne peut pas conclure : aucun événement n'est observé", "non calculable"},
      {"\"h0_rejected\": null", "\"conclusion_reason\": \"aucun événement"},
