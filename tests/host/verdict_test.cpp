@@ -73,6 +73,9 @@ const UndefinedCase kUndefinedCases[] = {
     {"ZeroStandardError",
      {ZTK_ZERO_STANDARD_ERROR, Law::normal, 0, 0, Tail::twoSided, {host::kZeroStandardErrorMarker}},
      host::why::kZeroStandardError},
+    {"ZeroMinimumRatio",
+     {ZTK_ZERO_MINIMUM_RATIO, Law::fisher, 9, 9, Tail::twoSided, {host::kZeroDivisorMarker, host::kZeroMinimumRatioMarker}},
+     host::why::kZeroMinimum},
     {"NaN", {kNaN, Law::chiSquare, 1}, host::why::kUndefined},                      // log-rank with no event
     {"MinusNaN", {-kNaN, Law::fisher, 1, 2}, host::why::kUndefined},                // lines with tied X
     {"Infinite", {kInf, Law::normal, 0, 0, Tail::twoSided}, host::why::kUndefined},
@@ -128,6 +131,23 @@ TEST(Verdicts, TheStatisticOfATestWithoutPIsNoFigure) {
     const host::PValue none = host::cannotConclude(host::why::kConstant);
     EXPECT_EQ(host::statisticCell(0, none).text, "non calculable");
     EXPECT_EQ(host::statisticCell(2.5, host::givenP(0.1)).text, "2.5");
+}
+
+TEST(Verdicts, FiguresThatAreMarkersOrNotFiniteAreNoFigures) {
+    for (const double v : {ZTK_UNDEFINED_RATIO, kNaN, kInf}) {
+        const host::Cell cell = host::figureCell(v, {host::kUndefinedRatioMarker});
+        EXPECT_EQ(cell.text, "non défini");
+        ASSERT_TRUE(cell.value.has_value());
+        EXPECT_TRUE(std::isnan(*cell.value));
+    }
+    EXPECT_EQ(host::figureCell(0.5).text, "0.5");
+    EXPECT_EQ(host::figureCell(ZTK_UNDEFINED_RATIO).text, "9999");  // a figure where no marker is listed
+}
+
+TEST(Verdicts, ABoundTakesTheEqualsSignOffItsLabel) {
+    EXPECT_EQ(host::boundLabel("p =", host::Cell("< 1e-300", 0)), "p");
+    EXPECT_EQ(host::boundLabel("p = ", host::Cell("< 1e-300", 0)), "p");
+    EXPECT_EQ(host::boundLabel("p =", host::Cell("0.5", 0.5)), "p =");
 }
 
 // Outside their domains the distribution functions answer NaN; Boost's exceptions,
