@@ -20,6 +20,8 @@ constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
 constexpr std::size_t kRadixThreshold = 256;
 // A run of keys this long and its work space stay in the cache.
 constexpr std::size_t kCacheRun = 1 << 14;
+// The most top key bits that a selection counts at once.
+constexpr int kSelectBits = 16;
 
 std::size_t digitOf(uint64_t key, int shift) { return static_cast<std::size_t>((key >> shift) & (kBuckets - 1)); }
 
@@ -158,6 +160,64 @@ void sortInto(std::span<const double> in, std::span<double> out) {
 }
 
 void sortValues(std::span<double> values) { sortInto(values, values); }
+
+void selectRanks(std::span<const double> values, std::span<const std::size_t> ranks, std::span<double> out) {
+    const std::size_t n = values.size();
+    if (ranks.empty()) return;
+    const auto [low, bits] = keyRange(values);
+    if (bits == 0) {  // every value has the same bits
+        std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(ranks.size()), values[0]);
+        return;
+    }
+    // Classes of the top key bits, about as many as there are values, at most 2^16.
+    const int classBits = std::min({bits, kSelectBits, std::max(1, static_cast<int>(std::bit_width(n)))});
+    const int shift = bits - classBits;
+    auto classOf = [&](double x) { return static_cast<std::size_t>((orderKey(x) - low) >> shift); };
+    std::vector<uint32_t> count((std::size_t{1} << classBits));
+    for (double x : values) ++count[classOf(x)];
+
+    // The class of each rank and the rank of the first key of that class; ranks ascend,
+    // so the classes wanted come in order, each once in `wanted`.
+    struct Wanted {
+        std::size_t start;
+        std::vector<uint64_t> keys;
+    };
+    std::vector<Wanted> wanted;
+    std::vector<std::size_t> slotOf(ranks.size());
+    std::vector<std::size_t> classesWanted;
+    std::size_t c = 0, below = 0;
+    for (std::size_t j = 0; j < ranks.size(); ++j) {
+        while (below + count[c] <= ranks[j]) below += count[c++];
+        if (classesWanted.empty() || classesWanted.back() != c) {
+            classesWanted.push_back(c);
+            wanted.push_back({below, {}});
+            wanted.back().keys.reserve(count[c]);
+        }
+        slotOf[j] = wanted.size() - 1;
+    }
+    // The count array becomes the tag of each class: 0, or the slot of a wanted one + 1.
+    std::fill(count.begin(), count.end(), 0);
+    for (std::size_t k = 0; k < classesWanted.size(); ++k) count[classesWanted[k]] = static_cast<uint32_t>(k + 1);
+    for (double x : values)
+        if (const uint32_t tag = count[classOf(x)]; tag != 0) wanted[tag - 1].keys.push_back(orderKey(x));
+
+    // Within a class, each rank is selected in the part above the one before it.
+    std::size_t doneSlot = SIZE_MAX, from = 0;
+    for (std::size_t j = 0; j < ranks.size(); ++j) {
+        Wanted& w = wanted[slotOf[j]];
+        if (slotOf[j] != doneSlot) {
+            doneSlot = slotOf[j];
+            from = 0;
+        }
+        const std::size_t at = ranks[j] - w.start;
+        if (at >= from) {
+            std::nth_element(w.keys.begin() + static_cast<std::ptrdiff_t>(from), w.keys.begin() + static_cast<std::ptrdiff_t>(at),
+                             w.keys.end());
+            from = at + 1;
+        }
+        out[j] = orderValue(w.keys[at]);
+    }
+}
 
 std::vector<uint32_t> sortOrder(std::span<const double> values) {
     const std::size_t n = values.size();

@@ -36,6 +36,12 @@ void sortInto(std::span<const double> in, std::span<double> out);
 // std::bad_alloc.
 std::vector<uint32_t> sortOrder(std::span<const double> values);
 
+// The values at the given ranks of the ascending order of values (0-based, ascending,
+// each below values.size()): out[j] is what a sort would put at ranks[j], bit for bit.
+// A histogram of the top key bits and a selection within the few classes that hold
+// the ranks: linear in n, with no sorted copy. Throws std::bad_alloc.
+void selectRanks(std::span<const double> values, std::span<const std::size_t> ranks, std::span<double> out);
+
 // Makes room for sorting n values: the one step of a sort that allocates, and so the
 // only one that can throw std::bad_alloc. Room once made is kept for later sorts.
 void reserveSortSpace(std::size_t n);

@@ -54,7 +54,9 @@ TEST_F(Loaders, LoadersCopyAndLeaveTheHostArrayUntouched) {
     EXPECT_EQ(v[1], 1);
     v[0] = 99;
     EXPECT_EQ(base::state().samples.head().entered, (std::vector<double>{3, 1, 2}));
-    EXPECT_EQ(base::state().samples.head().sorted, (std::vector<double>{1, 2, 3}));
+    const core::Sample& head = base::state().samples.head();
+    const std::span<const double> sorted = head.ascending();
+    EXPECT_EQ(std::vector<double>(sorted.begin(), sorted.end()), (std::vector<double>{1, 2, 3}));
 }
 
 TEST_F(Loaders, QualitativeTablesAndTheTableCursor) {
