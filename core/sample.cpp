@@ -57,10 +57,8 @@ OrderFigures orderFiguresAt(std::size_t n, At at) {
     return {medianAt(n, at), quartilesAt(n, at), at(0), at(n - 1)};
 }
 
-// The same figures without sorting: a first reading notes the ranks that they need,
-// a selection finds the values of those ranks, and a second reading takes them.
-OrderFigures selectOrderFigures(std::span<const double> values) {
-    const std::size_t n = values.size();
+// The ranks that the figures of n values read, ascending, each once.
+std::vector<std::size_t> orderFigureRanks(std::size_t n) {
     std::vector<std::size_t> ranks;
     ranks.reserve(8);
     orderFiguresAt(n, [&](std::size_t k) {
@@ -69,11 +67,7 @@ OrderFigures selectOrderFigures(std::span<const double> values) {
     });
     std::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
-    std::vector<double> found(ranks.size());
-    selectRanks(values, ranks, found);
-    return orderFiguresAt(n, [&](std::size_t k) {
-        return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), k) - ranks.begin())];
-    });
+    return ranks;
 }
 }  // namespace
 
@@ -98,22 +92,40 @@ void computeStatistics(Sample& s, std::span<const double> values) {
     // Every allocation comes first, so that a failing one leaves s as it was: the
     // loaders hand in the arrays of the record this one replaces, to be reused.
     s.entered.reserve(n);
-    const OrderFigures order = selectOrderFigures(values);
+    const std::vector<std::size_t> ranks = orderFigureRanks(n);
+    std::vector<double> found(ranks.size());
 
+    // The order statistics are selected, their key bounds and class counts gathered by
+    // the two passes of the moments, which wait on their sums anyway.
     const double dn = static_cast<double>(n);
-    s.content = Sample::Content::series;
-    s.n = static_cast<int32_t>(n);
     double sum = 0, sum2 = 0;
+    KeyBounds bounds;
     for (double x : values) {
         sum += x;
         sum2 += x * x;
+        bounds.add(x);
     }
+    const double mean = sum / dn;
+    RankSelector selector(n, bounds);
+    double dev2 = 0;
+    if (n >= 2) {
+        for (double x : values) {
+            dev2 += (x - mean) * (x - mean);
+            selector.count(x);
+        }
+    } else {
+        selector.count(values[0]);
+    }
+    selector.select(values, ranks, found);
+    const OrderFigures order = orderFiguresAt(n, [&](std::size_t k) {
+        return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), k) - ranks.begin())];
+    });
+
+    s.content = Sample::Content::series;
+    s.n = static_cast<int32_t>(n);
     s.sumX = sum;
     s.sumX2 = sum2;
-    s.mean = sum / dn;
-    double dev2 = 0;
-    if (n >= 2)
-        for (double x : values) dev2 += (x - s.mean) * (x - s.mean);
+    s.mean = mean;
     s.variance = n >= 2 ? dev2 / (dn - 1) : 0.0;
     s.sd = std::sqrt(s.variance);
     s.ssd = (dn - 1) * s.variance;

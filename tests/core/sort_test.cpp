@@ -124,3 +124,19 @@ TEST(OrderSelection, LoadedOrderStatisticsAreThoseOfTheSortedCopy) {
         }
     }
 }
+
+// The stable order is that of std::stable_sort on the positions, equal values in entry
+// order, also where value and position bits do not fit in one key together.
+TEST(RadixSort, TheStableOrderIsThatOfTheStableComparisonSort) {
+    std::mt19937_64 rng(29);
+    for (const SortCase& c : kSortCases) {
+        for (std::size_t n : {1u, 2u, 255u, 256u, 257u, 5000u, 100000u, 1048576u}) {
+            const std::vector<double> input = c.make(rng, n);
+            std::vector<uint32_t> reference(n);
+            for (std::size_t i = 0; i < n; ++i) reference[i] = static_cast<uint32_t>(i);
+            std::stable_sort(reference.begin(), reference.end(),
+                             [&](uint32_t a, uint32_t b) { return before(input[a], input[b]); });
+            ASSERT_EQ(core::sortOrder(input), reference) << c.name << " n=" << n;
+        }
+    }
+}
