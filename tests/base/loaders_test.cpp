@@ -214,9 +214,13 @@ TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
         load({1, 2}, 1);
         load(series[k]);
         const core::Sample& reused = base::state().samples.head();
-        ASSERT_EQ(reused.sorted.size(), fresh.sorted.size());
-        EXPECT_EQ(std::memcmp(reused.sorted.data(), fresh.sorted.data(), fresh.sorted.size() * sizeof(double)), 0);
+        EXPECT_TRUE(reused.sorted.empty() && fresh.sorted.empty()) << k;
         EXPECT_TRUE(reused == fresh) << k;
+        // The sorted copy that a computation builds in the reused arrays is the fresh one.
+        const core::Sample reusedCopy = reused, freshCopy = fresh;
+        const std::span<const double> reusedOrder = reusedCopy.ascending(), freshOrder = freshCopy.ascending();
+        ASSERT_EQ(reusedOrder.size(), freshOrder.size());
+        EXPECT_EQ(std::memcmp(reusedOrder.data(), freshOrder.data(), freshOrder.size() * sizeof(double)), 0);
         EXPECT_EQ(chainLength(), 1u);
 
         load(series[(k + 2) % series.size()], 1);
