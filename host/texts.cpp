@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "texts.h"
 
 #include <cstdint>
@@ -32,11 +33,8 @@ std::string windows1252ToUtf8(const char* text) {
     return out;
 }
 
-std::vector<std::string> readTextSet(const Library& texts, const char* setName) {
-    using SetFn = int32_t(ZTK_CALL*)();
-    using EntryFn = const char*(ZTK_CALL*)();
-    const auto serve = texts.bind<SetFn>(setName);
-    const auto next = texts.bind<EntryFn>("RetourChaine");
+std::vector<std::string> readTextSet(const Library& texts, TextSet serve) {
+    const auto next = ZTK_BIND(texts, RetourChaine);
     const int32_t count = serve();
     std::vector<std::string> entries;
     for (int32_t k = 0; k < count; ++k) entries.push_back(windows1252ToUtf8(next()));
@@ -46,7 +44,7 @@ std::vector<std::string> readTextSet(const Library& texts, const char* setName) 
 const std::string& entryReading(const std::vector<std::string>& set, const std::string& text) {
     for (const std::string& entry : set)
         if (entry == text) return entry;
-    throw std::runtime_error("the text set has no entry \"" + text + "\"");
+    throw std::runtime_error(say(msg::kNoTextEntry, {text}));
 }
 
 }  // namespace host

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/boxplots.h"
+#include "charts/box_chart.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "../case_name.h"
-#include "csv.h"
+#include "io/csv.h"
 #include "errors.h"
 #include "progress.h"
-#include "report.h"
+#include "sheet/document.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path(
 class CsvFile : public ::testing::Test {
 protected:
     void TearDown() override {
-        host::setInputEncoding("");
         if (!path_.empty()) std::filesystem::remove(path_);
     }
     std::string write(const std::string& bytes) {
@@ -45,18 +44,21 @@ std::vector<std::string> namesOf(const host::Table& t) {
     return names;
 }
 
+host::Encoding encodingOf(const char* name) { return *name ? host::encodingNamed(name) : host::Encoding::detect; }
+
 std::vector<std::vector<std::string>> cellsOf(const host::Table& t) {
     std::vector<std::vector<std::string>> cells;
     for (const auto& c : t.columns) cells.push_back(c.cells);
     return cells;
 }
 
-// The lines of text the notes made while f ran.
+// The lines of text the notes made on a text sheet while f ran.
 template <typename F>
 std::vector<std::string> notesOf(F f) {
-    host::report().start("csv", host::Format::text);
+    host::Report sheet;
+    sheet.start("csv", host::Format::text);
     ::testing::internal::CaptureStdout();
-    f();
+    f(sheet);
     std::istringstream out(::testing::internal::GetCapturedStdout());
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(line);
@@ -101,8 +103,7 @@ class Reading : public CsvFile, public ::testing::WithParamInterface<ReadCase> {
 
 TEST_P(Reading, GivesTheColumnsInUtf8) {
     const ReadCase& c = GetParam();
-    host::setInputEncoding(c.encoding);
-    const host::Table table = host::readCsv(write(c.bytes));
+    const host::Table table = host::readCsv(write(c.bytes), encodingOf(c.encoding));
     EXPECT_EQ(table.separator, c.separator);
     EXPECT_EQ(namesOf(table), c.names);
     EXPECT_EQ(cellsOf(table), c.cells);
@@ -119,21 +120,20 @@ struct RefusalCase {
 
 const RefusalCase kRefusals[] = {
     {"unterminated quote names the line it opened on", "A,B\n1,2\n\"open,3\n4,5\n", "",
-     ": line 3: a quoted field is not closed"},
+     " : ligne 3 : un champ entre guillemets n'est pas fermé"},
     {"invalid UTF-8 when forced names its line", "A;B\r\n1;2\r\nCaf\xE9;3\r\n", "utf-8",
-     ": line 3: not valid UTF-8 (--encoding utf-8 is set)"},
-    {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", ": line 2: not valid UTF-8 (--encoding utf-8 is set)"},
-    {"nothing but blank lines", "\n  \r\n", "", " is empty"},
+     " : ligne 3 : pas de l'UTF-8 valide (--encoding utf-8 est donné)"},
+    {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", " : ligne 2 : pas de l'UTF-8 valide (--encoding utf-8 est donné)"},
+    {"nothing but blank lines", "\n  \r\n", "", " est vide"},
 };
 
 class Refusal : public CsvFile, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusal, IsADataErrorNamingTheFile) {
     const RefusalCase& c = GetParam();
-    host::setInputEncoding(c.encoding);
     const std::string path = write(c.bytes);
     try {
-        host::readCsv(path);
+        host::readCsv(path, encodingOf(c.encoding));
         FAIL() << "read";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(e.what(), path + c.message);
@@ -143,7 +143,7 @@ TEST_P(Refusal, IsADataErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Files, Refusal, ::testing::ValuesIn(kRefusals), CaseName());
 
 TEST(Csv, AnUnknownEncodingIsAUsageError) {
-    EXPECT_THROW(host::setInputEncoding("latin-9"), host::UsageError);
+    EXPECT_THROW(host::encodingNamed("latin-9"), host::UsageError);
 }
 
 // The same sheet saved by a French spreadsheet as Windows-1252 and as UTF-8 with a mark.
@@ -156,7 +156,7 @@ TEST(Csv, BothEncodingsOfTheFixtureReadAlike) {
     EXPECT_EQ(windows.columns[0].cells[1], "Bérénice; dite \"Béré\"");
     EXPECT_EQ(windows.columns[0].cells[3], "Noël – 2 €");
     std::vector<double> heights;
-    EXPECT_EQ(notesOf([&] { heights = host::numbersOf(windows.columns[1], windows.separator); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { heights = host::numbersOf(windows.columns[1], windows.separator, sheet); }),
               (std::vector<std::string>{"1 cellule vide ignorée dans la colonne Taille (cm)"}));
     EXPECT_EQ(heights, (std::vector<double>{162.5, 170.0, 158.4, 175.2, 165.0}));
 }
@@ -203,7 +203,7 @@ TEST(Csv, NotesCountSkippedCellsButNotAShorterColumn) {
     };
     for (const auto& c : cases) {
         const host::Column column{"B", c.cells};
-        EXPECT_EQ(notesOf([&] { host::numbersOf(column, ';'); }), c.notes) << c.cells.size();
+        EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numbersOf(column, ';', sheet); }), c.notes) << c.cells.size();
     }
 }
 
@@ -213,18 +213,18 @@ TEST(Csv, CompleteRowsNoteTheDroppedRowsOrPairs) {
                              {"C", {"1", "1", "1", "1", "1", "", "", "", ""}}},
                             ';'};
     std::vector<std::vector<double>> pairs;
-    EXPECT_EQ(notesOf([&] { pairs = host::numericColumns(table, "A,B", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { pairs = host::numericColumns(table, "A,B", sheet, true); }),
               (std::vector<std::string>{"3 paires incomplètes écartées (colonnes A, B)"}));
     EXPECT_EQ(pairs, (std::vector<std::vector<double>>{{1, 4, 6}, {1, 4, 6}}));
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,B,C", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "A,B,C", sheet, true); }),
               (std::vector<std::string>{"4 lignes incomplètes écartées (colonnes A, B, C)"}));
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "B,C", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "B,C", sheet, true); }),
               (std::vector<std::string>{"2 paires incomplètes écartées (colonnes B, C)"}));
-    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(1, {"A", "B"}); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::noteSkippedRows(sheet, 1, {"A", "B"}); }),
               (std::vector<std::string>{"1 paire incomplète écartée (colonnes A, B)"}));
-    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(0, {"A", "B"}); }), std::vector<std::string>{});
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::noteSkippedRows(sheet, 0, {"A", "B"}); }), std::vector<std::string>{});
     // Side by side, each column keeps its own numbers and notes its own cells.
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,C"); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "A,C", sheet); }),
               (std::vector<std::string>{"1 cellule vide ignorée dans la colonne A",
                                         "1 cellule non numérique ignorée dans la colonne A"}));
 }
@@ -238,7 +238,8 @@ TEST_F(CsvFile, AMillionRowsReadWhole) {
     ASSERT_GT(bytes.size(), std::size_t{8} << 20);
     const host::Table table = host::readCsv(write(bytes));
     ASSERT_EQ(table.columns.size(), 2u);
-    const std::vector<double> x = host::numbersOf(table.columns[0], table.separator);
+    host::Report sheet;
+    const std::vector<double> x = host::numbersOf(table.columns[0], table.separator, sheet);
     ASSERT_EQ(x.size(), std::size_t{kRows});
     EXPECT_EQ(x.back(), (kRows - 1) % 1000 + 0.5);
     EXPECT_EQ(table.columns[1].cells.back(), std::to_string(kRows - 1));

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "grouping.h"
+#include "procedures/grouping.h"
 
 TEST(Grouping, SplitsCompleteRowsByLabelInOrderOfAppearance) {
     const host::Table table{{{"x", {"1", "2", "", "4", "5", "6"}},

@@ -2,8 +2,8 @@
 // from R 4.2: qt, pt, pnorm, pchisq, pf), its reading of CSV cells and its text conversion.
 #include <gtest/gtest.h>
 
-#include "csv.h"
-#include "distributions.h"
+#include "io/csv.h"
+#include "verdicts/distribution_functions.h"
 #include "texts.h"
 
 TEST(Distributions, StudentQuantilesMatchR) {

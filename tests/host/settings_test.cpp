@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "errors.h"
-#include "settings.h"
+#include "io/settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "svg.h"
+#include "charts/svg.h"
 
 namespace {
 

@@ -1,0 +1,150 @@
+// ztk regression: simple linear regression of Y on X (--columns Y,X, rows where both
+// hold a number), optionally through the origin (--origin). The sheet gives the line,
+// Pearson's r with its interval and t test, the tests of slope and intercept with their
+// intervals, the residual table with leverages and studentized residuals, Durbin-Watson
+// with its bounds and the sign test; p-values come from Boost.Math, labels from RCP2.
+// --svg FILE draws the scatter with the line and its confidence band, and the residuals
+// against the fitted values.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "procedures/procedure.h"
+#include "charts/regression_chart.h"
+#include "io/csv.h"
+#include "verdicts/distribution_functions.h"
+#include "procedures/fit_sheet.h"
+#include "sheet/text_layout.h"
+#include "texts.h"
+
+namespace host {
+namespace {
+
+
+// The scatter of Y against X with the line and the 95 % confidence band of its mean
+// response, then the residuals against the fitted values, titled in the RCP2 set.
+void drawCharts(const std::string& path, const std::vector<std::string>& label, const std::vector<std::string>& names,
+                const std::vector<double>& y, const std::vector<double>& x, double slope, double intercept, bool origin,
+                const std::vector<double>& fitted, const std::vector<double>& residuals) {
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    const auto [lowest, highest] = std::minmax_element(x.begin(), x.end());
+    std::vector<double> at;
+    constexpr int kSteps = 60;
+    for (int k = 0; k <= kSteps; ++k) at.push_back(*lowest + (*highest - *lowest) * k / kSteps);
+    const charts::Band band = charts::meanResponseBand(x, y, slope, intercept, origin, at);
+    charts::ScatterPanel scatter{L(39), names[1], names[0], x, y, L(62), {}, L(63), "curve", at, band.lower, band.upper,
+                                 L(112)};
+    for (double v : {*lowest, *highest}) scatter.line.emplace_back(v, slope * v + intercept);
+    const auto [fittedLow, fittedHigh] = std::minmax_element(fitted.begin(), fitted.end());
+    charts::ScatterPanel spread{L(114), L(115), L(116), fitted, residuals, L(116),
+                                {{*fittedLow, 0}, {*fittedHigh, 0}}, L(116) + " = 0", "", {}, {}, {}, ""};
+    charts::saveScatterPanels(path, {scatter, spread});
+}
+
+int runRegression(Run& run) {
+    const Options& options = run.options;
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    run.settings();
+    const std::string columns = options.value("--columns");
+    const std::vector<std::string> names = namesIn(columns);
+    const bool origin = options.has("--origin");
+    const Table table = run.readCsv(options.file());
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
+    const auto n = static_cast<int32_t>(series[0].size());
+    if (n < 4) throw std::runtime_error(msg::kRegressionRows);
+    // A column that does not vary leaves r and the line undefined (0 / 0).
+    for (std::size_t j = 0; j < 2; ++j) {
+        const auto [low, high] = std::minmax_element(series[j].begin(), series[j].end());
+        if (*low == *high) throw std::runtime_error(say(msg::kConstantColumn, {names[j]}));
+    }
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCP2));
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+
+    const auto initData = ZTK_BIND(base, InitData);
+    int32_t flag = 0;
+    for (int32_t j = 0; j < 2; ++j)
+        if (initData(series[static_cast<std::size_t>(j)].data(), n, j, &flag) != n)
+            throw std::runtime_error(msg::kSeriesRefused);
+    ZTK_BIND(base, ClRCP)();
+    const double r = ZTK_BIND(base, RetR)(), tR = ZTK_BIND(base, Rett)(), rHigh = ZTK_BIND(base, RetRmax)(), rLow = ZTK_BIND(base, RetRmin)();
+    const double intercept = ZTK_BIND(base, Retb)();
+    const double df = origin ? n - 1 : n - 2;
+    const double q = studentQuantileUpper(0.025, n - 2);
+    std::vector<double> res(static_cast<std::size_t>(n)), stud(res.size()), lev(res.size()), up(res.size()),
+        lo(res.size()), fitted(res.size());
+    ZTK_BIND(base, ClRCP2)(
+        res.data(), stud.data(), lev.data(), up.data(), lo.data(), intercept, q, origin ? 0 : 1);
+    ZTK_BIND(base, ClYC)(fitted.data());
+    const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), tA = ZTK_BIND(base, Rett_a)(), tB = ZTK_BIND(base, Rett_b)();
+    const double pR = 2 * studentUpperTail(tR, n - 2);
+    const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
+
+    Report& sheet = run.sheet;
+    const auto bounds = [](double low, double high) { return Cell(precise(low) + " ; " + precise(high)); };
+    sheet.line(L(2));
+    sheet.line();
+    sheet.datum("n", whole(n));
+    sheet.flag("through_origin", origin);
+    printPearsonTest(run.sheet, label, {r, tR, pR, rLow, rHigh, ZTK_BIND(base, RetRaj)(), n - 2});
+    sheet.line();
+    sheet.line(L(32));
+    sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
+    sheet.line();
+    // The library gives |t|; the standard error is |estimate| / |t|.
+    const auto coefficient = [&](const std::string& name, int title, int intervalLabel, double estimate, double t,
+                                 double p, double low, double high) {
+        sheet.beginItem("coefficients");
+        sheet.datum("name", name);
+        sheet.datum("estimate", exact(estimate));
+        sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
+        sheet.line(L(title));
+        labelled(run.sheet, "t", "t = ", exact(t));
+        labelled(run.sheet, "p", "p = ", exact(p));
+        labelled(run.sheet, "interval", L(intervalLabel), bounds(low, high));
+        sheet.datum("low", exact(low));
+        sheet.datum("high", exact(high));
+        sheet.end();
+    };
+    coefficient(names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
+    if (!origin) coefficient("intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
+
+    std::vector<Row> rows{{"N°"}};
+    for (int c = 64; c <= 69; ++c) rows[0].push_back(L(c));
+    for (std::size_t i = 0; i < res.size(); ++i)
+        rows.push_back({whole(static_cast<int64_t>(i + 1)), num(fitted[i]), num(res[i]), num(stud[i]), num(lev[i]),
+                        num(up[i]), num(lo[i])});
+    sheet.table("residuals", "", {"observation", "fitted", "residual", "studentized", "leverage", "upper", "lower"},
+                rows);
+
+    // The library gives the square root of the sign test's normal score.
+    const double z = ZTK_BIND(base, RetZLin)() * ZTK_BIND(base, RetZLin)();
+    sheet.line(L(72));
+    sheet.begin("sign_test");
+    sheet.line(L(75));
+    labelled(run.sheet, "z", "z = ", exact(z));
+    labelled(run.sheet, "p", "p = ", exact(2 * (1 - normalCdf(z))));
+    sheet.end();
+    labelled(run.sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
+    if (n >= 15) {
+        sheet.line(L(99) + L(100) + number(ZTK_BIND(base, Retdinf)()) + " ; " + L(101) + number(ZTK_BIND(base, Retdsup)()));
+        sheet.datum("durbin_watson_lower", num(ZTK_BIND(base, Retdinf)()));
+        sheet.datum("durbin_watson_upper", num(ZTK_BIND(base, Retdsup)()));
+    }
+    if (!options.svg.empty()) drawCharts(options.svg, label, names, series[0], series[1], a, b, origin, fitted, res);
+    return 0;
+}
+
+}  // namespace
+
+ZTK_ANALYSIS(regression, runRegression,
+             "Régression linéaire simple de Y sur X et ses diagnostics ; Y et X en colonnes côte à côte, une "
+             "observation par ligne.",
+             kOneFile,
+             {names(required("--columns", "Y,X", "la variable expliquée puis la variable explicative"), 2, 2),
+              toggle("--origin", "droite passant par l'origine")},
+             kDraws);
+
+}  // namespace host
