@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace core {
@@ -54,8 +55,18 @@ struct Sample {
     std::span<const double> ascending() const;
 
     // Field by field, values exactly: what a check that a call changed nothing needs.
-    bool operator==(const Sample&) const = default;
+    // The sorted copy is left out: it follows from entered, and a call that builds it
+    // changes nothing that any call can read.
+    bool operator==(const Sample& other) const;
+
+private:
+    auto fields() const {
+        return std::tie(content, entered, sumX, sumX2, mean, ssd, variance, sd, cv, sem, median, q25, q75, min, max, classWidth,
+                        skewness, kurtosis, n, classCount, nOutUp, nOutLo, nExtUp, nExtLo, outUp, outLo, extUp, extLo);
+    }
 };
+
+inline bool Sample::operator==(const Sample& other) const { return fields() == other.fields(); }
 
 // Fills s from values (n >= 1, finite): sums, moments, entered, median, quartiles,
 // class count, extremes and class width. The order statistics are selected, not
