@@ -158,22 +158,31 @@ Shape ShapeMoments::result(double sd) const {
 
 Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts) {
     const auto k = static_cast<std::size_t>(classCount);
-    const std::span<const double> v = s.ascending();
-    auto firstNotBelow = [&](double limit) { return std::lower_bound(v.begin(), v.end(), limit); };
-    auto classStart = firstNotBelow(s.min);
-    for (std::size_t j = 0; j < k; ++j) {
-        const double lower = s.min + static_cast<double>(j) * width;
-        const double upper = s.min + static_cast<double>(j + 1) * width;
-        bounds[j] = upper;
-        // The sorted values are ascending, so each class is the run between the first
-        // value not below its lower limit and the first value not below its upper one.
-        const auto from = std::max(classStart, firstNotBelow(lower));
-        const auto to = std::max(from, firstNotBelow(upper));
-        counts[j] = static_cast<int32_t>(to - from);
-        classStart = to;
-    }
+    // Class j holds the values from the end of class j - 1 up to its upper limit
+    // (excluded): a value belongs to the first class whose limit, or any earlier
+    // class's, lies above it. Those running maxima of the limits ascend, so each value
+    // finds its class by a binary search, without sorting the series.
+    std::vector<double> reach(k);
     const double top = s.min + static_cast<double>(k) * width;
-    counts[k - 1] += static_cast<int32_t>(v.end() - firstNotBelow(top));
+    for (std::size_t j = 0; j < k; ++j) {
+        bounds[j] = s.min + static_cast<double>(j + 1) * width;
+        reach[j] = j == 0 ? bounds[0] : std::max(reach[j - 1], bounds[j]);
+    }
+    std::fill(counts, counts + k, 0);
+    int32_t beyondTop = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.n); ++i) {
+        const double x = s.entered[i];
+        std::size_t lo = 0, len = k;
+        while (len > 0) {
+            const std::size_t half = len / 2;
+            const bool above = !(x < reach[lo + half]);
+            lo = above ? lo + half + 1 : lo;
+            len = above ? len - half - 1 : half;
+        }
+        if (lo < k) ++counts[lo];
+        beyondTop += x < top ? 0 : 1;  // values at or beyond the last limit go to the last class too
+    }
+    counts[k - 1] += beyondTop;
 
     // Class midpoints, the first class starting at the minimum.
     ShapeMoments moments{s.mean, static_cast<double>(s.n)};
