@@ -57,6 +57,38 @@ OrderFigures orderFiguresAt(std::size_t n, At at) {
     return {medianAt(n, at), quartilesAt(n, at), at(0), at(n - 1)};
 }
 
+// The first pass over a series: its sum, its sum of squares and its order-key bounds.
+struct FirstPass {
+    double sum;
+    double sum2;
+    KeyBounds bounds;
+};
+
+// Each pass is a function of its own, kept out of line: inlined into computeStatistics,
+// whose paths for a failing allocation hold its locals in memory, the sums went through
+// memory at every value and each pass took three times as long.
+[[gnu::noinline]] FirstPass firstPass(std::span<const double> values) {
+    double sum = 0, sum2 = 0;
+    KeyBounds bounds;
+    for (double x : values) {
+        sum += x;
+        sum2 += x * x;
+        bounds.add(x);
+    }
+    return {sum, sum2, bounds};
+}
+
+// The second pass: the sum of squared deviations from the mean, and the count of each
+// value's class for the selection.
+[[gnu::noinline]] double secondPass(std::span<const double> values, double mean, RankSelector& selector) {
+    double dev2 = 0;
+    for (double x : values) {
+        dev2 += (x - mean) * (x - mean);
+        selector.count(x);
+    }
+    return dev2;
+}
+
 // The ranks that the figures of n values read, ascending, each once.
 std::vector<std::size_t> orderFigureRanks(std::size_t n) {
     std::vector<std::size_t> ranks;
@@ -98,24 +130,15 @@ void computeStatistics(Sample& s, std::span<const double> values) {
     // The order statistics are selected, their key bounds and class counts gathered by
     // the two passes of the moments, which wait on their sums anyway.
     const double dn = static_cast<double>(n);
-    double sum = 0, sum2 = 0;
-    KeyBounds bounds;
-    for (double x : values) {
-        sum += x;
-        sum2 += x * x;
-        bounds.add(x);
-    }
+    const FirstPass first = firstPass(values);
+    const double sum = first.sum, sum2 = first.sum2;
     const double mean = sum / dn;
-    RankSelector selector(n, bounds);
+    RankSelector selector(n, first.bounds);
     double dev2 = 0;
-    if (n >= 2) {
-        for (double x : values) {
-            dev2 += (x - mean) * (x - mean);
-            selector.count(x);
-        }
-    } else {
+    if (n >= 2)
+        dev2 = secondPass(values, mean, selector);
+    else
         selector.count(values[0]);
-    }
     selector.select(values, ranks, found);
     const OrderFigures order = orderFiguresAt(n, [&](std::size_t k) {
         return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), k) - ranks.begin())];
