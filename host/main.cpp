@@ -4,14 +4,17 @@
 // Exit status: 0 when the analysis ran, 1 on a data error, 2 on a usage error; each
 // failure prints one line on standard error.
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "procedures/procedure.h"
 #include "io/csv.h"
+#include "io/files.h"
 
 namespace host {
 std::vector<Analysis>& analyses() {
@@ -48,6 +51,16 @@ std::set<std::string> optionsNamedIn(const char* usage) {
     return names;
 }
 
+// A chart never replaces a file the analysis reads: --svg naming one of the arguments
+// (the data file) is a usage error, checked before anything is written.
+void checkChartPath(const std::string& svg, const std::vector<std::string>& args) {
+    std::error_code ec;
+    if (!std::filesystem::exists(svg, ec)) return;
+    for (const std::string& arg : args)
+        if (std::filesystem::equivalent(svg, arg, ec) && !ec)
+            throw host::UsageError("--svg " + svg + " désigne un fichier que l'analyse lit : le graphique ne le remplace pas");
+}
+
 const host::Analysis* analysisNamed(const std::string& name) {
     for (const auto& a : host::analyses())
         if (name == a.name) return &a;
@@ -59,6 +72,7 @@ int run(int argc, char** argv) {
     int k = 1;
     if (k < argc && (std::string(argv[k]) == "--help" || std::string(argv[k]) == "-h")) {
         printUsage(stdout);
+        host::finishOut();
         return 0;
     }
     if (k + 1 < argc && std::string(argv[k]) == "--libdir") {
@@ -75,6 +89,7 @@ int run(int argc, char** argv) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
             std::printf("usage: ztk %s\n%s", analysis->usage, kCommonOptions);
+            host::finishOut();
             return 0;
         }
         std::optional<std::string>* setting = arg == "--alpha"      ? &options.alpha
@@ -98,6 +113,7 @@ int run(int argc, char** argv) {
     if (svg) {
         if (!known.count("--svg")) throw host::UsageError("ztk " + name + " draws no chart");
         if (svg->empty()) throw host::UsageError("--svg takes a file name");
+        checkChartPath(*svg, options.args);
         options.svg = *svg;
     }
     if (format) options.format = host::formatNamed(*format);
@@ -109,12 +125,17 @@ int run(int argc, char** argv) {
     host::report().start(analysis->name, options.format);
     const int status = analysis->run(options);
     host::report().finish();
+    host::finishOut();
     return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A closed pipe is a failed write that the sheet reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::string name = argc > 1 ? argv[argc > 3 && std::string(argv[1]) == "--libdir" ? 3 : 1] : "";
     const std::string prefix = analysisNamed(name) != nullptr ? "ztk " + name : "ztk";
     try {
