@@ -206,7 +206,7 @@ int runMultipleRegression(const Options& options) {
                              exact(t(i)), exact(2 * studentUpperTail(std::fabs(t(i)), df)), exact(interval(q, i, 1)),
                              exact(interval(q, i, 0))});
     // The text and csv sheets show the estimates as a table, json as one item per coefficient.
-    if (sheet.format() != Format::json) sheet.table("coefficients", "", {}, estimates);
+    sheet.shownTable("", estimates);
     const char* estimateKeys[] = {"estimate", "se", "t", "p", "low", "high"};
     for (std::size_t r = 1; r < estimates.size(); ++r) {
         sheet.beginItem("coefficients");
