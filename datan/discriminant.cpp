@@ -119,7 +119,7 @@ std::optional<int32_t> analyseDiscriminant(int32_t p) {
         st.discriminant.between = std::move(b);
         st.discriminant.total = std::move(t);
         st.discriminant.withinInverse = std::move(wInv);
-        return kSingularTotal;
+        return ZTK_SINGULAR_MATRIX;
     }
     const int32_t q = p < k ? p : k - 1;
     Matrix u(p, q);

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "ZTKDatAn.h"
+
 namespace datan {
 
-inline constexpr int32_t kSingularTotal = -1;
-
-// q, the number of axes; kSingularTotal when T is singular; nullopt when refused.
+// q, the number of axes; ZTK_SINGULAR_MATRIX when T is singular; nullopt when refused.
 std::optional<int32_t> analyseDiscriminant(int32_t p);
 double covarianceAt(int32_t j, int32_t l, int32_t which);
 // Mean, sd, variance, median, q25, q75 of variable j in group g into out; the count.

@@ -2,7 +2,6 @@
 #include "matrix_ops.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "pairs.h"
 #include "statistics.h"
@@ -19,21 +18,6 @@ Matrix scale(const Matrix& a, double factor) {
     Matrix s = a;
     for (double& x : s.data) x *= factor;
     return s;
-}
-
-Matrix columnMeans(const Matrix& a) {
-    Matrix m(a.rows, a.cols);
-    for (int32_t c = 0; c < a.cols; ++c) {
-        double sum = 0;
-        for (double x : a.column(c)) sum += x;
-        const double mean = sum / a.rows;
-        for (double& x : m.column(c)) x = mean;
-    }
-    return m;
-}
-
-Matrix scaleByRootOfRows(const Matrix& a, int32_t a0) {
-    return scale(a, 1.0 / std::sqrt(static_cast<double>(a.rows - a0)));
 }
 
 namespace {
@@ -88,8 +72,6 @@ void multiplyInto(const Matrix& a, const Matrix& b, Matrix& out) {
         multiplyPlain(a, b, out, i0, i1, j0, b.cols);
     }
 }
-
-void transposeInto(const Matrix& a, Matrix& out) { out = core::transpose(a); }
 
 Matrix crossProduct(const Matrix& a, const Matrix& b) {
     Matrix p(a.cols, b.cols);

@@ -118,13 +118,12 @@ int run(int argc, char** argv) {
     }
     if (format) options.format = host::formatNamed(*format);
     host::checkOverrides(options.alpha, options.fence);
-    if (encoding) {
-        host::setInputEncoding(*encoding);
-        options.encoding = *encoding;
-    }
-    host::report().start(analysis->name, options.format);
-    const int status = analysis->run(options);
-    host::report().finish();
+    if (encoding) options.encoding = host::encodingNamed(*encoding);
+    host::Report sheet;
+    sheet.start(analysis->name, options.format);
+    host::Run context(options, sheet);
+    const int status = analysis->run(context);
+    sheet.finish();
     host::finishOut();
     return status;
 }

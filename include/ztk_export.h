@@ -1,7 +1,8 @@
 /* Calling convention and visibility of every export of the ZTK libraries.
  * ZTK_CALL is __stdcall on 32-bit Windows (the host binds undecorated names and
  * expects the callee to remove its arguments) and empty elsewhere.
- * ZTK_EXPORT makes a function part of a library's public C interface. */
+ * ZTK_EXPORT makes a function part of a library's public C interface; ZTK_NOEXCEPT
+ * tells a C++ host that no export lets an exception out. */
 #ifndef ZTK_EXPORT_H
 #define ZTK_EXPORT_H
 
@@ -15,8 +16,10 @@
 
 #ifdef __cplusplus
 #define ZTK_EXTERN_C extern "C"
+#define ZTK_NOEXCEPT noexcept
 #else
 #define ZTK_EXTERN_C
+#define ZTK_NOEXCEPT
 #endif
 
 #if defined(_WIN32)

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "ZTKMed.h"
+
 namespace med {
 
-inline constexpr double kUndefinedRatio = 9999.0;
-
-// Index `selector` of the table; 9999.0 marks an index that cannot be computed, 0 an
+// Index `selector` of the table; ZTK_UNDEFINED_RATIO marks an index that cannot be computed, 0 an
 // unknown selector. Selectors 1, 2, 7, 8 and 9 store Se, Sp, OR, RR and prevalence,
 // which selectors 3, 4, 11 to 21, 25 and 26 read.
 double diagnosticIndex(int32_t a, int32_t b, int32_t c, int32_t d, int32_t selector);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/guard.h"
+#include "ZTKMed.h"
 #include "core/matrix.h"
 #include "log_rank.h"
 #include "loaders.h"
@@ -30,7 +30,7 @@ bool validGroups(int32_t k) {
 double covarianceFactor(double n, double d) { return d * (n - d) / (n - 1); }
 
 // U' V^-1 U with the lower triangle of V filled from the upper one and its diagonal
-// given; 9999.0 when V is singular.
+// given; ZTK_UNDEFINED_RATIO when V is singular.
 double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const std::vector<double>& diagonal) {
     core::Matrix v = h.v;
     const int32_t m = v.rows;
@@ -41,7 +41,7 @@ double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const 
     const core::Matrix inverse = core::invert(v);
     h.u = u;
     h.v = v;
-    if (inverse.empty()) return 9999.0;
+    if (inverse.empty()) return ZTK_UNDEFINED_RATIO;
     double q = 0;
     for (int32_t r = 0; r < m; ++r)
         for (int32_t s = 0; s < m; ++s) q += u[static_cast<std::size_t>(r)] * inverse(r, s) * u[static_cast<std::size_t>(s)];
@@ -54,14 +54,12 @@ double ratio(double oh, double eh, double og, double eg) { return (oh / eh) / (o
 
 bool startHeterogeneity(int32_t k) {
     if (k < 2 || k > kMaxGroups) return false;
-    return core::guarded(false, [&] {
-        HeterogeneityState& h = state().heterogeneity;
-        std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0);
-        core::Matrix v(k - 1, k - 1);
-        h.u = std::move(u);
-        h.v = std::move(v);
-        return true;
-    });
+    HeterogeneityState& h = state().heterogeneity;
+    std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0);
+    core::Matrix v(k - 1, k - 1);
+    h.u = std::move(u);
+    h.v = std::move(v);
+    return true;
 }
 
 double heterogeneityStep(int32_t step, int32_t j, int32_t k) {
@@ -127,22 +125,20 @@ double heterogeneityActuarialField(int32_t what, int32_t j, int32_t g) {
 
 double heterogeneityActuarial(int32_t k, int32_t intervals) {
     if (!validGroups(k)) return 0;
-    return core::guarded(0.0, [&] {
-        std::vector<double> u(static_cast<std::size_t>(k - 1)), diagonal(static_cast<std::size_t>(k - 1));
-        for (int32_t g = 0; g + 1 < k; ++g) {
-            const LifeTable* t = lifeTableAt(g);
-            const int32_t rows = std::min(intervals, t->rows);
-            double du = 0, dv = 0;
-            for (int32_t j = 0; j < rows; ++j) {
-                const auto r = static_cast<std::size_t>(j);
-                du += t->deaths[r] - t->effAtRisk[r];
-                dv += t->work[r];
-            }
-            u[static_cast<std::size_t>(g)] = du;
-            diagonal[static_cast<std::size_t>(g)] = dv;
+    std::vector<double> u(static_cast<std::size_t>(k - 1)), diagonal(static_cast<std::size_t>(k - 1));
+    for (int32_t g = 0; g + 1 < k; ++g) {
+        const LifeTable* t = lifeTableAt(g);
+        const int32_t rows = std::min(intervals, t->rows);
+        double du = 0, dv = 0;
+        for (int32_t j = 0; j < rows; ++j) {
+            const auto r = static_cast<std::size_t>(j);
+            du += t->deaths[r] - t->effAtRisk[r];
+            dv += t->work[r];
         }
-        return quadraticForm(state().heterogeneity, u, diagonal);
-    });
+        u[static_cast<std::size_t>(g)] = du;
+        diagonal[static_cast<std::size_t>(g)] = dv;
+    }
+    return quadraticForm(state().heterogeneity, u, diagonal);
 }
 
 double heterogeneityActuarialRatio(int32_t g, int32_t h) {
@@ -165,31 +161,29 @@ double heterogeneityActuarialRatio(int32_t g, int32_t h) {
 
 bool mergeSeveralTables(int32_t rows, int32_t k) {
     if (!validGroups(k) || rows < 0) return false;
-    return core::guarded(false, [&] {
-        std::vector<LabelSlot> labels;
-        for (int32_t g = 0; g < k; ++g) labels.push_back(toSlot(lifeTableAt(g)->eventLabel.data()));
-        std::optional<MergedTable> merged = mergeKaplanMeier(k, rows, labels.data());
-        if (!merged) return false;
-        HeterogeneityState& h = state().heterogeneity;
-        core::Matrix v = h.v;
-        for (int32_t l = 0; l < merged->rows; ++l) {
-            double n = 0, d = 0;
-            for (int32_t g = 0; g < k; ++g) {
-                n += merged->n(l, g);
-                d += merged->d(l, g);
-            }
-            if (n <= 1) continue;
-            const double f = covarianceFactor(n, d) / (n * n);
-            for (int32_t a = 0; a + 1 < k; ++a) {
-                const double na = merged->n(l, a);
-                if (na == 0) continue;
-                for (int32_t b = a + 1; b + 1 < k; ++b) v(a, b) -= f * na * merged->n(l, b);
-            }
+    std::vector<LabelSlot> labels;
+    for (int32_t g = 0; g < k; ++g) labels.push_back(toSlot(lifeTableAt(g)->eventLabel.data()));
+    std::optional<MergedTable> merged = mergeKaplanMeier(k, rows, labels.data());
+    if (!merged) return false;
+    HeterogeneityState& h = state().heterogeneity;
+    core::Matrix v = h.v;
+    for (int32_t l = 0; l < merged->rows; ++l) {
+        double n = 0, d = 0;
+        for (int32_t g = 0; g < k; ++g) {
+            n += merged->n(l, g);
+            d += merged->d(l, g);
         }
-        h.v = std::move(v);
-        h.merged = std::move(*merged);
-        return true;
-    });
+        if (n <= 1) continue;
+        const double f = covarianceFactor(n, d) / (n * n);
+        for (int32_t a = 0; a + 1 < k; ++a) {
+            const double na = merged->n(l, a);
+            if (na == 0) continue;
+            for (int32_t b = a + 1; b + 1 < k; ++b) v(a, b) -= f * na * merged->n(l, b);
+        }
+    }
+    h.v = std::move(v);
+    h.merged = std::move(*merged);
+    return true;
 }
 
 double heterogeneityMergedField(int32_t what, int32_t row, int32_t g) {
@@ -223,15 +217,13 @@ double heterogeneityMergedField(int32_t what, int32_t row, int32_t g) {
 double heterogeneityKaplanMeier(int32_t k, int32_t rows) {
     const MergedTable& m = state().heterogeneity.merged;
     if (!validGroups(k) || m.groups != k) return 0;
-    return core::guarded(0.0, [&] {
-        std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0), diagonal(static_cast<std::size_t>(k - 1), 0.0);
-        for (int32_t l = 0; l < rows && l < m.rows; ++l)
-            for (int32_t g = 0; g + 1 < k; ++g) {
-                u[static_cast<std::size_t>(g)] += m.d(l, g) - heterogeneityMergedField(7, l, g);
-                diagonal[static_cast<std::size_t>(g)] += heterogeneityMergedField(8, l, g);
-            }
-        return quadraticForm(state().heterogeneity, u, diagonal);
-    });
+    std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0), diagonal(static_cast<std::size_t>(k - 1), 0.0);
+    for (int32_t l = 0; l < rows && l < m.rows; ++l)
+        for (int32_t g = 0; g + 1 < k; ++g) {
+            u[static_cast<std::size_t>(g)] += m.d(l, g) - heterogeneityMergedField(7, l, g);
+            diagonal[static_cast<std::size_t>(g)] += heterogeneityMergedField(8, l, g);
+        }
+    return quadraticForm(state().heterogeneity, u, diagonal);
 }
 
 double heterogeneityMergedRatio(int32_t g, int32_t h, int32_t rows) {

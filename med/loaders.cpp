@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 
-#include "core/guard.h"
 
 namespace med {
 namespace {
@@ -61,36 +60,26 @@ bool loadSample(std::span<const double> values, int32_t position) {
     if (!validPosition(position, state().samples.records.size())) return false;
     for (double x : values)
         if (!std::isfinite(x)) return false;
-    return core::guarded(false, [&] {
-        Sample record;
-        core::computeStatistics(record, values);
-        return place(state().samples, std::move(record), position);
-    });
-}
-
-bool placeSample(Sample&& record, int32_t position) {
-    return core::guarded(false, [&] { return place(state().samples, std::move(record), position); });
+    Sample record;
+    core::computeStatistics(record, values);
+    return place(state().samples, std::move(record), position);
 }
 
 bool loadTable(int32_t nObs, int32_t m, int32_t position) {
     if (nObs <= 0 || nObs > kSheetRows || !validPosition(position, state().tables.records.size())) return false;
-    return core::guarded(false, [&] {
-        QualTable table;
-        table.nObs = nObs;
-        table.m = m;
-        table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
-        return place(state().tables, std::move(table), position);
-    });
+    QualTable table;
+    table.nObs = nObs;
+    table.m = m;
+    table.labels.assign(static_cast<std::size_t>(nObs), LabelSlot{});
+    return place(state().tables, std::move(table), position);
 }
 
 bool loadModalityList(int32_t m, int32_t position) {
     if (m <= 0 || m > kSheetRows || !validPosition(position, state().modalityLists.records.size())) return false;
-    return core::guarded(false, [&] {
-        ModalityList list;
-        list.m = m;
-        list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
-        return place(state().modalityLists, std::move(list), position);
-    });
+    ModalityList list;
+    list.m = m;
+    list.labels.assign(static_cast<std::size_t>(m), LabelSlot{});
+    return place(state().modalityLists, std::move(list), position);
 }
 
 bool setTableLabel(const char* label, int32_t slot, int32_t index) {

@@ -13,8 +13,6 @@ namespace med {
 
 // A quantitative series of n finite values at a position (0 ... chain length).
 bool loadSample(std::span<const double> values, int32_t position);
-// A record at a position that already holds computed values (or none: n = 0).
-bool placeSample(Sample&& record, int32_t position);
 bool loadTable(int32_t nObs, int32_t m, int32_t position);
 bool loadModalityList(int32_t m, int32_t position);
 // Copies label (cut to 49 bytes) into a slot of table / list `index`.

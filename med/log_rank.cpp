@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/guard.h"
 #include "log_rank.h"
 #include "loaders.h"
 
@@ -84,44 +83,42 @@ double actuarialStep(int32_t step, int32_t j, int32_t rows0, int32_t rows1) {
 
 bool mergeTwoTables(const char* eventLabel0, const char* eventLabel1, int32_t rows, int32_t rows0, int32_t rows1) {
     if (eventLabel0 == nullptr || eventLabel1 == nullptr || rows < 0) return false;
-    return core::guarded(false, [&] {
-        const LabelSlot labels[2] = {toSlot(eventLabel0), toSlot(eventLabel1)};
-        std::optional<MergedTable> merged = mergeKaplanMeier(2, rows, labels);
-        if (!merged) return false;
-        // The sums are formed aside and stored with the merged table.
-        LogRankState sums;
-        LogRankState& current = state().logRank;
-        sums.o0 = current.o0, sums.o1 = current.o1, sums.e0 = current.e0, sums.e1 = current.e1, sums.v = current.v;
-        sums.sumNDiff = current.sumNDiff, sums.sumN2V = current.sumN2V, sums.runFactor = current.runFactor;
-        sums.sumSDiff = current.sumSDiff, sums.sumS2V = current.sumS2V;
-        sums.distinctTimes = current.distinctTimes;
-        rows = merged->rows;
-        const auto count = static_cast<std::size_t>(rows);
-        sums.weightN.assign(count, 0.0);
-        sums.weightS.assign(count, 0.0);
-        sums.expected0 = std::move(current.expected0);  // the actuarial arrays stay as they were
-        sums.expected1 = std::move(current.expected1);
-        LogRankState& lr = sums;
-        for (int32_t l = 0; l < rows; ++l) {
-            const double n0 = merged->n(l, 0), n1 = merged->n(l, 1);
-            const double d0 = merged->d(l, 0), d1 = merged->d(l, 1);
-            const double n = n0 + n1, d = d0 + d1;
-            if (n <= 0) continue;  // past the last event time
-            const double e0 = d * n0 / n, e1 = d * n1 / n;
-            const double v = rowVariance(n, d, n0, n1);
-            lr.o0 += d0;
-            lr.o1 += d1;
-            lr.e0 += e0;
-            lr.e1 += e1;
-            lr.v += v;
-            const double delta = rows0 != 0 ? d0 - e0 : d1 - e1;
-            accumulateWeights(lr, static_cast<std::size_t>(l), n, d, delta, v);
-        }
-        (void)rows1;
-        sums.merged = std::move(*merged);
-        state().logRank = std::move(sums);
-        return true;
-    });
+    const LabelSlot labels[2] = {toSlot(eventLabel0), toSlot(eventLabel1)};
+    std::optional<MergedTable> merged = mergeKaplanMeier(2, rows, labels);
+    if (!merged) return false;
+    // The sums are formed aside and stored with the merged table.
+    LogRankState sums;
+    LogRankState& current = state().logRank;
+    sums.o0 = current.o0, sums.o1 = current.o1, sums.e0 = current.e0, sums.e1 = current.e1, sums.v = current.v;
+    sums.sumNDiff = current.sumNDiff, sums.sumN2V = current.sumN2V, sums.runFactor = current.runFactor;
+    sums.sumSDiff = current.sumSDiff, sums.sumS2V = current.sumS2V;
+    sums.distinctTimes = current.distinctTimes;
+    rows = merged->rows;
+    const auto count = static_cast<std::size_t>(rows);
+    sums.weightN.assign(count, 0.0);
+    sums.weightS.assign(count, 0.0);
+    sums.expected0 = std::move(current.expected0);  // the actuarial arrays stay as they were
+    sums.expected1 = std::move(current.expected1);
+    LogRankState& lr = sums;
+    for (int32_t l = 0; l < rows; ++l) {
+        const double n0 = merged->n(l, 0), n1 = merged->n(l, 1);
+        const double d0 = merged->d(l, 0), d1 = merged->d(l, 1);
+        const double n = n0 + n1, d = d0 + d1;
+        if (n <= 0) continue;  // past the last event time
+        const double e0 = d * n0 / n, e1 = d * n1 / n;
+        const double v = rowVariance(n, d, n0, n1);
+        lr.o0 += d0;
+        lr.o1 += d1;
+        lr.e0 += e0;
+        lr.e1 += e1;
+        lr.v += v;
+        const double delta = rows0 != 0 ? d0 - e0 : d1 - e1;
+        accumulateWeights(lr, static_cast<std::size_t>(l), n, d, delta, v);
+    }
+    (void)rows1;
+    sums.merged = std::move(*merged);
+    state().logRank = std::move(sums);
+    return true;
 }
 
 double mergedRowField(int32_t what, int32_t row) {

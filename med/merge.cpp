@@ -9,7 +9,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/guard.h"
 #include "log_rank.h"
 #include "loaders.h"
 
@@ -18,27 +17,25 @@ namespace med {
 std::optional<int32_t> distinctEventTimes(int32_t groups) {
     auto& tables = state().lifeTables.records;
     if (groups < 1 || static_cast<std::size_t>(groups) > tables.size()) return std::nullopt;
-    return core::guarded(std::optional<int32_t>{}, [&]() -> std::optional<int32_t> {
-        // Each table's event times ascend: merged pairwise they need no sort.
-        std::vector<double> times, merged;
-        for (std::size_t g = 0; g < static_cast<std::size_t>(groups); ++g) {
-            const auto& t = tables[g].times;
-            merged.resize(times.size() + t.size());
-            std::merge(times.begin(), times.end(), t.begin(), t.end(), merged.begin());
-            times.swap(merged);
-        }
-        if (!std::is_sorted(times.begin(), times.end())) std::sort(times.begin(), times.end());
-        const auto count = static_cast<int32_t>(std::unique(times.begin(), times.end()) - times.begin());
-        auto& lr = state().logRank;
-        std::vector<double> zeros(static_cast<std::size_t>(count), 0.0);
-        std::vector<double> weightN = zeros, weightS = zeros, expected0 = zeros, expected1 = std::move(zeros);
-        lr.weightN = std::move(weightN);
-        lr.weightS = std::move(weightS);
-        lr.expected0 = std::move(expected0);
-        lr.expected1 = std::move(expected1);
-        lr.distinctTimes = count;
-        return count;
-    });
+    // Each table's event times ascend: merged pairwise they need no sort.
+    std::vector<double> times, merged;
+    for (std::size_t g = 0; g < static_cast<std::size_t>(groups); ++g) {
+        const auto& t = tables[g].times;
+        merged.resize(times.size() + t.size());
+        std::merge(times.begin(), times.end(), t.begin(), t.end(), merged.begin());
+        times.swap(merged);
+    }
+    if (!std::is_sorted(times.begin(), times.end())) std::sort(times.begin(), times.end());
+    const auto count = static_cast<int32_t>(std::unique(times.begin(), times.end()) - times.begin());
+    auto& lr = state().logRank;
+    std::vector<double> zeros(static_cast<std::size_t>(count), 0.0);
+    std::vector<double> weightN = zeros, weightS = zeros, expected0 = zeros, expected1 = std::move(zeros);
+    lr.weightN = std::move(weightN);
+    lr.weightS = std::move(weightS);
+    lr.expected0 = std::move(expected0);
+    lr.expected1 = std::move(expected1);
+    lr.distinctTimes = count;
+    return count;
 }
 
 std::optional<MergedTable> mergeKaplanMeier(int32_t groups, int32_t rows, const LabelSlot* eventLabels) {

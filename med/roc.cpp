@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/guard.h"
 #include "diagnostic.h"
 #include "loaders.h"
 #include "tables/hanley_mcneil.h"
@@ -192,35 +191,33 @@ std::optional<int32_t> classFrequencies(double* bounds, int32_t* countsFirst, in
     if (bounds == nullptr || countsFirst == nullptr || countsSecond == nullptr || sample == nullptr ||
         table == nullptr || list == nullptr || sample->n <= 0 || sample->classCount <= 0)
         return std::nullopt;
-    return core::guarded(std::optional<int32_t>{}, [&]() -> std::optional<int32_t> {
-        const auto k = static_cast<std::size_t>(sample->classCount);
-        const double min = sample->min, w = sample->classWidth;
-        std::vector<double> lower(k);
-        for (std::size_t i = 0; i < k; ++i) lower[i] = min + static_cast<double>(i) * w;
-        const std::size_t n = std::min(table->labels.size(), sample->entered.size());
-        const auto status = statusOf(*table, *list, n);
-        std::vector<int32_t> first(k, 0), second(k, 0);
-        for (std::size_t o = 0; o < n; ++o) {
-            if (status[o] < 0) continue;
-            const double v = sample->entered[o];
-            // The class whose lower limit is the last one not above v; values at or past
-            // the top limit join the last class. With a zero width every value is there.
-            // The quotient gives the class up to rounding, which the limits then settle.
-            if (v < min) continue;  // never for the values of sample 0
-            std::size_t cls = k - 1;
-            if (w > 0 && v < min + static_cast<double>(k) * w) {
-                const double q = std::floor((v - min) / w);
-                cls = !(q > 0) ? 0 : q >= static_cast<double>(k) ? k - 1 : static_cast<std::size_t>(q);
-                while (cls > 0 && v < lower[cls]) --cls;
-                while (cls + 1 < k && v >= lower[cls + 1]) ++cls;
-            }
-            (status[o] == 0 ? first : second)[cls] += 1;
+    const auto k = static_cast<std::size_t>(sample->classCount);
+    const double min = sample->min, w = sample->classWidth;
+    std::vector<double> lower(k);
+    for (std::size_t i = 0; i < k; ++i) lower[i] = min + static_cast<double>(i) * w;
+    const std::size_t n = std::min(table->labels.size(), sample->entered.size());
+    const auto status = statusOf(*table, *list, n);
+    std::vector<int32_t> first(k, 0), second(k, 0);
+    for (std::size_t o = 0; o < n; ++o) {
+        if (status[o] < 0) continue;
+        const double v = sample->entered[o];
+        // The class whose lower limit is the last one not above v; values at or past
+        // the top limit join the last class. With a zero width every value is there.
+        // The quotient gives the class up to rounding, which the limits then settle.
+        if (v < min) continue;  // never for the values of sample 0
+        std::size_t cls = k - 1;
+        if (w > 0 && v < min + static_cast<double>(k) * w) {
+            const double q = std::floor((v - min) / w);
+            cls = !(q > 0) ? 0 : q >= static_cast<double>(k) ? k - 1 : static_cast<std::size_t>(q);
+            while (cls > 0 && v < lower[cls]) --cls;
+            while (cls + 1 < k && v >= lower[cls + 1]) ++cls;
         }
-        std::copy(lower.begin(), lower.end(), bounds);
-        std::copy(first.begin(), first.end(), countsFirst);
-        std::copy(second.begin(), second.end(), countsSecond);
-        return sample->classCount;
-    });
+        (status[o] == 0 ? first : second)[cls] += 1;
+    }
+    std::copy(lower.begin(), lower.end(), bounds);
+    std::copy(first.begin(), first.end(), countsFirst);
+    std::copy(second.begin(), second.end(), countsSecond);
+    return sample->classCount;
 }
 
 bool areaFromPoints(const double* se, const double* sp, int32_t count, int32_t test) {
@@ -230,20 +227,18 @@ bool areaFromPoints(const double* se, const double* sp, int32_t count, int32_t t
     if (table == nullptr || list == nullptr || list->labels.size() < 2) return false;
     for (int32_t i = 0; i < count; ++i)
         if (!std::isfinite(se[i]) || !std::isfinite(sp[i])) return false;
-    return core::guarded(false, [&] {
-        RocResults roc = startSlot(test);
-        const auto t = static_cast<std::size_t>(test);
-        double a = roc.auc[t];
-        for (int32_t i = 1; i < count; ++i) a += ((1 - sp[i]) - (1 - sp[i - 1])) * (se[i] + se[i - 1]) / 2;
-        if (a > 1) a = 1;
-        const GroupSizes g = groupSizes(*table, *list);
-        roc.auc[t] = a;
-        roc.q1[t] = a / (2 - a);
-        roc.q2[t] = 2 * a * a / (1 + a);
-        roc.se[t] = hanleyMcNeilSe(a, roc.q1[t], roc.q2[t], g.first, g.second);
-        state().roc = roc;
-        return true;
-    });
+    RocResults roc = startSlot(test);
+    const auto t = static_cast<std::size_t>(test);
+    double a = roc.auc[t];
+    for (int32_t i = 1; i < count; ++i) a += ((1 - sp[i]) - (1 - sp[i - 1])) * (se[i] + se[i - 1]) / 2;
+    if (a > 1) a = 1;
+    const GroupSizes g = groupSizes(*table, *list);
+    roc.auc[t] = a;
+    roc.q1[t] = a / (2 - a);
+    roc.q2[t] = 2 * a * a / (1 + a);
+    roc.se[t] = hanleyMcNeilSe(a, roc.q1[t], roc.q2[t], g.first, g.second);
+    state().roc = roc;
+    return true;
 }
 
 bool areaFromCategories(int32_t test) {
@@ -255,39 +250,37 @@ bool areaFromCategories(int32_t test) {
     if (status == nullptr || statusList == nullptr || results == nullptr || categories == nullptr ||
         statusList->labels.size() < 2)
         return false;
-    return core::guarded(false, [&] {
-        const std::size_t n = std::min(status->labels.size(), results->labels.size());
-        const auto group = statusOf(*status, *statusList, n);
-        const auto category = categoriesOf(*results, *categories, n);
-        const std::size_t k = categories->labels.size();
-        std::vector<double> first(k, 0), second(k, 0);
-        double e = 0, f = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (group[i] < 0) continue;
-            (group[i] == 0 ? e : f) += 1;
-            if (category[i] >= 0) (group[i] == 0 ? first : second)[static_cast<std::size_t>(category[i])] += 1;
-        }
-        double area = 0, q1 = 0, q2 = 0, firstSoFar = 0, secondBefore = 0;
-        for (std::size_t j = 0; j < k; ++j) {
-            const double v = first[j], d = second[j];
-            firstSoFar += v;
-            const double x = e - firstSoFar;  // first-label subjects in later categories
-            const double s = secondBefore;    // second-label subjects in earlier categories
-            area += d * (x + v / 2);
-            q1 += d * (x * x + x * v + v * v / 3);
-            q2 += v * (s * s + s * d + d * d / 3);
-            secondBefore += d;
-        }
-        RocResults roc = startSlot(test);
-        const auto t = static_cast<std::size_t>(test);
-        roc.auc[t] += area / (e * f);
-        roc.q1[t] = q1 / (e * e * f);
-        roc.q2[t] = q2 / (e * f * f);
-        const double a = roc.auc[t];
-        roc.se[t] = hanleyMcNeilSe(a, roc.q1[t], roc.q2[t], e, f);
-        state().roc = roc;
-        return true;
-    });
+    const std::size_t n = std::min(status->labels.size(), results->labels.size());
+    const auto group = statusOf(*status, *statusList, n);
+    const auto category = categoriesOf(*results, *categories, n);
+    const std::size_t k = categories->labels.size();
+    std::vector<double> first(k, 0), second(k, 0);
+    double e = 0, f = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (group[i] < 0) continue;
+        (group[i] == 0 ? e : f) += 1;
+        if (category[i] >= 0) (group[i] == 0 ? first : second)[static_cast<std::size_t>(category[i])] += 1;
+    }
+    double area = 0, q1 = 0, q2 = 0, firstSoFar = 0, secondBefore = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+        const double v = first[j], d = second[j];
+        firstSoFar += v;
+        const double x = e - firstSoFar;  // first-label subjects in later categories
+        const double s = secondBefore;    // second-label subjects in earlier categories
+        area += d * (x + v / 2);
+        q1 += d * (x * x + x * v + v * v / 3);
+        q2 += v * (s * s + s * d + d * d / 3);
+        secondBefore += d;
+    }
+    RocResults roc = startSlot(test);
+    const auto t = static_cast<std::size_t>(test);
+    roc.auc[t] += area / (e * f);
+    roc.q1[t] = q1 / (e * e * f);
+    roc.q2[t] = q2 / (e * f * f);
+    const double a = roc.auc[t];
+    roc.se[t] = hanleyMcNeilSe(a, roc.q1[t], roc.q2[t], e, f);
+    state().roc = roc;
+    return true;
 }
 
 double areaResult(int32_t test, int32_t what) {
@@ -304,27 +297,25 @@ double areaResult(int32_t test, int32_t what) {
 }
 
 double compareAreas(int32_t design, int32_t correlationKind) {
-    return core::guarded(0.0, [&] {
-        RocResults& roc = state().roc;
-        const double se0 = roc.se[0], se1 = roc.se[1];
-        double seDiff = 0;
-        if (design == 1) {
-            seDiff = std::sqrt(se0 * se0 + se1 * se1);
-        } else {
-            const double meanArea = (roc.auc[0] + roc.auc[1]) / 2;
-            const int32_t column = areaColumn(meanArea);
-            if (column == 0) return kUndefinedRatio;
-            const std::optional<double> r = correlationKind == 1 ? pearsonBetweenTests() : kendallBetweenTests();
-            if (!r) return 0.0;
-            // A correlation that cannot be formed (an empty group) has no table row.
-            if (!std::isfinite(*r)) return kUndefinedRatio;
-            const int32_t row = static_cast<int32_t>(std::clamp(50 * *r, -1.0, 45.0));
-            const double rA = areaCorrelation(row, column);
-            seDiff = std::sqrt(se0 * se0 + se1 * se1 - 2 * rA * se0 * se1);
-        }
-        roc.seDiff = seDiff;
-        return seDiff == 0 ? kZeroStandardError : std::fabs(roc.auc[0] - roc.auc[1]) / seDiff;
-    });
+    RocResults& roc = state().roc;
+    const double se0 = roc.se[0], se1 = roc.se[1];
+    double seDiff = 0;
+    if (design == 1) {
+        seDiff = std::sqrt(se0 * se0 + se1 * se1);
+    } else {
+        const double meanArea = (roc.auc[0] + roc.auc[1]) / 2;
+        const int32_t column = areaColumn(meanArea);
+        if (column == 0) return ZTK_UNDEFINED_RATIO;
+        const std::optional<double> r = correlationKind == 1 ? pearsonBetweenTests() : kendallBetweenTests();
+        if (!r) return 0.0;
+        // A correlation that cannot be formed (an empty group) has no table row.
+        if (!std::isfinite(*r)) return ZTK_UNDEFINED_RATIO;
+        const int32_t row = static_cast<int32_t>(std::clamp(50 * *r, -1.0, 45.0));
+        const double rA = areaCorrelation(row, column);
+        seDiff = std::sqrt(se0 * se0 + se1 * se1 - 2 * rA * se0 * se1);
+    }
+    roc.seDiff = seDiff;
+    return seDiff == 0 ? ZTK_ZERO_STANDARD_ERROR : std::fabs(roc.auc[0] - roc.auc[1]) / seDiff;
 }
 
 std::optional<int32_t> subjectsToCompare(double area1, double area2, double zAlpha, double zBeta) {

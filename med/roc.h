@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace med {
+#include "ZTKMed.h"
 
-inline constexpr double kZeroStandardError = 8888.0;
+namespace med {
 
 // Classes of sample 0 (its min, classWidth, classCount) counted for the first and the
 // second status label of table 0 / list 0. Returns the class count; the three arrays
@@ -27,7 +27,7 @@ double areaResult(int32_t test, int32_t what);
 
 // |A0 - A1| / seDiff: design 1 for independent groups, else paired with the correlation
 // of the two tests (Pearson when correlationKind = 1, Kendall's tau-b otherwise).
-// 9999.0 when the mean area is below 0.7 (paired), 8888.0 when seDiff is 0.
+// ZTK_UNDEFINED_RATIO when the mean area is below 0.7 (paired), ZTK_ZERO_STANDARD_ERROR when seDiff is 0.
 double compareAreas(int32_t design, int32_t correlationKind);
 
 // Subjects per group to detect the difference of two areas at the given z values.

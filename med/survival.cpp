@@ -8,7 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "core/guard.h"
 #include "core/order.h"
 #include "loaders.h"
 
@@ -104,21 +103,19 @@ bool durationsFromDates(double* durations, int32_t g) {
     if (durations == nullptr || start == nullptr || end == nullptr || g < 0 ||
         end->entered.size() < start->entered.size() || start->entered.empty())
         return false;
-    return core::guarded(false, [&] {
-        const std::size_t n = start->entered.size();
-        std::vector<double> d(n);
-        for (std::size_t i = 0; i < n; ++i) d[i] = end->entered[i] - start->entered[i];
-        for (double x : d)
-            if (!std::isfinite(x)) return false;
-        Sample record;
-        core::computeStatistics(record, d);
-        auto& chain = state().samples;
-        chain.records[static_cast<std::size_t>(g)] = std::move(record);
-        chain.records.erase(chain.records.begin() + g + 1, chain.records.end());
-        chain.cursor = 0;
-        std::copy(d.begin(), d.end(), durations);
-        return true;
-    });
+    const std::size_t n = start->entered.size();
+    std::vector<double> d(n);
+    for (std::size_t i = 0; i < n; ++i) d[i] = end->entered[i] - start->entered[i];
+    for (double x : d)
+        if (!std::isfinite(x)) return false;
+    Sample record;
+    core::computeStatistics(record, d);
+    auto& chain = state().samples;
+    chain.records[static_cast<std::size_t>(g)] = std::move(record);
+    chain.records.erase(chain.records.begin() + g + 1, chain.records.end());
+    chain.cursor = 0;
+    std::copy(d.begin(), d.end(), durations);
+    return true;
 }
 
 std::optional<int32_t> changeUnit(int32_t g, int32_t factor) {
@@ -153,99 +150,95 @@ bool buildActuarialTable(const char* eventLabel, double maxTime, int32_t width, 
     if (eventLabel == nullptr || !std::isfinite(maxTime) || width <= 0 || intervals <= 0 || intervals > kSheetRows ||
         !canBuild(g))
         return false;
-    return core::guarded(false, [&] {
-        std::optional<ObservationList> list = observationsOf(toSlot(eventLabel), g);
-        if (!list) return false;
-        LifeTable table = emptyTable(intervals);
-        const auto rows = static_cast<std::size_t>(intervals);
-        const std::size_t n = list->times.size();
-        std::size_t next = 0;
-        table.atRisk[0] = static_cast<double>(n);
-        for (std::size_t c = 1; c <= rows && next < n; ++c) {
-            // The last interval closes at the maximum time, the others at width x c.
-            const double bound = c == rows ? maxTime : static_cast<double>(width) * static_cast<double>(c);
-            table.times[c - 1] = bound;
-            if (c >= 2)
-                table.atRisk[c - 1] = table.atRisk[c - 2] - table.censored[c - 2] - table.deaths[c - 2];
-            for (; next < n && list->times[next] <= bound; ++next)
-                (list->isEvent[next] ? table.deaths : table.censored)[c - 1] += 1;
+    std::optional<ObservationList> list = observationsOf(toSlot(eventLabel), g);
+    if (!list) return false;
+    LifeTable table = emptyTable(intervals);
+    const auto rows = static_cast<std::size_t>(intervals);
+    const std::size_t n = list->times.size();
+    std::size_t next = 0;
+    table.atRisk[0] = static_cast<double>(n);
+    for (std::size_t c = 1; c <= rows && next < n; ++c) {
+        // The last interval closes at the maximum time, the others at width x c.
+        const double bound = c == rows ? maxTime : static_cast<double>(width) * static_cast<double>(c);
+        table.times[c - 1] = bound;
+        if (c >= 2)
+            table.atRisk[c - 1] = table.atRisk[c - 2] - table.censored[c - 2] - table.deaths[c - 2];
+        for (; next < n && list->times[next] <= bound; ++next)
+            (list->isEvent[next] ? table.deaths : table.censored)[c - 1] += 1;
+    }
+    double survival = 1, greenwood = 0, variance = 0;
+    for (std::size_t j = 0; j < rows; ++j) {
+        if (table.times[j] == 0) table.times[j] = j + 1 == rows ? maxTime : static_cast<double>(width) * static_cast<double>(j + 1);
+        if (table.atRisk[j] == 0) {
+            // Nobody left: the survival reached stays, it does not fall to 0.
+            table.survival[j] = j == 0 ? 0 : survival;
+            table.greenwood[j] = j == 0 ? 0 : greenwood;
+            table.variance[j] = j == 0 ? 0 : variance;
+            continue;
         }
-        double survival = 1, greenwood = 0, variance = 0;
-        for (std::size_t j = 0; j < rows; ++j) {
-            if (table.times[j] == 0) table.times[j] = j + 1 == rows ? maxTime : static_cast<double>(width) * static_cast<double>(j + 1);
-            if (table.atRisk[j] == 0) {
-                // Nobody left: the survival reached stays, it does not fall to 0.
-                table.survival[j] = j == 0 ? 0 : survival;
-                table.greenwood[j] = j == 0 ? 0 : greenwood;
-                table.variance[j] = j == 0 ? 0 : variance;
-                continue;
-            }
-            const double effective = table.atRisk[j] - table.censored[j] / 2;
-            const double d = table.deaths[j];
-            const double p = 1 - d / effective;
-            table.effAtRisk[j] = effective;
-            table.condSurvival[j] = p;
-            survival = j == 0 ? p : p * survival;
-            greenwood = effective == d ? 0 : d / (effective * (effective - d)) + (j == 0 ? 0 : greenwood);
-            variance = survival * survival * greenwood;
-            table.survival[j] = survival;
-            table.greenwood[j] = greenwood;
-            table.variance[j] = variance;
-        }
-        // The two-group drive walks every interval of the longer table.
-        auto& lr = state().logRank;
-        std::size_t longest = rows;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(g) && k < state().lifeTables.records.size(); ++k)
-            longest = std::max(longest, static_cast<std::size_t>(state().lifeTables.records[k].rows));
-        std::vector<double> zeros(longest, 0.0);
-        std::vector<double> weightN = zeros, weightS = zeros, expected0 = zeros, expected1 = std::move(zeros);
-        store(std::move(*list), std::move(table), g);
-        resetLogRank(lr);
-        lr.weightN = std::move(weightN);
-        lr.weightS = std::move(weightS);
-        lr.expected0 = std::move(expected0);
-        lr.expected1 = std::move(expected1);
-        return true;
-    });
+        const double effective = table.atRisk[j] - table.censored[j] / 2;
+        const double d = table.deaths[j];
+        const double p = 1 - d / effective;
+        table.effAtRisk[j] = effective;
+        table.condSurvival[j] = p;
+        survival = j == 0 ? p : p * survival;
+        greenwood = effective == d ? 0 : d / (effective * (effective - d)) + (j == 0 ? 0 : greenwood);
+        variance = survival * survival * greenwood;
+        table.survival[j] = survival;
+        table.greenwood[j] = greenwood;
+        table.variance[j] = variance;
+    }
+    // The two-group drive walks every interval of the longer table.
+    auto& lr = state().logRank;
+    std::size_t longest = rows;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(g) && k < state().lifeTables.records.size(); ++k)
+        longest = std::max(longest, static_cast<std::size_t>(state().lifeTables.records[k].rows));
+    std::vector<double> zeros(longest, 0.0);
+    std::vector<double> weightN = zeros, weightS = zeros, expected0 = zeros, expected1 = std::move(zeros);
+    store(std::move(*list), std::move(table), g);
+    resetLogRank(lr);
+    lr.weightN = std::move(weightN);
+    lr.weightS = std::move(weightS);
+    lr.expected0 = std::move(expected0);
+    lr.expected1 = std::move(expected1);
+    return true;
 }
 
 bool buildKaplanMeierTable(const char* eventLabel, int32_t events, int32_t g) {
     if (eventLabel == nullptr || events < 0 || events > kSheetRows || !canBuild(g)) return false;
-    return core::guarded(false, [&] {
-        std::optional<ObservationList> list = observationsOf(toSlot(eventLabel), g);
-        if (!list) return false;
-        LifeTable table = emptyTable(events);
-        std::memcpy(table.eventLabel.data(), toSlot(eventLabel).data(), kLabelSlot);
-        const auto rows = static_cast<std::size_t>(events);
-        std::size_t j = 0;
-        for (std::size_t i = 0; i < list->times.size() && j < rows; ++i) {
-            if (list->isEvent[i]) {
-                table.times[j] = list->times[i];
-                table.deaths[j] = 1;
-                ++j;
-            } else {
-                table.censored[j] += 1;
-            }
+    std::optional<ObservationList> list = observationsOf(toSlot(eventLabel), g);
+    if (!list) return false;
+    LifeTable table = emptyTable(events);
+    std::memcpy(table.eventLabel.data(), toSlot(eventLabel).data(), kLabelSlot);
+    const auto rows = static_cast<std::size_t>(events);
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < list->times.size() && j < rows; ++i) {
+        if (list->isEvent[i]) {
+            table.times[j] = list->times[i];
+            table.deaths[j] = 1;
+            ++j;
+        } else {
+            table.censored[j] += 1;
         }
-        double survival = 0, greenwood = 0;
-        for (std::size_t r = 0; r < rows; ++r) {
-            table.atRisk[r] = r == 0 ? list->count - table.censored[0]
-                                     : table.atRisk[r - 1] - (table.censored[r] + table.deaths[r - 1]);
-            const double n = table.atRisk[r], d = table.deaths[r];
-            if (n == 0) continue;
-            const double p = 1 - d / n;
-            table.effAtRisk[r] = p;
-            survival = r == 0 ? p : p * survival;
-            greenwood = n == d ? 0 : d / (n * (n - d)) + (r == 0 ? 0 : greenwood);
-            table.survival[r] = survival;
-            table.greenwood[r] = greenwood;
-            table.variance[r] = survival * survival * greenwood;
-        }
-        LogRankState& lr = state().logRank;
-        store(std::move(*list), std::move(table), g);
-        resetLogRank(lr);
-        return true;
-    });
+    }
+    double survival = 0, greenwood = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        table.atRisk[r] = r == 0 ? list->count - table.censored[0]
+                                 : table.atRisk[r - 1] - (table.censored[r] + table.deaths[r - 1]);
+        const double n = table.atRisk[r], d = table.deaths[r];
+        if (n == 0) continue;
+        const double p = 1 - d / n;
+        table.effAtRisk[r] = p;
+        survival = r == 0 ? p : p * survival;
+        greenwood = n == d ? 0 : d / (n * (n - d)) + (r == 0 ? 0 : greenwood);
+        table.survival[r] = survival;
+        table.greenwood[r] = greenwood;
+        table.variance[r] = survival * survival * greenwood;
+    }
+    LogRankState& lr = state().logRank;
+    store(std::move(*list), std::move(table), g);
+    resetLogRank(lr);
+    return true;
 }
 
 ObservationList* walkObservations(int32_t g) {

@@ -2029,8 +2029,6 @@ static void checkLogistic(const Library* lib) {
 
     const uint32_t chi[] = {2, lowWord(3.0), highWord(3.0)};
     probeNear(lib, "chi_squared", chi, 3, 1 - exp(-1.5), 1e-14);
-    const uint32_t gamma[] = {lowWord(3.0), highWord(3.0), lowWord(2.5), highWord(2.5)};
-    probeNear(lib, "incompleteGamma", gamma, 4, 0.69378108158672158, 1e-12); /* pgamma(3, 2.5) */
     const uint32_t lg[] = {lowWord(10.0), highWord(10.0)};
     probeNear(lib, "lngamma", lg, 2, 12.8018274800815, 1e-13);
     const uint32_t norm[] = {lowWord(-1.5), highWord(-1.5), 0};

@@ -19,34 +19,34 @@ T entry(const std::vector<T>& v, int32_t i) {
 const base::MultipleRegression& model() { return base::state().multiple; }
 }  // namespace
 
-ZTK_EXPORT void ZTK_CALL ClMCM(int32_t k) {
+ZTK_EXPORT void ZTK_CALL ClMCM(int32_t k) noexcept {
     core::guarded([&] { base::correlateSeries(k); });
 }
 
-ZTK_EXPORT double ZTK_CALL RetMCM(int32_t i, int32_t j) {
+ZTK_EXPORT double ZTK_CALL RetMCM(int32_t i, int32_t j) noexcept {
     return core::guarded(0.0, [&] {
         const core::Matrix& r = model().CorrMatrix;
         return i >= 0 && j >= 0 && i < r.rows && j < r.cols ? r(i, j) : 0.0;
     });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL ClMPM(int32_t k, int32_t simple) {
+ZTK_EXPORT int32_t ZTK_CALL ClMPM(int32_t k, int32_t simple) noexcept {
     return core::guarded(int32_t{0}, [&] { return base::fitModel(k, simple).value_or(0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RetMPM(int32_t i) {
+ZTK_EXPORT double ZTK_CALL RetMPM(int32_t i) noexcept {
     return core::guarded(0.0, [&] { return entry(model().Coefficients, i); });
 }
 
-ZTK_EXPORT double ZTK_CALL RetSdP(int32_t i) {
+ZTK_EXPORT double ZTK_CALL RetSdP(int32_t i) noexcept {
     return core::guarded(0.0, [&] { return std::sqrt(entry(model().CoefVariances, i)); });
 }
 
-ZTK_EXPORT double ZTK_CALL RettP(int32_t i) {
+ZTK_EXPORT double ZTK_CALL RettP(int32_t i) noexcept {
     return core::guarded(0.0, [&] { return entry(model().CoefT, i); });
 }
 
-ZTK_EXPORT double ZTK_CALL RetICP(double q, int32_t i, int32_t lower) {
+ZTK_EXPORT double ZTK_CALL RetICP(double q, int32_t i, int32_t lower) noexcept {
     return core::guarded(0.0, [&] {
         const double half = q * std::sqrt(entry(model().CoefVariances, i));
         const double b = entry(model().Coefficients, i);
@@ -54,35 +54,36 @@ ZTK_EXPORT double ZTK_CALL RetICP(double q, int32_t i, int32_t lower) {
     });
 }
 
-ZTK_EXPORT double ZTK_CALL RetFM(int32_t j) {
+ZTK_EXPORT double ZTK_CALL RetFM(int32_t j) noexcept {
     return core::guarded(0.0, [&] { return base::nestedF(j).value_or(0.0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RetRM(int32_t j) {
+ZTK_EXPORT double ZTK_CALL RetRM(int32_t j) noexcept {
     return core::guarded(0.0, [&] { return base::adjustedRSquared(j).value_or(0.0); });
 }
 
-ZTK_EXPORT void ZTK_CALL ClMH(double* fittedValues, double* residuals, double* studentized, double* leverages) {
+ZTK_EXPORT void ZTK_CALL ClMH(double* fittedValues, double* residuals, double* studentized,
+                              double* leverages) noexcept {
     core::guarded([&] { base::diagnoseModel({fittedValues, residuals, studentized, leverages}); });
 }
 
-ZTK_EXPORT double ZTK_CALL ClSR(int32_t m) {
+ZTK_EXPORT double ZTK_CALL ClSR(int32_t m) noexcept {
     return core::guarded(0.0, [&] { return base::startStepwise(m).value_or(0.0); });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL ClRPS(int32_t removalLevel) {
+ZTK_EXPORT int32_t ZTK_CALL ClRPS(int32_t removalLevel) noexcept {
     return core::guarded(int32_t{0}, [&] { return base::runStepwise(removalLevel).value_or(0); });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetLV(int32_t i) {
+ZTK_EXPORT int32_t ZTK_CALL RetLV(int32_t i) noexcept {
     return core::guarded(int32_t{0}, [&] { return entry(model().ModelList, i); });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetNE() {
+ZTK_EXPORT int32_t ZTK_CALL RetNE() noexcept {
     return core::guarded(int32_t{0}, [&] { return static_cast<int32_t>(model().StepTrace.size()); });
 }
 
-ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t* stepRemoved) {
+ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t* stepRemoved) noexcept {
     core::guarded([&] {
         if (stepValues == nullptr || stepEntered == nullptr || stepRemoved == nullptr) return;
         const auto& trace = model().StepTrace;
@@ -94,6 +95,6 @@ ZTK_EXPORT void ZTK_CALL RetTE(double* stepValues, int32_t* stepEntered, int32_t
     });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL ClNStDes(int32_t which) {
+ZTK_EXPORT int32_t ZTK_CALL ClNStDes(int32_t which) noexcept {
     return core::guarded(int32_t{0}, [&] { return base::tableCount(which).value_or(0); });
 }

@@ -9,42 +9,50 @@
 using base::FenceRule;
 using base::Side;
 
-ZTK_EXPORT double ZTK_CALL RetMaxOutUp(double c, int32_t i, int32_t mode, int32_t set) {
-    return core::guarded(0.0, [&] { return base::classifyOutliers(Side::upper, FenceRule{c, mode}, set, i).value_or(0); });
+ZTK_EXPORT double ZTK_CALL RetMaxOutUp(double c, int32_t i, int32_t mode, int32_t set) noexcept {
+    return core::guarded(0.0, [&] {
+        return base::classifyOutliers(Side::upper, FenceRule{c, mode}, set, i).value_or(0);
+    });
 }
 
-ZTK_EXPORT double ZTK_CALL RetMinOutLo(double c, int32_t i, int32_t mode, int32_t set) {
-    return core::guarded(0.0, [&] { return base::classifyOutliers(Side::lower, FenceRule{c, mode}, set, i).value_or(0); });
+ZTK_EXPORT double ZTK_CALL RetMinOutLo(double c, int32_t i, int32_t mode, int32_t set) noexcept {
+    return core::guarded(0.0, [&] {
+        return base::classifyOutliers(Side::lower, FenceRule{c, mode}, set, i).value_or(0);
+    });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetNExtUp(double c, int32_t i, int32_t mode, int32_t set) {
-    return core::guarded(int32_t{0}, [&] { return base::classifyExtremes(Side::upper, FenceRule{c, mode}, set, i).value_or(0); });
+ZTK_EXPORT int32_t ZTK_CALL RetNExtUp(double c, int32_t i, int32_t mode, int32_t set) noexcept {
+    return core::guarded(int32_t{0}, [&] {
+        return base::classifyExtremes(Side::upper, FenceRule{c, mode}, set, i).value_or(0);
+    });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetNExtLo(double c, int32_t i, int32_t mode, int32_t set) {
-    return core::guarded(int32_t{0}, [&] { return base::classifyExtremes(Side::lower, FenceRule{c, mode}, set, i).value_or(0); });
+ZTK_EXPORT int32_t ZTK_CALL RetNExtLo(double c, int32_t i, int32_t mode, int32_t set) noexcept {
+    return core::guarded(int32_t{0}, [&] {
+        return base::classifyExtremes(Side::lower, FenceRule{c, mode}, set, i).value_or(0);
+    });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetNOutUp(int32_t i, int32_t set) {
+ZTK_EXPORT int32_t ZTK_CALL RetNOutUp(int32_t i, int32_t set) noexcept {
     return core::guarded(int32_t{0}, [&] { return base::outlierCount(Side::upper, set, i).value_or(0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RettOutUp(int32_t i, int32_t j, int32_t set) {
+ZTK_EXPORT double ZTK_CALL RettOutUp(int32_t i, int32_t j, int32_t set) noexcept {
     return core::guarded(0.0, [&] { return base::outlierAt(Side::upper, set, i, j).value_or(0); });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RetNOutLo(int32_t i, int32_t set) {
+ZTK_EXPORT int32_t ZTK_CALL RetNOutLo(int32_t i, int32_t set) noexcept {
     return core::guarded(int32_t{0}, [&] { return base::outlierCount(Side::lower, set, i).value_or(0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RettOutLo(int32_t i, int32_t j, int32_t set) {
+ZTK_EXPORT double ZTK_CALL RettOutLo(int32_t i, int32_t j, int32_t set) noexcept {
     return core::guarded(0.0, [&] { return base::outlierAt(Side::lower, set, i, j).value_or(0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RettExtUp(int32_t i, int32_t j, int32_t set) {
+ZTK_EXPORT double ZTK_CALL RettExtUp(int32_t i, int32_t j, int32_t set) noexcept {
     return core::guarded(0.0, [&] { return base::extremeAt(Side::upper, set, i, j).value_or(0); });
 }
 
-ZTK_EXPORT double ZTK_CALL RettExtLo(int32_t i, int32_t j, int32_t set) {
+ZTK_EXPORT double ZTK_CALL RettExtLo(int32_t i, int32_t j, int32_t set) noexcept {
     return core::guarded(0.0, [&] { return base::extremeAt(Side::lower, set, i, j).value_or(0); });
 }

@@ -9,7 +9,7 @@
 #include "frame/state.h"
 #include "linear/repeated_measures.h"
 
-ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag) {
+ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_t* outFlag) noexcept {
     return core::guarded(int32_t{0}, [&]() -> int32_t {
         if (outFlag != nullptr) *outFlag = 0;
         if (outFlag == nullptr) return 0;
@@ -17,7 +17,7 @@ ZTK_EXPORT int32_t ZTK_CALL InitDataQMesRep(int32_t nObs, int32_t append, int32_
     });
 }
 
-ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S) {
+ZTK_EXPORT int32_t ZTK_CALL RCPMesRep(double* xValues, double* yValues, const int32_t* counts, int32_t S) noexcept {
     return core::guarded(int32_t{0}, [&]() -> int32_t {
         if (xValues == nullptr || yValues == nullptr || counts == nullptr || S < 1 || S > base::kSheetRows) return 0;
         const auto n = static_cast<std::size_t>(base::state().samples.head().n);

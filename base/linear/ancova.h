@@ -12,7 +12,7 @@ namespace base {
 // F for the equality of the G slopes, (SSSlopes / (G - 1)) / (SSSeparate / (N - 2G)),
 // storing the whole block. Refused unless 2 <= G, the chain holds the 2G records, each
 // group has as many Y values as X values, at least 3 of them, and an X that varies.
-// A zero divisor gives kUndefinedRatio (as every F ratio), a zero dividend 0.
+// A zero divisor gives ZTK_ZERO_DIVISOR (as every F ratio), a zero dividend 0.
 std::optional<double> slopesEquality(int32_t G);
 
 // F for the equality of the intercepts, (SSIntercepts / (G - 1)) / (SSCommon / (N - G - 1)).
@@ -31,7 +31,7 @@ std::optional<double> adjustedValue(int32_t i, int32_t g);
 // slopes (source <= 0, same G), the variances of X (1) or of Y (>= 2), each with n_g - 1
 // degrees of freedom. G >= 3: Bartlett's chi-square; G = 2 with both n >= 30: the normal
 // score of the difference; G = 2 otherwise: the larger over the smaller variance,
-// kUndefinedRatio when the smaller is not positive.
+// ZTK_ZERO_DIVISOR when the smaller is not positive.
 std::optional<double> ancovaHomogeneity(int32_t G, int32_t source);
 
 }  // namespace base

@@ -18,7 +18,7 @@ bool fitStudy(int32_t study, double tQuantile, double* upper, double* lower);
 // 4 |tR|, 5 b, 6 tB, 7 a, 8 tA, 9 aHigh, 10 aLow, 11 bHigh, 12 bLow, 15 s2, 16 varA,
 // 17 varB); 13, 14 and 18 compare the studies: |z1 - z2| / sqrt(1/(n2 - 3) + 1/(n1 - 3)),
 // |a1 - a2| / sqrt(varA2 + varA1) and |b1 - b2| / sqrt(varB2 + varB1), each 0 when
-// its difference is 0 and kUndefinedRatio when only its divisor is. Nothing for any
+// its difference is 0 and ZTK_ZERO_DIVISOR when only its divisor is. Nothing for any
 // other code, and for code 13 while record 0 or 2 holds 3 values or fewer.
 std::optional<double> studyField(int32_t study, int32_t code);
 

@@ -60,7 +60,7 @@ bool correlateSeries(int32_t k) {
         for (int32_t j = 1; j < k; ++j) rxx(i - 1, j - 1) = r(i, j);
     }
     const Matrix inverse = core::invert(rxx);
-    double rSquared = -1;
+    double rSquared = ZTK_SINGULAR_MATRIX;
     if (!inverse.empty() || k == 1) {
         const Matrix q = core::multiply(core::multiply(core::transpose(rxy), inverse), rxy);
         rSquared = q.empty() ? 0.0 : q(0, 0);
@@ -102,7 +102,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     for (int32_t j = 1; j < k; ++j)
         for (std::size_t i = 0; i < rows; ++i) x.column(j)[i] = (*s)[static_cast<std::size_t>(j)]->entered[i];
     Matrix inverse = core::invert(core::crossProduct(x));
-    if (inverse.empty()) return -1;
+    if (inverse.empty()) return ZTK_SINGULAR_MATRIX;
     // X'y, each entry summed over the observations in order.
     Matrix xty(k, 1);
     for (int32_t j = 0; j < k; ++j) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ZTKBase.h"
+
 namespace base {
 
 // The correlation matrix of the first k series and R^2 of the head on the others (-1

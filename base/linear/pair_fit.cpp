@@ -35,10 +35,10 @@ std::optional<PairFit> fitPair(RegressionResults fit, const core::Sample& x, con
     if (std::fabs(r) >= 1 || !(fit.s2 > 0)) {
         r = std::copysign(1.0, r);
         fit.r = fit.rHigh = fit.rLow = r;
-        fit.tR = std::copysign(kPerfectT, r);
+        fit.tR = std::copysign(ZTK_PERFECT_CORRELATION_T, r);
         fit.rAdj = 1;
         fit.tB = 0;
-        fit.tA = kPerfectT;
+        fit.tA = ZTK_PERFECT_CORRELATION_T;
         fit.aHigh = fit.aLow = fit.a;
         fit.bHigh = fit.bLow = fit.b;
         return PairFit{fit, true};

@@ -19,7 +19,7 @@ inline double intervalQuantile(int32_t n, double tQuantile) { return n < 30 ? tQ
 // and Sxy is the accumulated Sxy0 less sum x sum y / n; every other field listed in the
 // record up to varB is recomputed (the residual diagnostics are left as they are). A
 // perfect fit (|r| = 1, or no residual variance) keeps r's sign in r, rHigh, rLow and
-// tR = +-kPerfectT, takes rAdj = 1, tA = kPerfectT, tB = 0, collapses the intervals of
+// tR = +-ZTK_PERFECT_CORRELATION_T, takes rAdj = 1, tA = ZTK_PERFECT_CORRELATION_T, tB = 0, collapses the intervals of
 // a and b onto them, and leaves z and its bounds unchanged. Refused unless x and y hold
 // the same n >= 4 values, both vary, and the quantile used is finite.
 struct PairFit {

@@ -101,7 +101,7 @@ bool fitLine() {
     if (perfect(f.r)) {
         // The sign of r is kept: a perfect decreasing line has r = -1 and t = -1e6.
         const double sign = std::copysign(1.0, f.r);
-        f.tR = sign * kPerfectT;
+        f.tR = sign * ZTK_PERFECT_CORRELATION_T;
         f.rHigh = f.rLow = sign;
     } else {
         f.tR = f.r * std::sqrt((dn - 2) / (1 - f.r * f.r));
@@ -174,7 +174,7 @@ bool diagnoseLine(const LineDiagnostics& out, double intercept, double tQuantile
     if (isPerfect) {
         f.bHigh = f.bLow = intercept;
         f.aHigh = f.aLow = f.a;
-        f.tA = kPerfectT;
+        f.tA = ZTK_PERFECT_CORRELATION_T;
     } else {
         f.bHigh = intercept + q * std::sqrt(f.varB);
         f.bLow = intercept - q * std::sqrt(f.varB);

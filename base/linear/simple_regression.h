@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "regression_results.h"
+#include "ZTKBase.h"
 
 namespace base {
 
-// t of a perfect correlation, in place of the infinite r sqrt((n - 2) / (1 - r^2)).
-inline constexpr double kPerfectT = 1000000.0;
 // The interval constant used from 30 pairs on, in place of the host's quantile.
 inline constexpr double kLargeSampleQuantile = 2.179;
 

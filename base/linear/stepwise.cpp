@@ -91,7 +91,7 @@ std::optional<double> startStepwise(int32_t m) {
     st.multiple.ModelList = std::move(list);
     st.multiple.StepTrace = std::move(trace);
     st.placeSampleCursor(SampleChainId::samples, 0);
-    if (std::fabs(rv) >= 1) return std::copysign(kPerfectT, rv);
+    if (std::fabs(rv) >= 1) return std::copysign(ZTK_PERFECT_CORRELATION_T, rv);
     return rv * std::sqrt((n - 2) / (1 - rv * rv));
 }
 

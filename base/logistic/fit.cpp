@@ -86,7 +86,7 @@ void evaluate(const LogisticProblem& pr, const std::vector<double>& o, bool squa
     t.deviance = total;
 }
 
-double oddsBound(double exponent) { return exponent < 710 ? std::exp(exponent) : kOddsRatioBeyond; }
+double oddsBound(double exponent) { return exponent < 710 ? std::exp(exponent) : ZTK_ODDS_RATIO_BOUND; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "ZTKBase.h"
 #include "logistic_fit.h"
 #include "qr_kernel.h"
 
@@ -15,8 +16,6 @@ inline constexpr int32_t kMaxIterations = 24;
 // Halvings of a rejected step before the fit keeps its previous coefficients: by then
 // the step is 2^-50 of the Newton step, below the rounding of any coefficient.
 inline constexpr int32_t kMaxHalvings = 50;
-// The bound of an odds ratio whose exponent is 710 or more (e^710 overflows).
-inline constexpr double kOddsRatioBeyond = 9999.0;
 // z for 95 % bounds.
 inline constexpr double kZ95 = 1.95996398454005;
 

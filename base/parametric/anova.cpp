@@ -121,7 +121,7 @@ std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool stor
 
 double fRatio(double a, double b) {
     if (a == 0) return 0.0;
-    if (b == 0) return kUndefinedRatio;
+    if (b == 0) return ZTK_ZERO_DIVISOR;
     return a / b;
 }
 
@@ -138,7 +138,7 @@ double bartlettStatistic(std::span<const double> variances, std::span<const doub
     // ln 0 is not a number to add: equal zero variances are homogeneous, a zero variance
     // beside positive ones is the extreme of heterogeneity.
     if (!(pooled > 0)) return 0.0;
-    if (someZero) return kHeterogeneousVariances;
+    if (someZero) return ZTK_ZERO_DIVISOR;
     double m = nu * std::log(pooled);
     for (std::size_t j = 0; j < variances.size(); ++j) m -= dfs[j] * std::log(variances[j]);
     const double c = 1 + (inverseDf - 1 / nu) / (3.0 * (static_cast<double>(variances.size()) - 1));

@@ -9,12 +9,9 @@
 #include <span>
 
 #include "frame/state.h"
+#include "ZTKBase.h"
 
 namespace base {
-
-// Returned by Bartlett when some groups have variance 0 and others do not: the
-// variances are plainly not homogeneous and the statistic is beyond any bound.
-inline constexpr double kHeterogeneousVariances = 99999999.0;
 
 // The chain a selector names: 0 samples, 1 first factor, 2 second factor.
 std::optional<SampleChainId> chainOfSelector(int32_t selector);
@@ -29,12 +26,12 @@ std::optional<double> withinGroupsMeanSquare(int32_t k, SampleChainId chain);
 // Returns the residual mean square.
 std::optional<double> repeatedMeasures(int32_t k, SampleChainId chain, bool storeResidual);
 
-// a / b with the rules of the F ratio: 0 when a is 0, kUndefinedRatio when only b is.
+// a / b with the rules of the F ratio: 0 when a is 0, ZTK_ZERO_DIVISOR when only b is.
 double fRatio(double a, double b);
 
 // Bartlett's chi-square of variances[j], each with dfs[j] > 0 degrees of freedom,
 // pooled over nu degrees of freedom. 0 when the pooled variance is 0;
-// kHeterogeneousVariances when some variances are 0 and others are not.
+// ZTK_ZERO_DIVISOR when some variances are 0 and others are not.
 double bartlettStatistic(std::span<const double> variances, std::span<const double> dfs, double nu);
 
 // Bartlett's chi-square for the homogeneity of the variances of the first k records.

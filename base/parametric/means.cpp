@@ -50,7 +50,7 @@ double twoVariancesRatio(double varianceA, double nA, double varianceB, double n
     }
     const double larger = std::fmax(varianceA, varianceB);
     const double smaller = std::fmin(varianceA, varianceB);
-    return smaller > 0 ? larger / smaller : kUndefinedRatio;
+    return smaller > 0 ? larger / smaller : ZTK_ZERO_DIVISOR;
 }
 
 std::optional<double> twoVariancesStatistic(int nA, int nB) {

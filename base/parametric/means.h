@@ -5,10 +5,9 @@
 
 #include <optional>
 
-namespace base {
+#include "ZTKBase.h"
 
-// A ratio whose divisor is 0, as returned by the variance comparison.
-inline constexpr double kUndefinedRatio = 99999999.0;
+namespace base {
 
 // One mean against mu0: |mean0 - mu0| / sqrt(variance0 / n0); a variance of 0 gives an
 // infinite value (0 when the mean equals mu0). Nothing when sample 0 holds no series.
@@ -20,7 +19,7 @@ std::optional<double> twoMeansStatistic();
 
 // Two variances (samples 0 and 1). nA and nB, as the host counts them, choose the
 // large-sample statistic (both >= 30); otherwise the ratio of the larger variance to
-// the smaller, kUndefinedRatio when the smaller is not positive.
+// the smaller, ZTK_ZERO_DIVISOR when the smaller is not positive.
 std::optional<double> twoVariancesStatistic(int nA, int nB);
 // The same statistic from two variances and their counts: with largeSamples the
 // normal score |vA - vB| / (sp2 sqrt(2/nA + 2/nB)) (0 when sp2 is not positive),

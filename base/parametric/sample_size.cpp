@@ -23,7 +23,7 @@ double quotient(double num, double den) {
 int32_t roundSampleSize(double x) {
     if (std::isnan(x)) return 0;
     // Everything at or above the ceiling rounds to it; below INT32_MIN nothing is a size.
-    if (x >= kSampleSizeCeiling) return kSampleSizeCeiling;
+    if (x >= ZTK_SAMPLE_SIZE_CAP) return ZTK_SAMPLE_SIZE_CAP;
     x = std::fmax(x, static_cast<double>(INT32_MIN));
     const auto k = static_cast<int32_t>(x);
     return x - k >= 0.5 ? k + 1 : k;

@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "ZTKBase.h"
+
 namespace base {
 
-// Largest sample size the calculators return; the host's texts quote it.
-inline constexpr int32_t kSampleSizeCeiling = 2147438647;
-
 // x rounded half up (truncated towards zero, plus 1 when the dropped fraction is at
-// least 0.5), then capped at kSampleSizeCeiling. x is clamped before it is converted,
-// so an infinite x gives the ceiling; a NaN x gives 0.
+// least 0.5), then capped at ZTK_SAMPLE_SIZE_CAP. x is clamped before it is converted,
+// so an infinite x gives the cap; a NaN x gives 0.
 int32_t roundSampleSize(double x);
 
 // Means: mode 1 q1^2 s^2 / (d / 100)^2 and mode 2 (d + q1)^2 2 s^2 / delta^2 with s^2

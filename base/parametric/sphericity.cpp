@@ -24,7 +24,7 @@ public:
     }
     std::optional<double> ratio() const {
         if (count_ == 0) return std::nullopt;
-        if (min_ == 0) return kZeroMinimumRatio;
+        if (min_ == 0) return ZTK_ZERO_MINIMUM_RATIO;
         return max_ / min_;
     }
 

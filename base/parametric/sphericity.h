@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace base {
+#include "ZTKBase.h"
 
-// Ratio returned when the smallest element of the set is exactly 0.
-inline constexpr double kZeroMinimumRatio = 999.0;
+namespace base {
 
 // V = D'D / (n - 1), D holding the centred entered values of the k records as
 // columns, into the VarCovMatrix slot. Leaves the sample cursor on record k - 1.

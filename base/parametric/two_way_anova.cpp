@@ -17,7 +17,7 @@ namespace {
 // F of a mean square over its error term, with the markers of a zero denominator.
 double ratio(double meanSquare, double error) {
     if (error > 0) return meanSquare / error;
-    return meanSquare == 0 ? 0.0 : kUnboundedF;
+    return meanSquare == 0 ? 0.0 : ZTK_ZERO_DIVISOR;
 }
 
 // The first `count` records of a chain, each a series of exactly n values.
@@ -199,7 +199,7 @@ bool twoWayAnovaWithoutRepetition(int32_t a, int32_t b) {
         res.F1 = res.VF1 / res.VR;
         res.F2 = res.VF2 / res.VR;
     } else {
-        res.F1 = res.F2 = (res.VF1 == 0 || res.VF2 == 0) ? 0.0 : kUnboundedF;
+        res.F1 = res.F2 = (res.VF1 == 0 || res.VF2 == 0) ? 0.0 : ZTK_ZERO_DIVISOR;
     }
     state().twoWay = res;
     return true;

@@ -4,15 +4,14 @@
 
 #include <cstdint>
 
+#include "ZTKBase.h"
+
 namespace base {
 
 // The three layouts with repetition: r independent values per cell, the same r
 // subjects in every cell, or r subjects per level of factor 1 measured under every
 // level of factor 2.
 enum class TwoWayLayout : int32_t { independent = 1, sameSubjects = 2, subjectsInFactor1 = 3 };
-
-// Marker of an F ratio whose denominator is 0 while its mean square is not.
-inline constexpr double kUnboundedF = 99999999.0;
 
 // With r values per cell; interaction = 1 includes the interaction term. Refused
 // (the block unchanged) unless a, b >= 2, every cell is a series of exactly r values,

@@ -81,7 +81,6 @@ const fuzz::Family leastSquares{
 };
 
 const fuzz::Family distributions{
-    {"incompleteGamma", "dd", [](Call& c) { incompleteGamma(c.d(0), c.d(1)); }},
     {"chi_squared", "id", [](Call& c) { chi_squared(c.i(0), c.d(1)); }},
     {"lngamma", "d", [](Call& c) { lngamma(c.d(0)); }},
     {"alnorm", "di", [](Call& c) { alnorm(c.d(0), byte(c.i(1))); }},

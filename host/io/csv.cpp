@@ -22,8 +22,6 @@
 namespace host {
 namespace {
 
-std::string inputEncoding;  // "" detects the encoding of each file
-
 // Files larger than this show the progress of their reading.
 constexpr std::size_t kProgressBytes = std::size_t{8} << 20;
 // Records read between two progress updates.
@@ -106,11 +104,11 @@ std::size_t lineOf(std::string_view text, std::size_t at) {
 }
 
 // The text of the file in UTF-8, as the encoding set or detected says.
-std::string utf8Text(const std::string& path, std::string bytes) {
-    if (inputEncoding == "windows-1252") return fromWindows1252(bytes);
+std::string utf8Text(const std::string& path, std::string bytes, Encoding encoding) {
+    if (encoding == Encoding::windows1252) return fromWindows1252(bytes);
     const std::size_t bad = invalidUtf8At(bytes);
     if (bad == std::string::npos) return bytes;
-    if (inputEncoding == "utf-8")
+    if (encoding == Encoding::utf8)
         throw std::runtime_error(path + ": line " + std::to_string(lineOf(bytes, bad)) +
                                  ": not valid UTF-8 (--encoding utf-8 is set)");
     return fromWindows1252(bytes);
@@ -369,7 +367,7 @@ struct CellsBeyondHeader {
 
 }  // namespace
 
-Table readCsv(const std::string& path) {
+Table readCsv(const std::string& path, Encoding encoding, Report* notes) {
     // "ztk ttest --columns A,B": the file was left out and an option took its place.
     if (path.rfind("--", 0) == 0) throw UsageError("the CSV file is missing before " + path);
     std::string bytes = fileBytes(path);
@@ -378,7 +376,7 @@ Table readCsv(const std::string& path) {
         progress.emplace("Lecture de " + std::filesystem::path(path).filename().string());
     // A byte-order mark is never part of the header, whatever the encoding turns out to be.
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-    const std::string text = utf8Text(path, std::move(bytes));
+    const std::string text = utf8Text(path, std::move(bytes), encoding);
     const std::string_view view = text;
 
     Table table;
@@ -424,19 +422,19 @@ Table readCsv(const std::string& path) {
         if (more) beyond.add(scanner.skipRecord(), line);
         for (; c < width; ++c) table.columns[c].cells.emplace_back();
     }
-    noteCellsBeyondHeader(beyond.cells, beyond.firstLine, beyond.lines);
+    if (notes != nullptr) noteCellsBeyondHeader(*notes, beyond.cells, beyond.firstLine, beyond.lines);
     return table;
 }
 
-void setInputEncoding(const std::string& name) {
-    if (name != "" && name != "utf-8" && name != "windows-1252")
-        throw UsageError("--encoding takes utf-8 or windows-1252, not " + name);
-    inputEncoding = name;
+Encoding encodingNamed(const std::string& name) {
+    if (name == "utf-8") return Encoding::utf8;
+    if (name == "windows-1252") return Encoding::windows1252;
+    throw UsageError("--encoding takes utf-8 or windows-1252, not " + name);
 }
 
 std::optional<double> numberIn(const std::string& cell, char separator) { return numberOf(cell, separator); }
 
-std::vector<double> numbersOf(const Column& column, char separator) {
+std::vector<double> numbersOf(const Column& column, char separator, Report& notes) {
     std::size_t end = column.cells.size();
     while (end > 0 && isBlank(column.cells[end - 1])) --end;
     std::vector<double> values;
@@ -453,7 +451,7 @@ std::vector<double> numbersOf(const Column& column, char separator) {
         }
     }
     // A column with no number at all is not used, and the caller says so.
-    if (!values.empty()) noteSkippedCells(column.name, empty, nonNumeric);
+    if (!values.empty()) noteSkippedCells(notes, column.name, empty, nonNumeric);
     return values;
 }
 
@@ -493,7 +491,8 @@ std::size_t filledRows(const std::vector<const Column*>& columns) {
     return rows;
 }
 
-std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names, bool completeRows) {
+std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names, Report& notes,
+                                                bool completeRows) {
     std::vector<const Column*> chosen;
     for (const std::string& name : namesIn(names)) chosen.push_back(&columnNamed(table, name));
     std::vector<std::vector<double>> columns(chosen.size());
@@ -510,13 +509,13 @@ std::vector<std::vector<double>> numericColumns(const Table& table, const std::s
             for (std::size_t c = 0; c < chosen.size(); ++c) columns[c].push_back(row[c]);
         }
     } else {
-        for (std::size_t c = 0; c < chosen.size(); ++c) columns[c] = numbersOf(*chosen[c], table.separator);
+        for (std::size_t c = 0; c < chosen.size(); ++c) columns[c] = numbersOf(*chosen[c], table.separator, notes);
     }
     for (std::size_t c = 0; c < chosen.size(); ++c)
         if (columns[c].empty()) throw std::runtime_error("column " + chosen[c]->name + " holds no number");
     std::vector<std::string> chosenNames;
     for (const Column* column : chosen) chosenNames.push_back(column->name);
-    noteSkippedRows(dropped, chosenNames);
+    noteSkippedRows(notes, dropped, chosenNames);
     return columns;
 }
 

@@ -33,15 +33,19 @@ struct Table {
     char separator = ',';
 };
 
+// The encoding of a file: detected (UTF-8 when valid, else Windows-1252), or forced by
+// --encoding.
+enum class Encoding { detect, utf8, windows1252 };
+
+// "utf-8" or "windows-1252"; throws UsageError on another name.
+Encoding encodingNamed(const std::string& name);
+
 // Throws std::runtime_error (a data error) when the file cannot be read (a folder, a
 // file over kMostInputBytes of io/files.h), is empty, has
 // a quoted field that is never closed, or is not UTF-8 while --encoding utf-8 is set;
 // the message names the file and, where it applies, the line.
-Table readCsv(const std::string& path);
-
-// The encoding of the files read from now on: "utf-8", "windows-1252", or "" to detect
-// it file by file. Throws UsageError on another name.
-void setInputEncoding(const std::string& name);
+// Filled cells beyond the header's columns are noted on notes when it is given.
+Table readCsv(const std::string& path, Encoding encoding = Encoding::detect, Report* notes = nullptr);
 
 // The cell as a number, or nothing when it is empty or not wholly a finite number.
 // separator is the table's: ';' and '\t' read decimal commas and grouped digits, ','
@@ -49,10 +53,10 @@ void setInputEncoding(const std::string& name);
 std::optional<double> numberIn(const std::string& cell, char separator);
 
 // The numbers of a column, in row order, skipping cells that hold none. When it finds
-// numbers and skips cells, the report notes how many, non-numeric and empty apart;
+// numbers and skips cells, the sheet notes how many, non-numeric and empty apart;
 // empty cells after the column's last filled one are the column being shorter than
 // others and are not noted.
-std::vector<double> numbersOf(const Column& column, char separator);
+std::vector<double> numbersOf(const Column& column, char separator, Report& notes);
 
 // The column of that name; throws when the table has none.
 const Column& columnNamed(const Table& table, const std::string& name);
@@ -60,8 +64,8 @@ const Column& columnNamed(const Table& table, const std::string& name);
 // The numbers of each column named in a comma-separated list ("A,B,C"); throws when a
 // column is missing or holds no number. With completeRows, only the rows where every
 // named column holds a number are kept, so the columns stay aligned by row, and the
-// report notes how many rows (pairs, for two columns) were dropped.
-std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names,
+// sheet notes how many rows (pairs, for two columns) were dropped.
+std::vector<std::vector<double>> numericColumns(const Table& table, const std::string& names, Report& notes,
                                                 bool completeRows = false);
 
 // The numbers of row r in each of the columns into row (one place per column), or

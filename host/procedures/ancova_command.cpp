@@ -37,10 +37,9 @@ double homogeneityP(double statistic, const std::vector<std::size_t>& counts, do
 
 // An analysis of variance table (the variation between, the residual one and, when
 // total is set, their sum), then its F test.
-void printFTable(const std::vector<std::string>& label, int heads, int between, double ssBetween, int dfBetween,
+void printFTable(Report& sheet, const std::vector<std::string>& label, int heads, int between, double ssBetween, int dfBetween,
                  int residual, double ssResidual, int dfResidual, double f, double p, bool total = false) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
     std::vector<Row> rows{{}};
     for (int c = 0; c < 6; ++c) rows[0].push_back(L(heads + c));
     rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), exact(f), exact(p)});
@@ -54,21 +53,22 @@ void printFTable(const std::vector<std::string>& label, int heads, int between, 
     sheet.value("p", "p =", exact(p), 0);
 }
 
-int runAncova(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runAncova(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())
         throw UsageError("usage: ztk ancova FILE.csv --columns X,Y --groups G");
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() != 2) throw UsageError("--columns names the covariate X and the variable Y");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     const std::vector<LabelledGroup> groups = groupedColumns(table, columns, groupColumn);
-    noteGroupedRows(table, columns, groupColumn, groups);
+    noteGroupedRows(run.sheet, table, columns, groupColumn, groups);
     const auto G = static_cast<int32_t>(groups.size());
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Ancova");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     if (G < 2) throw std::runtime_error(L(30));
@@ -145,7 +145,7 @@ int runAncova(const Options& options) {
     const int32_t dfCommon = total - G - 1;
     const double interceptsP = fisherUpperTail(interceptsF, G - 1, dfCommon);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     const auto lines = [&](std::initializer_list<int> positions, const std::string& indent) {
         for (int position : positions) sheet.line(indent + L(position));
     };
@@ -154,7 +154,7 @@ int runAncova(const Options& options) {
     sheet.line("  " + L(48) + groupColumn);
     sheet.line("  " + L(49) + names[0]);
     sheet.line("  " + L(50) + names[1]);
-    labelled("groups_count", L(51), whole(G));
+    labelled(run.sheet, "groups_count", L(51), whole(G));
     sheet.line();
     std::vector<Row> rows{{}};
     for (int c = 54; c <= 59; ++c) rows[0].push_back(L(c));
@@ -174,7 +174,7 @@ int runAncova(const Options& options) {
             const std::string series = groups[static_cast<std::size_t>(g)].label + " / " + names[static_cast<std::size_t>(v)];
             sheet.beginItem("normality");
             sheet.datum("group", groups[static_cast<std::size_t>(g)].label);
-            normalityRecord(names[static_cast<std::size_t>(v)], n);
+            normalityRecord(run.sheet, names[static_cast<std::size_t>(v)], n);
             if (!n.tested) {
                 sheet.line(L(40) + " " + L(36) + series + L(37));
                 sheet.end();
@@ -216,11 +216,11 @@ int runAncova(const Options& options) {
     sheet.line(L(60));
     lines({61, 62, 64, 65, 66}, "  ");
     sheet.begin("covariate");
-    labelled("f", L(67), exact(covariateF));
+    labelled(run.sheet, "f", L(67), exact(covariateF));
     sheet.line("  ddl = " + std::to_string(G - 1) + " ; " + std::to_string(total - G));
     sheet.datum("df1", whole(G - 1));
     sheet.datum("df2", whole(total - G));
-    labelled("p", "p = ", exact(covariateP));
+    labelled(run.sheet, "p", "p = ", exact(covariateP));
     sheet.flag("differs", covariateP < settings.alpha);
     sheet.end();
     if (covariateP < settings.alpha) {
@@ -237,7 +237,7 @@ int runAncova(const Options& options) {
     lines({79, 80}, "  ");
     if (residualRejected) sheet.line(L(82));
     sheet.begin("slopes");
-    printFTable(label, 94, 250, ssSlopes, G - 1, 101, ssSeparate, total - 2 * G, slopesF, slopesP);
+    printFTable(run.sheet, label, 94, 250, ssSlopes, G - 1, 101, ssSeparate, total - 2 * G, slopesF, slopesP);
     for (int32_t g = 0; g < G; ++g) {
         const auto k = static_cast<std::size_t>(g);
         sheet.beginItem("groups");
@@ -266,7 +266,7 @@ int runAncova(const Options& options) {
     sheet.line();
     sheet.line(L(93));
     sheet.begin("adjusted_means_test");
-    printFTable(label, 94, 100, ssIntercepts, G - 1, 101, ssCommon, dfCommon, interceptsF, interceptsP, true);
+    printFTable(run.sheet, label, 94, 100, ssIntercepts, G - 1, 101, ssCommon, dfCommon, interceptsF, interceptsP, true);
     sheet.flag("h0_rejected", interceptsP < settings.alpha);
     sheet.flag("conditions_met", conditionsMet);
     sheet.end();
@@ -293,10 +293,10 @@ int runAncova(const Options& options) {
     }
     sheet.line();
     sheet.table("adjusted_means", L(113) + names[1], {"group", "mean", "adjusted_mean", "se"}, means);
-    labelled("covariate_mean", L(118), exact(covariateMean));
+    labelled(run.sheet, "covariate_mean", L(118), exact(covariateMean));
     sheet.line("  " + L(119));
     // No text set names the common slope.
-    labelled("common_slope", "Pente commune : ", exact(commonSlope));
+    labelled(run.sheet, "common_slope", "Pente commune : ", exact(commonSlope));
     return 0;
 }
 

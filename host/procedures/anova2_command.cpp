@@ -47,16 +47,17 @@ using Count = int32_t(ZTK_CALL*)();
 using GroupValue = double(ZTK_CALL*)(int32_t);
 using GroupCount = int32_t(ZTK_CALL*)(int32_t);
 
-int runAnova2(const Options& options) {
+int runAnova2(Run& run) {
+    const Options& options = run.options;
     const std::string f1 = optionValue(options, "--factor1");
     const std::string f2 = optionValue(options, "--factor2");
     const std::string y = optionValue(options, "--value");
     if (options.args.empty() || f1.empty() || f2.empty() || y.empty())
         throw UsageError(std::string(kUsage) + ": no file, or no --factor1, --factor2 or --value");
     const int layout = layoutOf(optionValue(options, "--layout"));
-    const Settings settings = analysisSettings(options);  // the fence of the box plots
+    const Settings settings = run.settings();  // the fence of the box plots
     const bool interaction = !hasOption(options, "--no-interaction");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     const Column& c1 = columnNamed(table, f1);
     const Column& c2 = columnNamed(table, f2);
     const Column& cy = columnNamed(table, y);
@@ -85,8 +86,8 @@ int runAnova2(const Options& options) {
     const auto reps = static_cast<int32_t>(r);
     if (reps == 1 && layout != 1) throw std::runtime_error("the repeated layouts need at least 2 subjects per cell");
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const bool repeated = reps > 1;
     const std::vector<std::string> label = readTextSet(texts, repeated ? "Anova2Rep" : "Anova2NoRep");
     const auto L = [&](const char* text) { return entryReading(label, text); };
@@ -114,7 +115,7 @@ int runAnova2(const Options& options) {
     else
         ZTK_BIND(base, ClA2NoRep)(na, nb);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(repeated ? "Résultats du test d'ANOVA à 2 facteurs avec répétitions du plan factoriel "
                           : "Résultats de l'ANOVA à 2 Facteurs :") +
                (repeated ? L(layout == 1 ? "(mesures indépendantes)" : layout == 2 ? "(mesures dépendantes)" : "(plan mixte)")

@@ -48,7 +48,7 @@ bool knownPostHoc(const std::string& method) {
     return method.empty() || method == "lsd" || method == "tukey" || method == "dunnett" || method.rfind("dunnett:", 0) == 0;
 }
 
-void printPostHoc(const Library& base, const std::string& method, const std::vector<std::string>& names,
+void printPostHoc(Report& sheet, const Library& base, const std::string& method, const std::vector<std::string>& names,
                   const std::vector<double>& means, const std::vector<int32_t>& sizes, double mse, int32_t df) {
     const auto k = static_cast<int32_t>(names.size());
     const auto at = [&](std::size_t i, std::size_t j) { return names[i] + " - " + names[j]; };
@@ -71,7 +71,7 @@ void printPostHoc(const Library& base, const std::string& method, const std::vec
         const double critical = ZTK_BIND(base, RetQl)(df, k, 0);
         title = "Comparaisons multiples : test HSD de Tukey (q critique 5 % = " + number(critical) + ", k = " +
                 std::to_string(k) + ", ddl = " + std::to_string(df) + ")";
-        report().datum("q_critical_5", num(critical));
+        sheet.datum("q_critical_5", num(critical));
         keys = {"pair", "difference", "q", "significant"};
         grid.push_back({"", "Différence", "q", "Significatif"});
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -100,11 +100,12 @@ void printPostHoc(const Library& base, const std::string& method, const std::vec
             grid.push_back({at(j, control), num(d), num(critical), yesNo(std::fabs(d) > critical)});
         }
     }
-    report().line();
-    report().table("posthoc", title, keys, grid);
+    sheet.line();
+    sheet.table("posthoc", title, keys, grid);
 }
 
-int runAnova(const Options& options) {
+int runAnova(Run& run) {
+    const Options& options = run.options;
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError(std::string(kUsage) + ": no file or no --columns");
     if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
@@ -118,23 +119,23 @@ int runAnova(const Options& options) {
     }
     const bool repeated = hasOption(options, "--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
-    const Settings settings = analysisSettings(options);
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, repeated);
+    const Settings settings = run.settings();
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
     const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, at.set);
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
     const int32_t total = r.total;
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(at.title));
     sheet.line();
     sheet.value("groups_count", L(at.groupCount), whole(k), 46);
@@ -207,7 +208,7 @@ int runAnova(const Options& options) {
     sheet.datum("df2", num(r.df2));
     sheet.value("p", "p =", exact(r.p), 0);
 
-    printConclusion(label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
+    printConclusion(run.sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
 
     if (!posthoc.empty()) {
         std::vector<double> means;
@@ -216,11 +217,11 @@ int runAnova(const Options& options) {
             means.push_back(stat[0](j));
             sizes.push_back(static_cast<int32_t>(series[static_cast<std::size_t>(j)].size()));
         }
-        printPostHoc(base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
+        printPostHoc(run.sheet, base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
     }
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
-    printBoxPlots(boxTextsOf(label, at.boxPlots), boxes);
+    printBoxPlots(run.sheet, boxTextsOf(label, at.boxPlots), boxes);
     if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
     return 0;
 }

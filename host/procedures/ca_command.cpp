@@ -22,12 +22,13 @@ bool listed(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-int runCa(const Options& options) {
+int runCa(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     if (options.args.empty())
         throw UsageError("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     const std::string supColumnList = optionValue(options, "--sup-columns");
     const std::string supRowList = optionValue(options, "--sup-rows");
     const std::vector<std::string> supColumnNames = supColumnList.empty() ? std::vector<std::string>{} : namesIn(supColumnList);
@@ -62,8 +63,8 @@ int runCa(const Options& options) {
     const auto m = static_cast<int32_t>(supRows.size());
     if (n < 2 || l < 2) throw std::runtime_error("the table needs at least 2 active rows and 2 active columns");
 
-    const Library datan("ZTKDatAn", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& datan = run.datan();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "AFC");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -81,7 +82,7 @@ int runCa(const Options& options) {
     const auto dis = ZTK_BIND(datan, AD_DIS);
     const auto supCoordinate = ZTK_BIND(datan, AD_RetAFCS);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(1));
     sheet.line();
     sheet.value("column_count", L(2) + "1 :", whole(l), 0);
@@ -94,7 +95,7 @@ int runCa(const Options& options) {
     sheet.line();
     std::vector<double> values;
     for (int32_t f = 0; f < k; ++f) values.push_back(eigen(f));
-    printEigenvalues("eigenvalues", L(5), {L(5), L(6), L(7), L(8)}, values);
+    printEigenvalues(run.sheet, "eigenvalues", L(5), {L(5), L(6), L(7), L(8)}, values);
     // The counts: a column per active column of the table (keyed by position).
     std::vector<Row> counts{{""}};
     std::vector<std::string> countKeys{"name"};
@@ -120,10 +121,10 @@ int runCa(const Options& options) {
         sheet.line(head + " :");
         sheet.line();
         sheet.begin(var == 1 ? "column_modalities" : "row_modalities");
-        printFactorBlock("coordinates", L(12), head, L(18), names, k, [&](int f, int e) { return coordinate(f, e, set); });
-        printFactorBlock("contributions", L(13) + " (%)", head, L(18), names, k,
+        printFactorBlock(run.sheet, "coordinates", L(12), head, L(18), names, k, [&](int f, int e) { return coordinate(f, e, set); });
+        printFactorBlock(run.sheet, "contributions", L(13) + " (%)", head, L(18), names, k,
                          [&](int f, int e) { return ctr(masses.data(), f, e, set); }, true);
-        printFactorBlock("cos2", L(14), head, L(18), names, k, [&](int f, int e) { return qlt(k, f, e, set); });
+        printFactorBlock(run.sheet, "cos2", L(14), head, L(18), names, k, [&](int f, int e) { return qlt(k, f, e, set); });
         std::vector<Row> dist{{head, L(15), L(17)}};
         for (std::size_t e = 0; e < names.size(); ++e)
             dist.push_back({names[e], exact(dis(k, static_cast<int32_t>(e), set, 1)), exact(masses[e])});
@@ -162,10 +163,10 @@ int runCa(const Options& options) {
         ZTK_BIND(datan, AD_ClVCS)(l, q);
         ZTK_BIND(datan, AD_ClVLS)(l, q, m);
         if (q > 0)
-            printFactorBlock("supplementary_columns_coordinates", L(19), L(11) + "1", L(18), supCols, k,
+            printFactorBlock(run.sheet, "supplementary_columns_coordinates", L(19), L(11) + "1", L(18), supCols, k,
                              [&](int f, int e) { return supCoordinate(f, e, 1); });
         if (m > 0)
-            printFactorBlock("supplementary_rows_coordinates", L(19), L(11) + "2", L(18), supRows, k,
+            printFactorBlock(run.sheet, "supplementary_rows_coordinates", L(19), L(11) + "2", L(18), supRows, k,
                              [&](int f, int e) { return supCoordinate(f, e, 2); });
     }
     return 0;

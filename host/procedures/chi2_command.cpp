@@ -58,18 +58,19 @@ std::vector<Row> tableOf(const Contingency& c, const std::vector<std::vector<dou
     return grid;
 }
 
-int runChi2(const Options& options) {
+int runChi2(Run& run) {
+    const Options& options = run.options;
     if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2)
         throw UsageError("usage: ztk chi2 FILE.csv --columns A,B");
-    const Settings settings = analysisSettings(options);
+    const Settings settings = run.settings();
     const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-    const Table table = readCsv(options.args[0]);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Table table = run.readCsv(options.args[0]);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
-    noteCrossedRows(table, c);
+    noteCrossedRows(run.sheet, table, c);
     const auto clEC = ZTK_BIND(base, ClEC);
     const auto clChi2 = ZTK_BIND(base, ClChi2);
 
@@ -94,7 +95,7 @@ int runChi2(const Options& options) {
     const double df = static_cast<double>((r - 1) * (m - 1));
     const double p = chiSquareUpperTail(chi2, df);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line("  " + c.rowName + " / " + c.columnName);
     sheet.line();
@@ -115,7 +116,7 @@ int runChi2(const Options& options) {
     if (smallExpected) sheet.line(std::string("  ") + L(kYatesRemark));
 
     if (!smallExpected) {
-        printIndependenceConclusion(label, p, settings.alpha);
+        printIndependenceConclusion(run.sheet, label, p, settings.alpha);
     } else if (r == 2 && m == 2) {
         const auto calFisher = ZTK_BIND(base, CalFisher);
         const double fisherP = calFisher(c.observed[0][0], c.observed[0][1], c.observed[1][0], c.observed[1][1], 2);
@@ -123,7 +124,7 @@ int runChi2(const Options& options) {
         sheet.line(L(kFisherInstead));
         sheet.line(L(kFisherInstead + 1));
         sheet.value("fisher_p", "p bilatéral", exact(fisherP), 24);
-        printIndependenceConclusion(label, fisherP, settings.alpha);
+        printIndependenceConclusion(run.sheet, label, fisherP, settings.alpha);
     } else {
         sheet.line();
         sheet.line(L(kIndependenceConclusions.heading));

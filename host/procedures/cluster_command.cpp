@@ -26,17 +26,18 @@ int criterionCode(const std::string& method) {
     throw UsageError("--method is single, complete, average or ward");
 }
 
-int runCluster(const Options& options) {
+int runCluster(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("usage: ztk cluster FILE.csv --columns A,B,... [--method single|complete|average|ward] "
                          "[--standardised] [--labels NAME] [--svg FILE]");
     const int criterion = criterionCode(optionValue(options, "--method").empty() ? "ward" : optionValue(options, "--method"));
     const bool standardised = hasOption(options, "--standardised");
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> data = numericColumns(table, columns, true);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet, true);
     const auto p = static_cast<int32_t>(data.size());
     const auto n = static_cast<int32_t>(data[0].size());
     if (n < 2) throw std::runtime_error("at least 2 complete rows are needed");
@@ -47,8 +48,8 @@ int runCluster(const Options& options) {
         if (c.cells.size() == static_cast<std::size_t>(n)) names = c.cells;
     }
 
-    const Library datan("ZTKDatAn", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& datan = run.datan();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "CAHTest");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -72,7 +73,7 @@ int runCluster(const Options& options) {
     const auto leaf = ZTK_BIND(datan, AD_RetXDen);
     const auto coo = ZTK_BIND(datan, AD_RetCoo);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(9) + L(criterion) + L(standardised ? 6 : 7));
     sheet.line();
     sheet.value("observation_count", L(10), whole(n), 0);

@@ -62,7 +62,7 @@ std::vector<std::string> classBounds(const std::vector<double>& lower, const std
     return bounds;
 }
 
-ColumnChart describeColumn(const Library& base, const std::vector<std::string>& label, const std::string& name,
+ColumnChart describeColumn(Report& sheet, const Library& base, const std::vector<std::string>& label, const std::string& name,
                            const std::vector<double>& values, double fence) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     int32_t flag = 0;
@@ -73,7 +73,6 @@ ColumnChart describeColumn(const Library& base, const std::vector<std::string>& 
     const auto& counts = histogram.counts;
     const SeriesStatistics S = seriesStatistics(base, 0, n);
 
-    Report& sheet = report();
     sheet.beginItem("columns");
     sheet.datum("name", name);
     sheet.line(L(kTitle) + " : " + name);
@@ -119,7 +118,7 @@ ColumnChart describeColumn(const Library& base, const std::vector<std::string>& 
         sheet.end();
     }
     chart.box = boxSeriesOf(base, {name}, fence);
-    printBoxPlots(boxTextsOf(label, kBoxPlots), chart.box);
+    printBoxPlots(sheet, boxTextsOf(label, kBoxPlots), chart.box);
     sheet.line();
     sheet.end();
     return chart;
@@ -151,24 +150,25 @@ void drawColumns(const std::string& path, const std::vector<std::string>& label,
     doc.save(path);
 }
 
-int runDescribe(const Options& options) {
-    const Settings settings = analysisSettings(options);  // the fence of the box plots; no p-value is compared
+int runDescribe(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();  // the fence of the box plots; no p-value is compared
     if (options.args.empty()) throw UsageError("describe FILE.csv [--column NAME] [--svg FILE]: no file named");
     const std::string wanted = optionValue(options, "--column");
     if (hasOption(options, "--column") && wanted.empty()) throw UsageError("--column takes a column name");
-    const Table table = readCsv(options.args[0]);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Table table = run.readCsv(options.args[0]);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "StatDesc");
     std::vector<ColumnChart> charts;
     for (const Column& column : table.columns) {
         if (!wanted.empty() && column.name != wanted) continue;
-        const std::vector<double> values = numbersOf(column, table.separator);
+        const std::vector<double> values = numbersOf(column, table.separator, run.sheet);
         if (values.empty()) {
             if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
             continue;
         }
-        charts.push_back(describeColumn(base, label, column.name, values, settings.fence));
+        charts.push_back(describeColumn(run.sheet, base, label, column.name, values, settings.fence));
     }
     if (charts.empty()) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);
     if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, "ModuleGraphiques"), charts);

@@ -29,8 +29,9 @@ struct Cells {
 };
 
 // The four cells counted by ZTKMed from the status and the test of each subject.
-Cells countCells(const Library& med, const Options& options) {
-    const Table table = readCsv(options.args[0]);
+Cells countCells(Run& run, const Library& med) {
+    const Options& options = run.options;
+    const Table table = run.readCsv(options.args[0]);
     const std::string testName = optionValue(options, "--test"), statusName = optionValue(options, "--status");
     if (testName.empty() || statusName.empty())
         throw UsageError("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
@@ -66,7 +67,7 @@ Cells countCells(const Library& med, const Options& options) {
         states.push_back(s);
         results.push_back(test.cells[r]);
     }
-    noteSkippedRows(skipped, {testName, statusName});
+    noteSkippedRows(run.sheet, skipped, {testName, statusName});
     if (healthy.empty() || states.empty()) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
     Cells cells;
     if (!thresholdText.empty()) {
@@ -102,11 +103,12 @@ Cells countCells(const Library& med, const Options& options) {
     return cells;
 }
 
-int runDiagnostic(const Options& options) {
+int runDiagnostic(Run& run) {
+    const Options& options = run.options;
     const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S [--diseased D] "
                         "[--threshold X | --positive P]";
     if (options.args.empty()) throw UsageError(usage);
-    const Library med("ZTKMed", options.libdir);
+    const Library& med = run.med();
     Cells cells;
     if (options.args.size() == 4 && isCount(options.args[0], cells.a)) {
         if (!isCount(options.args[1], cells.b) || !isCount(options.args[2], cells.c) || !isCount(options.args[3], cells.d))
@@ -114,7 +116,7 @@ int runDiagnostic(const Options& options) {
         if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
             throw std::runtime_error("the four counts add up to more than 2147483647");
     } else {
-        cells = countCells(med, options);
+        cells = countCells(run, med);
     }
     const auto index = ZTK_BIND(med, Med_RetSeSp);
     auto at = [&](int32_t selector) { return index(cells.a, cells.b, cells.c, cells.d, selector); };
@@ -122,7 +124,7 @@ int runDiagnostic(const Options& options) {
     const double se = at(1), sp = at(2), oddsRatio = at(7), relativeRisk = at(8), prevalence = at(9);
 
     // Headings and index names of the diagnostic sheet: the SeSpForm set.
-    const Library texts("ZTKFra", options.libdir);
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "SeSpForm");
     const auto entry = [&](std::size_t k) { return label.at(k - 1); };
     // A cell of the table: its name and its count as a reader sees it, the count alone in json.
@@ -132,7 +134,7 @@ int runDiagnostic(const Options& options) {
         {entry(61), counted(entry(63), cells.d), counted(entry(64), cells.c), whole(int64_t{cells.d} + cells.c)},
         {entry(62), counted(entry(65), cells.b), counted(entry(66), cells.a), whole(int64_t{cells.b} + cells.a)},
         {"Total", whole(int64_t{cells.d} + cells.b), whole(int64_t{cells.c} + cells.a), num(at(0))}};
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(entry(56));
     sheet.line();
     sheet.table("table", entry(67) + " " + number(at(0)), {"test", "diseased", "healthy", "total"}, grid);

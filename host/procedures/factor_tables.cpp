@@ -10,7 +10,7 @@ std::vector<double> inertiaPercents(const std::vector<double>& values) {
     return shares;
 }
 
-void printEigenvalues(const std::string& key, const std::string& title, const std::vector<std::string>& heads,
+void printEigenvalues(Report& sheet, const std::string& key, const std::string& title, const std::vector<std::string>& heads,
                       const std::vector<double>& values) {
     std::vector<Row> rows{Row(heads.begin(), heads.end())};
     const std::vector<double> shares = inertiaPercents(values);
@@ -19,10 +19,10 @@ void printEigenvalues(const std::string& key, const std::string& title, const st
         cumulated += shares[k];
         rows.push_back({whole(static_cast<int64_t>(k + 1)), exact(values[k]), num(shares[k]), num(cumulated)});
     }
-    report().table(key, title, {"factor", "eigenvalue", "inertia_percent", "cumulative_percent"}, rows);
+    sheet.table(key, title, {"factor", "eigenvalue", "inertia_percent", "cumulative_percent"}, rows);
 }
 
-void printFactorBlock(const std::string& key, const std::string& title, const std::string& elementHead,
+void printFactorBlock(Report& sheet, const std::string& key, const std::string& title, const std::string& elementHead,
                       const std::string& factorHead, const std::vector<std::string>& names, int factors,
                       const std::function<double(int k, int i)>& cell, bool percent) {
     std::vector<Row> rows{{elementHead}};
@@ -39,7 +39,7 @@ void printFactorBlock(const std::string& key, const std::string& title, const st
         }
         rows.push_back(std::move(line));
     }
-    report().table(key, title, columns, rows);
+    sheet.table(key, title, columns, rows);
 }
 
 std::string indexedKey(const char* stem, std::size_t k) {

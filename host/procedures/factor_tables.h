@@ -13,7 +13,7 @@ namespace host {
 
 // heads: "Facteur", "Valeur propre", "% d'inertie", "% d'inertie cumulée"; json
 // columns factor, eigenvalue, inertia_percent, cumulative_percent.
-void printEigenvalues(const std::string& key, const std::string& title, const std::vector<std::string>& heads,
+void printEigenvalues(Report& sheet, const std::string& key, const std::string& title, const std::vector<std::string>& heads,
                       const std::vector<double>& values);
 
 // The share of inertia of each eigenvalue, in percent.
@@ -21,7 +21,7 @@ std::vector<double> inertiaPercents(const std::vector<double>& values);
 
 // One line per element: its name, then cell(k, i) for the factors k = 0 ... factors - 1;
 // percent multiplies the cells by 100. Json columns: name, f1, f2, ...
-void printFactorBlock(const std::string& key, const std::string& title, const std::string& elementHead,
+void printFactorBlock(Report& sheet, const std::string& key, const std::string& title, const std::string& elementHead,
                       const std::string& factorHead, const std::vector<std::string>& names, int factors,
                       const std::function<double(int k, int i)>& cell, bool percent = false);
 

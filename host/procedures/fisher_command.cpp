@@ -35,12 +35,13 @@ Cell ratio(double a, double b) {
     return Cell(a != 0 ? "infini" : "-");
 }
 
-int runFisher(const Options& options) {
+int runFisher(Run& run) {
+    const Options& options = run.options;
     const char* usage = "usage: ztk fisher a b c d | ztk fisher FILE.csv --columns A,B";
     if (options.args.empty()) throw UsageError(usage);
-    const Settings settings = analysisSettings(options);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Settings settings = run.settings();
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Fisher");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Contingency c{"", "", {L(kGroup) + "1", L(kGroup) + "2"}, {L(kModality) + "1", L(kModality) + "2"}, {}};
@@ -55,9 +56,9 @@ int runFisher(const Options& options) {
     } else {
         if (namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
         const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-        const Table table = readCsv(options.args[0]);
+        const Table table = run.readCsv(options.args[0]);
         c = crossColumns(base, table, rowColumn, modalityColumn);
-        noteCrossedRows(table, c);
+        noteCrossedRows(run.sheet, table, c);
         if (c.rows.size() != 2 || c.modalities.size() != 2)
             throw std::runtime_error("the exact test needs two labels in each column");
         for (std::size_t k = 0; k < 4; ++k) cell[k] = c.observed[k / 2][k % 2];
@@ -75,23 +76,23 @@ int runFisher(const Options& options) {
                                 {c.rows[0], count(a), count(b), count(int64_t{a} + b)},
                                 {c.rows[1], count(cc), count(d), count(int64_t{cc} + d)},
                                 {L(kTotal), count(int64_t{a} + cc), count(int64_t{b} + d), count(int64_t{a} + b + cc + d)}};
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line(L(kExplanation) + L(kExplanation + 1));
     sheet.line();
     // The columns of the table are keyed by the position of the modality, from 1.
     sheet.table("table", L(kTable), {"name", "1", "2", "total"}, grid);
-    labelled("p_one_sided", L(kOneSided), exact(oneSided));
-    labelled("p_two_sided", L(kTwoSided), exact(twoSided));
+    labelled(run.sheet, "p_one_sided", L(kOneSided), exact(oneSided));
+    labelled(run.sheet, "p_two_sided", L(kTwoSided), exact(twoSided));
     // Risk of the first modality in the first row against the second row; odds ratio ad / bc.
     const double risk1 = static_cast<double>(a) / (static_cast<double>(a) + b);
     const double risk2 = static_cast<double>(cc) / (static_cast<double>(cc) + d);
     sheet.line();
     sheet.line(L(kAssociation));
-    labelled("relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
-    labelled("odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
+    labelled(run.sheet, "relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
+    labelled(run.sheet, "odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
-    printIndependenceConclusion(readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
+    printIndependenceConclusion(run.sheet, readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
     return 0;
 }
 

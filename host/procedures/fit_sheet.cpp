@@ -6,14 +6,13 @@
 
 namespace host {
 
-void labelled(const std::string& key, std::string label, const Cell& cell, std::size_t indent) {
+void labelled(Report& sheet, const std::string& key, std::string label, const Cell& cell, std::size_t indent) {
     if (!label.empty() && label.back() == ' ') label.pop_back();
-    report().value(key, label, cell, 0, indent);
+    sheet.value(key, label, cell, 0, indent);
 }
 
-void normalityRecord(const std::string& name, const Normality& normality) {
-    Report& sheet = report();
-    sheet.datum("name", name);
+void normalityRecord(Report& sheet, const std::string& name, const Normality& normality) {
+        sheet.datum("name", name);
     sheet.flag("tested", normality.tested);
     if (!normality.tested) return;
     sheet.datum("test", std::string(normality.test));
@@ -22,49 +21,48 @@ void normalityRecord(const std::string& name, const Normality& normality) {
     sheet.flag("rejected", normality.rejected);
 }
 
-void printPearsonTest(const std::vector<std::string>& rcp2, const PearsonTest& test) {
+void printPearsonTest(Report& sheet, const std::vector<std::string>& rcp2, const PearsonTest& test) {
     const auto L = [&](int position) { return rcp2.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
-    sheet.begin("correlation");
+        sheet.begin("correlation");
     sheet.line(L(44));
-    labelled("r", "r " + L(45), exact(test.r));
-    labelled("t", L(46), exact(test.t));
-    labelled("df", L(47), whole(test.df));
-    labelled("p", "p = ", exact(test.p));
-    labelled("interval", L(57) + L(58), Cell(precise(test.low) + " ; " + precise(test.high)));
+    labelled(sheet, "r", "r " + L(45), exact(test.r));
+    labelled(sheet, "t", L(46), exact(test.t));
+    labelled(sheet, "df", L(47), whole(test.df));
+    labelled(sheet, "p", "p = ", exact(test.p));
+    labelled(sheet, "interval", L(57) + L(58), Cell(precise(test.low) + " ; " + precise(test.high)));
     sheet.datum("low", exact(test.low));
     sheet.datum("high", exact(test.high));
-    labelled("r2", "r² " + L(59), exact(test.r * test.r));
-    labelled("r2_adjusted", "r² " + L(60), exact(test.r2Adjusted));
+    labelled(sheet, "r2", "r² " + L(59), exact(test.r * test.r));
+    labelled(sheet, "r2_adjusted", "r² " + L(60), exact(test.r2Adjusted));
     sheet.end();
 }
 
 namespace {
 
-void noteKept(const std::vector<const Column*>& columns, std::size_t kept) {
+void noteKept(Report& sheet, const std::vector<const Column*>& columns, std::size_t kept) {
     std::vector<std::string> names;
     for (const Column* c : columns) names.push_back(c->name);
     const std::size_t filled = filledRows(columns);
-    if (filled > kept) noteSkippedRows(filled - kept, names);
+    if (filled > kept) noteSkippedRows(sheet, filled - kept, names);
 }
 
 }  // namespace
 
-void noteGroupedRows(const Table& table, const std::string& columns, const std::string& labels,
+void noteGroupedRows(Report& sheet, const Table& table, const std::string& columns, const std::string& labels,
                      const std::vector<LabelledGroup>& groups) {
     std::vector<const Column*> read;
     for (const std::string& name : namesIn(columns)) read.push_back(&columnNamed(table, name));
     read.push_back(&columnNamed(table, labels));
     std::size_t kept = 0;
     for (const LabelledGroup& g : groups) kept += g.columns.empty() ? 0 : g.columns[0].size();
-    noteKept(read, kept);
+    noteKept(sheet, read, kept);
 }
 
-void noteCrossedRows(const Table& table, const Contingency& crossed) {
+void noteCrossedRows(Report& sheet, const Table& table, const Contingency& crossed) {
     std::size_t kept = 0;
     for (const auto& row : crossed.observed)
         for (int32_t count : row) kept += static_cast<std::size_t>(count);
-    noteKept({&columnNamed(table, crossed.rowName), &columnNamed(table, crossed.columnName)}, kept);
+    noteKept(sheet, {&columnNamed(table, crossed.rowName), &columnNamed(table, crossed.columnName)}, kept);
 }
 
 }  // namespace host

@@ -18,12 +18,12 @@ namespace host {
 
 // "  label value": the text sets' labels end with the blank that parts them from their
 // value, which csv and json leave out.
-void labelled(const std::string& key, std::string label, const Cell& cell, std::size_t indent = 2);
+void labelled(Report& sheet, const std::string& key, std::string label, const Cell& cell, std::size_t indent = 2);
 
 // The json record of a normality check of the series `name` (text and csv write
 // nothing: the sheets word it themselves): name, tested and, when tested, test,
 // statistic, critical_5 and rejected.
-void normalityRecord(const std::string& name, const Normality& normality);
+void normalityRecord(Report& sheet, const std::string& name, const Normality& normality);
 
 // Pearson's test of r as RCP2 lays it out (its heading, r, t, the degrees of freedom,
 // p, the 95 % interval of r, r^2 and the adjusted r^2), under "correlation".
@@ -31,12 +31,12 @@ struct PearsonTest {
     double r, t, p, low, high, r2Adjusted;
     int64_t df;
 };
-void printPearsonTest(const std::vector<std::string>& rcp2, const PearsonTest& test);
+void printPearsonTest(Report& sheet, const std::vector<std::string>& rcp2, const PearsonTest& test);
 
 // Notes the rows that groupedColumns or crossColumns left out: those up to the last
 // filled one of the columns read where a cell was missing (or held no number).
-void noteGroupedRows(const Table& table, const std::string& columns, const std::string& labels,
+void noteGroupedRows(Report& sheet, const Table& table, const std::string& columns, const std::string& labels,
                      const std::vector<LabelledGroup>& groups);
-void noteCrossedRows(const Table& table, const Contingency& crossed);
+void noteCrossedRows(Report& sheet, const Table& table, const Contingency& crossed);
 
 }  // namespace host

@@ -24,27 +24,28 @@ enum Label {
 };
 
 
-int runFriedman(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runFriedman(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("friedman FILE.csv --columns A,B,C,... [--svg FILE]: no file or no --columns");
     if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Friedman");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const FriedmanTest r = friedman(base, series, settings.alpha);
     const int32_t k = r.k, n = r.blocks;
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
     sheet.value("series_count", L(kSeries), whole(k));
     sheet.value("blocks", L(kBlocks), whole(n));
     sheet.line();
-    printHypotheses(L(kHypotheses), {L(kH0H1)});
+    printHypotheses(run.sheet, L(kHypotheses), {L(kH0H1)});
     sheet.line(L(kPerSeries));
     for (std::size_t j = 0; j < series.size(); ++j) {
         sheet.beginItem("series");
@@ -54,7 +55,7 @@ int runFriedman(const Options& options) {
         sheet.end();
     }
     sheet.line();
-    printResults(L(kTestResults), {
+    printResults(run.sheet, L(kTestResults), {
         {"f", L(kF), exact(r.f)},
         {"df", "Degrés de liberté", whole(k - 1)},
         {"p", "p (Chi² à k - 1 ddl)", exact(r.p)},
@@ -71,7 +72,7 @@ int runFriedman(const Options& options) {
     }
     sheet.flag("from_table", r.fromTable);
     sheet.line(L(kConclusions));
-    printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
+    printKSampleConclusion(run.sheet, label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
                            r.fromTable ? kTableAlpha : r.p, r.fromTable ? kTableAlpha : settings.alpha);
     saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
     return 0;

@@ -55,13 +55,14 @@ void sortCategories(std::vector<std::string>& categories, char separator) {
         std::sort(categories.begin(), categories.end());
 }
 
-int runKappa(const Options& options) {
+int runKappa(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
     if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
     const auto [nameA, nameB] = columnsOption(options.args);
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     std::vector<std::string> a, b, categories;
@@ -78,14 +79,14 @@ int runKappa(const Options& options) {
         a.push_back(colA.cells[i]);
         b.push_back(colB.cells[i]);
     }
-    noteSkippedRows(filled - a.size(), {nameA, nameB});
+    noteSkippedRows(run.sheet, filled - a.size(), {nameA, nameB});
     if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
     if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
     if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");
     sortCategories(categories, table.separator);
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Kappa");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initDataQ = ZTK_BIND(base, InitDataQ);
@@ -165,7 +166,7 @@ int runKappa(const Options& options) {
     for (int32_t c : cols) grid.back().push_back(whole(c));
     grid.back().push_back(whole(all));
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle) + " : " + nameA + " et " + nameB);
     sheet.line();
     std::vector<std::string> totalKeys = keys;
@@ -184,7 +185,7 @@ int runKappa(const Options& options) {
         results.push_back(
             {"weighted_kappa", "Kappa pondéré (poids (i - j)²)", exact(coefficient(expectedWeight, observedWeight, 2))});
     }
-    printResults(L(kTestResults), results);
+    printResults(run.sheet, L(kTestResults), results);
     sheet.line();
     sheet.line(L(kConclusions));
     sheet.line("  " + L(kWithKappa) + number(kappa) + L(grade(kappa)));

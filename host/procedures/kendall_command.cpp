@@ -17,13 +17,14 @@ namespace {
 // S, the tied pairs and n(n - 1)/2 pass through the libraries' 32-bit integers.
 constexpr std::size_t kLargestPairs = 65536;
 
-int runKendall(const Options& options) {
+int runKendall(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk kendall FILE.csv --columns X,Y");
     if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
     const std::size_t count = series[0].size();
     if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
     if (count > kLargestPairs)
@@ -31,7 +32,7 @@ int runKendall(const Options& options) {
                                  " pairs: Kendall's score and its pair counts pass through 32-bit integers, which hold "
                                  "them for at most 65536 pairs");
     const std::vector<std::string> names = namesIn(columns);
-    const Library base("ZTKBase", options.libdir);
+    const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
     const auto clKen = ZTK_BIND(base, ClKen);
     const auto cl2Ken = ZTK_BIND(base, Cl2Ken);
@@ -64,9 +65,9 @@ int runKendall(const Options& options) {
                     {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
     if (n >= 4 && n <= 10 && tx == 0 && ty == 0)
         rows.push_back({"p_exact_one_sided", "p exact unilatéral P(S' >= |S|)", num(retpK(std::abs(s)))});
-    report().line("Corrélation des rangs de Kendall : " + names[0] + " et " + names[1]);
-    report().line();
-    printResults("Résultats", rows);
+    run.sheet.line("Corrélation des rangs de Kendall : " + names[0] + " et " + names[1]);
+    run.sheet.line();
+    printResults(run.sheet, "Résultats", rows);
     return 0;
 }
 

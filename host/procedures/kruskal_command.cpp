@@ -24,16 +24,17 @@ enum Label {
 };
 
 
-int runKruskal(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runKruskal(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("kruskal FILE.csv --columns A,B,C,... [--svg FILE]: no file or no --columns");
     if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "KruskalWallis");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const KruskalTest r = kruskalWallis(base, series, settings.alpha);
@@ -45,13 +46,13 @@ int runKruskal(const Options& options) {
         test.push_back({"critical_5", L(kLimit) + " 5 %", tabulated(r.critical, r.critical < 100)});
         test.push_back({"p_table", "p tabulé", num(r.tableP)});
     }
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
     sheet.value("groups_count", L(kGroups), whole(static_cast<int64_t>(series.size())));
     sheet.value("subjects", L(kSubjects), whole(static_cast<int64_t>(r.total)));
     sheet.line();
-    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
+    printHypotheses(run.sheet, L(kHypotheses), {L(kH0), L(kH1)});
     sheet.line(L(kPerGroup));
     for (std::size_t g = 0; g < series.size(); ++g) {
         sheet.beginItem("groups");
@@ -63,14 +64,14 @@ int runKruskal(const Options& options) {
     }
     sheet.value("overall_mean_rank", L(kOverallMeanRank), num(r.overallMeanRank));
     sheet.line();
-    printResults(L(kTestResults), test);
+    printResults(run.sheet, L(kTestResults), test);
     sheet.flag("ties", r.ties);
     if (r.ties) sheet.line("  " + L(kTieCorrected));
     sheet.line();
     sheet.line(L(kConclusions));
     sheet.line(L(r.fromTable ? kToTable : kToChiSquare));
     sheet.flag("from_table", r.fromTable);
-    printKSampleConclusion(label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
+    printKSampleConclusion(run.sheet, label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
                            r.fromTable ? kTableAlpha : r.p, r.fromTable ? kTableAlpha : settings.alpha);
     saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
     return 0;

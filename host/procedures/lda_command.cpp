@@ -21,15 +21,16 @@ namespace {
 using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
 
-int runLda(const Options& options) {
+int runLda(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     const std::string groupColumn = optionValue(options, "--groups");
     if (options.args.empty() || columns.empty() || groupColumn.empty())
         throw UsageError("usage: ztk lda FILE.csv --columns A,B,... --groups G [--svg FILE]");
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> data = numericColumns(table, columns);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     const Column& groupCells = columnNamed(table, groupColumn);
     const auto p = static_cast<int32_t>(data.size());
@@ -43,8 +44,8 @@ int runLda(const Options& options) {
     const auto k = static_cast<int32_t>(groups.size());
     if (k < 2) throw std::runtime_error("--groups holds fewer than 2 groups");
 
-    const Library datan("ZTKDatAn", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& datan = run.datan();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "AFD");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -58,7 +59,7 @@ int runLda(const Options& options) {
     const auto tabMod = ZTK_BIND(datan, AD_InitTabMod);
     for (int32_t g = 0; g < k; ++g) tabMod(groups[static_cast<std::size_t>(g)].c_str(), g, 0);
     const int32_t q = ZTK_BIND(datan, AD_ClAFD)(p);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     if (q == -1) {
         for (int position : {1, 3, 4, 5}) sheet.line(L(position));
         sheet.flag("refused", true);
@@ -83,7 +84,7 @@ int runLda(const Options& options) {
     sheet.line();
     std::vector<double> values;
     for (int32_t f = 0; f < q; ++f) values.push_back(eigen(f));
-    printEigenvalues("eigenvalues", L(11), {L(11), L(12), L(13), L(14)}, values);
+    printEigenvalues(run.sheet, "eigenvalues", L(11), {L(11), L(12), L(13), L(14)}, values);
 
     std::vector<Row> stats{{"", "", L(16), L(17), L(18), L(19), L(20), L(21), L(22)}};
     for (int32_t j = 0; j < p; ++j)
@@ -95,14 +96,14 @@ int runLda(const Options& options) {
             stats.push_back(std::move(line));
         }
     sheet.table("statistics", L(15), {"variable", "group", "n", "mean", "sd", "variance", "median", "q1", "q3"}, stats);
-    printFactorBlock("eigenvectors", L(25), "", L(11) + " ", names, q, [&](int f, int j) { return axis(f, j); });
-    printFactorBlock("variable_coordinates", L(24), "", L(11) + " ", names, q, [&](int f, int j) { return coordinate(f, j, 1); });
+    printFactorBlock(run.sheet, "eigenvectors", L(25), "", L(11) + " ", names, q, [&](int f, int j) { return axis(f, j); });
+    printFactorBlock(run.sheet, "variable_coordinates", L(24), "", L(11) + " ", names, q, [&](int f, int j) { return coordinate(f, j, 1); });
     const int covSet[3] = {3, 2, 1};
     const int covHead[3] = {26, 27, 28};
     const char* covKey[3] = {"total_covariance", "between_covariance", "within_covariance"};
     for (int c = 0; c < 3; ++c)
-        printFactorBlock(covKey[c], L(covHead[c]), "", "", names, p, [&](int l, int j) { return cov(j, l, covSet[c]); });
-    printFactorBlock("barycentres", L(29), "", L(11) + " ", groups, q, [&](int f, int g) { return bary(f, g); });
+        printFactorBlock(run.sheet, covKey[c], L(covHead[c]), "", "", names, p, [&](int l, int j) { return cov(j, l, covSet[c]); });
+    printFactorBlock(run.sheet, "barycentres", L(29), "", L(11) + " ", groups, q, [&](int f, int g) { return bary(f, g); });
 
     // Each observation: coordinates, D² to each group, the two classifications.
     std::vector<Row> obs{{L(31), L(32)}};

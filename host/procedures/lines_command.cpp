@@ -26,25 +26,26 @@ struct Comparison {
     int32_t code;
 };
 
-int runLines(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runLines(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() != 4) throw UsageError("--columns names Y1, X1, Y2 and X2");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     std::vector<std::vector<double>> series;
     for (int study = 0; study < 2; ++study) {
         auto pair = numericColumns(table, names[2 * static_cast<std::size_t>(study)] + "," +
-                                              names[2 * static_cast<std::size_t>(study) + 1], true);
+                                              names[2 * static_cast<std::size_t>(study) + 1], run.sheet, true);
         if (pair[0].size() < 4) throw std::runtime_error("each study needs at least 4 complete rows");
         series.push_back(std::move(pair[0]));
         series.push_back(std::move(pair[1]));
     }
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "RCPComp");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -70,7 +71,7 @@ int runLines(const Options& options) {
         compare(upper.data(), lower.data(), studentQuantileUpper(0.025, static_cast<double>(n) - 2), study);
     }
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(12));
     sheet.line();
     bool conditionsMet = true;
@@ -94,7 +95,7 @@ int runLines(const Options& options) {
             // Messages of the set: Y of study 1 at 3 and 4, X at 5 and 6, study 2 from 7.
             const int message = 3 + 4 * study + 2 * v;
             sheet.beginItem("normality");
-            normalityRecord(name, n);
+            normalityRecord(run.sheet, name, n);
             if (!n.tested) {
                 sheet.line(L(1) + " " + L(message));
                 sheet.line(L(2));
@@ -163,10 +164,10 @@ int runLines(const Options& options) {
         for (int k = 2; k < 4; ++k) sheet.line("  " + L(at + k));
         sheet.line(L(at + 4));
         for (int32_t study = 0; study < 2; ++study)
-            labelled("study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
+            labelled(run.sheet, "study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
                 exact(field(study, studyCodes[c])));
-        labelled("z", L(at + 6) + " z = ", exact(z));
-        labelled("p", "p = ", exact(p));
+        labelled(run.sheet, "z", L(at + 6) + " z = ", exact(z));
+        labelled(run.sheet, "p", "p = ", exact(p));
         sheet.line(L(at + 7));
         sheet.flag("h0_rejected", p < settings.alpha);
         if (p < settings.alpha) {

@@ -46,7 +46,7 @@ struct Rows {
 // The rows where the response and every quantitative cell hold a number and every
 // categorical cell is filled; the rows dropped where one of those cells is filled are
 // noted.
-Rows completeRows(const Table& table, const std::string& response, const std::vector<std::string>& quantitative,
+Rows completeRows(Report& sheet, const Table& table, const std::string& response, const std::vector<std::string>& quantitative,
                   const std::vector<std::string>& categorical) {
     const Column& y = columnNamed(table, response);
     std::vector<const Column*> numeric = {&y};
@@ -71,11 +71,12 @@ Rows completeRows(const Table& table, const std::string& response, const std::ve
     }
     std::vector<std::string> names;
     for (const Column* c : named) names.push_back(c->name);
-    noteSkippedRows(filled - rows.response.size(), names);
+    noteSkippedRows(sheet, filled - rows.response.size(), names);
     return rows;
 }
 
-int runLogistic(const Options& options) {
+int runLogistic(Run& run) {
+    const Options& options = run.options;
     const std::string response = optionValue(options, "--response");
     const std::string columns = optionValue(options, "--columns");
     const std::string categories = optionValue(options, "--categorical");
@@ -83,7 +84,7 @@ int runLogistic(const Options& options) {
         throw UsageError(
             "usage: ztk logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
             "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]");
-    const double alpha = analysisSettings(options).alpha;
+    const double alpha = run.settings().alpha;
     char alphaText[32];
     std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
     const bool stepwise = hasOption(options, "--stepwise");
@@ -92,14 +93,14 @@ int runLogistic(const Options& options) {
     const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
     std::vector<std::string> names = quantNames;
     names.insert(names.end(), qualNames.begin(), qualNames.end());
-    const Table table = readCsv(options.args[0]);
-    const Rows rows = completeRows(table, response, quantNames, qualNames);
+    const Table table = run.readCsv(options.args[0]);
+    const Rows rows = completeRows(run.sheet, table, response, quantNames, qualNames);
     const auto n = static_cast<int32_t>(rows.response.size());
     const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
     const int32_t k = nQuant + nQual;
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "RegLog");
     const std::vector<std::string> dialog = readTextSet(texts, "ChoixVarRegLogForm");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
@@ -107,11 +108,11 @@ int runLogistic(const Options& options) {
 
     for (double y : rows.response)
         if (y != 0 && y != 1) {
-            for (int at : {92, 22, 62}) report().line(D(at));
+            for (int at : {92, 22, 62}) run.sheet.line(D(at));
             return 1;
         }
     if (stepwise && k < 2) {
-        for (int at : {92, 39}) report().line(D(at));
+        for (int at : {92, 39}) run.sheet.line(D(at));
         return 1;
     }
     if (n <= k + 1) throw std::runtime_error("too few complete rows for this number of variables");
@@ -141,7 +142,7 @@ int runLogistic(const Options& options) {
         for (const auto& m : modalities) initTabMod(m.first.c_str(), slot++, c + 1);
     }
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(stepwise ? 2 : 1));
     sheet.line();
     sheet.line(L(23) + response);
@@ -240,11 +241,11 @@ int runLogistic(const Options& options) {
     sheet.line(L(56));
     sheet.line("  " + L(57));
     sheet.line("  " + L(58));
-    labelled("null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
-    labelled("log_likelihood", L(61) + L(60), exact(logLik));
-    labelled("statistic", L(62), exact(g));
-    labelled("df", L(63), whole(m));
-    labelled("p", "p = ", exact(lrP));
+    labelled(run.sheet, "null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
+    labelled(run.sheet, "log_likelihood", L(61) + L(60), exact(logLik));
+    labelled(run.sheet, "statistic", L(62), exact(g));
+    labelled(run.sheet, "df", L(63), whole(m));
+    labelled(run.sheet, "p", "p = ", exact(lrP));
     sheet.line(L(64));
     sheet.line("  " + (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)));
     sheet.flag("h0_rejected", m > 0 && lrP < alpha);

@@ -14,18 +14,19 @@
 namespace host {
 namespace {
 
-int runLogRank(const Options& options) {
+int runLogRank(Run& run) {
+    const Options& options = run.options;
     const char* usage = "usage: ztk logrank FILE.csv --time T --status S --group G [--event E]";
     const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status"),
                       group = optionValue(options, "--group");
     if (options.args.empty() || time.empty() || status.empty() || group.empty()) throw UsageError(usage);
     const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(readCsv(options.args[0]), time, status, group);
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, group);
     const auto k = static_cast<int32_t>(groups.names.size());
     if (k < 2) throw std::runtime_error("the group column holds a single group");
     if (k > 64) throw std::runtime_error("the group column holds more than 64 groups");
 
-    const Library med("ZTKMed", options.libdir);
+    const Library& med = run.med();
     const std::vector<int32_t> tableRows = kaplanMeierTables(med, groups, event);
     const int32_t rows = ZTK_BIND(med, Med_ClNDTLR)(k);
     const auto initMatHet = ZTK_BIND(med, Med_InitMatHet);
@@ -35,11 +36,11 @@ int runLogRank(const Options& options) {
     const auto ratioHet = ZTK_BIND(med, Med_RetRR2Het);
 
     // Headings of the sheet: LogRankKM for two groups, CompSurvieKM for several.
-    const Library texts("ZTKFra", options.libdir);
+    const Library& texts = run.texts();
     const std::vector<std::string> text = readTextSet(texts, k == 2 ? "LogRankKM" : "CompSurvieKM");
     const auto entry = [&](std::size_t n) { return text.at(n - 1); };
     const std::string kText = std::to_string(k);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(entry(1));
     if (k == 2) {
         sheet.line(entry(2) + time + ")  " + entry(3) + " " + status + " = " + event);
@@ -75,7 +76,7 @@ int runLogRank(const Options& options) {
     sheet.table("groups", group, {"name", "subjects", "deaths", "expected", "observed_over_expected", "relative_risk"}, grid);
 
     // The critical p of the conclusions and of the limit chi-squares: --alpha or the settings.
-    const double level = analysisSettings(options).alpha;
+    const double level = run.settings().alpha;
     if (k == 2) {
         const auto merge = ZTK_BIND(med, Med_ClLgRkKap);
         const auto stat = ZTK_BIND(med, Med_RetLgRk);

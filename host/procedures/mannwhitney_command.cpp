@@ -23,25 +23,26 @@ enum Label {
     kZDifferent = 35, kThreshold = 36, kZTooSmall = 37, kBoxPlots = 38,
 };
 
-int runMannWhitney(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runMannWhitney(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("mannwhitney FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
     if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "MannWhitney");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const MannWhitneyTest r = mannWhitney(base, series[0], series[1], settings.alpha);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
-    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
-    printResults(L(kResults), {
+    printHypotheses(run.sheet, L(kHypotheses), {L(kH0), L(kH1)});
+    printResults(run.sheet, L(kResults), {
         {"n1", L(kSubjects) + " " + names[0], whole(r.n1)},
         {"n2", L(kSubjects) + " " + names[1], whole(r.n2)},
         {"rank_sum1", L(kRankSum) + " " + names[0], num(r.ua + r.n1 * (r.n1 + 1.0) / 2)},
@@ -61,7 +62,7 @@ int runMannWhitney(const Options& options) {
         sheet.end();
     }
     sheet.line();
-    printResults(L(kTestResults), {
+    printResults(run.sheet, L(kTestResults), {
         {"u", "U", exact(r.u)},
         {"critical_5", "Valeur critique de U à 5 %", tabulated(r.lim5, r.lim5 >= 0)},
         {"critical_1", "Valeur critique de U à 1 %", tabulated(r.lim1, r.lim1 >= 0)},

@@ -47,7 +47,7 @@ void loadMedList(const Library& med, const std::vector<std::string>& labels, int
     }
 }
 
-SurvivalGroups survivalGroups(const Table& table, const std::string& time, const std::string& status,
+SurvivalGroups survivalGroups(Report& sheet, const Table& table, const std::string& time, const std::string& status,
                               const std::string& group) {
     const Column& times = columnNamed(table, time);
     const Column& states = columnNamed(table, status);
@@ -75,7 +75,7 @@ SurvivalGroups survivalGroups(const Table& table, const std::string& time, const
     }
     std::vector<std::string> used{time, status};
     if (groups != nullptr) used.push_back(group);
-    noteSkippedRows(skipped, used);
+    noteSkippedRows(sheet, skipped, used);
     if (out.names.empty()) throw std::runtime_error("no subject has both a time and a status");
     return out;
 }

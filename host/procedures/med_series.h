@@ -11,6 +11,8 @@
 
 namespace host {
 
+class Report;
+
 // Sample `position` of ZTKMed (Med_InitData).
 void loadMedValues(const Library& med, const std::vector<double>& values, int32_t position);
 // Table `position` (Med_InitDataQ and Med_InitTabQ); a label longer than 49 bytes is an error.
@@ -25,7 +27,7 @@ struct SurvivalGroups {
     std::vector<std::vector<double>> times;
     std::vector<std::vector<std::string>> states;
 };
-SurvivalGroups survivalGroups(const Table& table, const std::string& time, const std::string& status,
+SurvivalGroups survivalGroups(Report& sheet, const Table& table, const std::string& time, const std::string& status,
                               const std::string& group);
 
 // Builds the Kaplan-Meier table of every group (Med_ClSurKap with its event count from

@@ -63,23 +63,24 @@ void drawCharts(const std::string& path, const std::vector<std::string>& label, 
     charts::saveScatterPanels(path, panels);
 }
 
-int runMultipleRegression(const Options& options) {
+int runMultipleRegression(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
     const bool stepwise = hasOption(options, "--stepwise");
     const int32_t level = removalLevel(optionValue(options, "--removal"));
     std::vector<std::string> names = namesIn(columns);
     if (names.size() < 3) throw UsageError("--columns names Y and at least two explanatory columns");
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, true);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
     const auto n = static_cast<int32_t>(series[0].size());
     if (n < 4 || n <= k) throw std::runtime_error("too few complete rows for this number of variables");
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "RegMulLin");
     const std::vector<std::string> lineLabel = readTextSet(texts, "RCP2");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
@@ -96,7 +97,7 @@ int runMultipleRegression(const Options& options) {
     const auto retMCM = ZTK_BIND(base, RetMCM);
     correlate(k);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(stepwise ? 13 : 12));
     sheet.line();
     sheet.datum("n", whole(n));
@@ -179,11 +180,11 @@ int runMultipleRegression(const Options& options) {
     sheet.begin("model");
     sheet.line(L(40));
     sheet.line("  " + L(41));
-    labelled("r", "R = ", exact(std::sqrt(rSquared)), 4);
-    labelled("p", L(42), exact(fP));
+    labelled(run.sheet, "r", "R = ", exact(std::sqrt(rSquared)), 4);
+    labelled(run.sheet, "p", L(42), exact(fP));
     sheet.line("  " + L(43));
-    labelled("r2", "R² = ", exact(rSquared), 4);
-    labelled("r2_adjusted", L(44), exact(adjusted));
+    labelled(run.sheet, "r2", "R² = ", exact(rSquared), 4);
+    labelled(run.sheet, "r2_adjusted", L(44), exact(adjusted));
     sheet.line("  " + L(46) + precise(f) + " ; ddl = " + std::to_string(p) + " ; " + std::to_string(n - p - 1));
     sheet.datum("f", exact(f));
     sheet.datum("df1", whole(p));

@@ -21,7 +21,8 @@ enum Label {
 
 constexpr const char* kUsage = "options [--alpha P] [--fence C] [--defaults]";
 
-int runOptions(const Options& options) {
+int runOptions(Run& run) {
+    const Options& options = run.options;
     const bool defaults = hasOption(options, "--defaults");
     for (const std::string& arg : options.args)
         if (arg != "--defaults") throw UsageError(std::string("usage: ztk ") + kUsage);
@@ -37,10 +38,10 @@ int runOptions(const Options& options) {
     if (writing && !path) throw std::runtime_error("neither XDG_CONFIG_HOME nor HOME names an absolute folder");
     if (writing) saveSettings(*path, settings);
 
-    const Library texts("ZTKFra", options.libdir);
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "OptionForm");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
     sheet.line("  " + L(kCriticalP) + " " + number(settings.alpha) + " (" + number(100 * settings.alpha) + " " +

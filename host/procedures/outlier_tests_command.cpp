@@ -18,18 +18,19 @@ constexpr const char* kDixonUsage = "dixon FILE.csv --column A";
 constexpr const char* kRosnerUsage = "rosner FILE.csv --column A";
 
 // The column loaded as series 0, with the sheet's head: count, mean, sd, min, max.
-std::vector<double> loadColumn(const Options& options, const Library& base, const std::vector<std::string>& L,
+std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<std::string>& L,
                                const char* test, const char* usage) {
+    const Options& options = run.options;
     const std::string column = optionValue(options, "--column");
     if (options.args.empty() || column.empty()) throw UsageError(std::string("usage: ztk ") + usage);
-    const Table table = readCsv(options.args[0]);
-    const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator, run.sheet);
     if (x.size() < 3) throw std::runtime_error(L.at(4));
     int32_t flag = 0;
     ZTK_BIND(base, InitData)(
         x.data(), static_cast<int32_t>(x.size()), 0, &flag);
     const auto stat = [&](const char* name) { return base.bind<double(ZTK_CALL*)(int32_t)>(name)(0); };
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L.at(6) + test);
     sheet.line();
     sheet.line(L.at(7) + " (" + column + ")");
@@ -46,17 +47,17 @@ std::vector<double> loadColumn(const Options& options, const Library& base, cons
     return x;
 }
 
-int runDixon(const Options& options) {
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+int runDixon(Run& run) {
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(options, base, L, "Dixon", kDixonUsage);
+    const std::vector<double> x = loadColumn(run, base, L, "Dixon", kDixonUsage);
     if (x.size() > 25) throw std::runtime_error(L.at(3));
     double suspect = 0;
     const double ratio = ZTK_BIND(base, ClDix)(&suspect);
     const auto limit = ZTK_BIND(base, RetDixLim);
     const double critical = limit(1);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line();
     sheet.line(L.at(8));
     sheet.value("ratio", L.at(14), exact(ratio), kLabelWidth);
@@ -84,16 +85,16 @@ int runDixon(const Options& options) {
     return 0;
 }
 
-int runRosner(const Options& options) {
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+int runRosner(Run& run) {
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(options, base, L, "Rosner", kRosnerUsage);
+    const std::vector<double> x = loadColumn(run, base, L, "Rosner", kRosnerUsage);
     if (x.size() <= 10) throw std::runtime_error("Rosner's test needs more than 10 values");
     double outliers[10];
     int32_t positions[10];
     const int32_t k = ZTK_BIND(base, ClRosner)(outliers, positions);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line();
     sheet.line(L.at(16) + "Rosner");
     sheet.line("  " + L.at(17));

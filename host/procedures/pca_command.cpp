@@ -20,20 +20,21 @@ using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
 using Cell3Fn = double(ZTK_CALL*)(int32_t, int32_t, int32_t);
 
-int runPca(const Options& options) {
+int runPca(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("usage: ztk pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W] [--svg FILE]");
     const std::string supplementary = optionValue(options, "--supplementary");
     const std::string weightColumn = optionValue(options, "--weights");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     // Complete rows over every column used, so that all series stay aligned.
     std::string all = columns;
     if (!supplementary.empty()) all += "," + supplementary;
     if (!weightColumn.empty()) all += "," + weightColumn;
-    const std::vector<std::vector<double>> data = numericColumns(table, all, true);
+    const std::vector<std::vector<double>> data = numericColumns(table, all, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
     const std::vector<std::string> supNames = supplementary.empty() ? std::vector<std::string>{} : namesIn(supplementary);
     const auto p = static_cast<int32_t>(names.size());
@@ -45,8 +46,8 @@ int runPca(const Options& options) {
                                                                 : data.back();
     const std::vector<double> varWeights(static_cast<std::size_t>(p), 1.0);
 
-    const Library datan("ZTKDatAn", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& datan = run.datan();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "ACP");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -70,7 +71,7 @@ int runPca(const Options& options) {
     const auto iti = ZTK_BIND(datan, AD_ITI);
     const auto supVar = ZTK_BIND(datan, AD_RetVS);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(1));
     sheet.line();
     sheet.value("variable_count", L(2), whole(p), 0);
@@ -80,9 +81,9 @@ int runPca(const Options& options) {
     sheet.line();
     std::vector<double> values;
     for (int32_t k = 0; k < p; ++k) values.push_back(eigen(k));
-    printEigenvalues("eigenvalues", L(7), {L(7), L(8), L(9), L(10)}, values);
-    printFactorBlock("correlations", L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
-    printFactorBlock("eigenvectors", L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
+    printEigenvalues(run.sheet, "eigenvalues", L(7), {L(7), L(8), L(9), L(10)}, values);
+    printFactorBlock(run.sheet, "correlations", L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
+    printFactorBlock(run.sheet, "eigenvectors", L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
 
     // Observations: the classical scores (prcomp's), their contributions, cos² and
     // distances; the first scores call (0, 0) builds them.
@@ -91,10 +92,10 @@ int runPca(const Options& options) {
     sheet.line(L(14));
     sheet.line();
     sheet.begin("observations");
-    printFactorBlock("coordinates", L(16), L(15), L(13), obs, p, [&](int k, int i) { return coordinate(k, i, 0); });
-    printFactorBlock("contributions", L(17) + " (%)", L(15), L(13), obs, p,
+    printFactorBlock(run.sheet, "coordinates", L(16), L(15), L(13), obs, p, [&](int k, int i) { return coordinate(k, i, 0); });
+    printFactorBlock(run.sheet, "contributions", L(17) + " (%)", L(15), L(13), obs, p,
                      [&](int k, int i) { return ctr(obsWeights.data(), k, i, 1); }, true);
-    printFactorBlock("cos2", L(18), L(15), L(13), obs, p, [&](int k, int i) { return qlt(p, k, i, 1); });
+    printFactorBlock(run.sheet, "cos2", L(18), L(15), L(13), obs, p, [&](int k, int i) { return qlt(p, k, i, 1); });
     std::vector<Row> dist{{L(15), L(19), L(20) + " (%)", L(21)}};
     std::vector<double> d(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i) d[static_cast<std::size_t>(i)] = dis(p, i, 1, 0);
@@ -107,17 +108,17 @@ int runPca(const Options& options) {
     sheet.line(L(25));
     sheet.line();
     sheet.begin("variables");
-    printFactorBlock("coordinates", L(16), L(26), L(13), names, p, [&](int k, int j) { return coordinate(k, j, 2); });
-    printFactorBlock("contributions", L(17) + " (%)", L(26), L(13), names, p,
+    printFactorBlock(run.sheet, "coordinates", L(16), L(26), L(13), names, p, [&](int k, int j) { return coordinate(k, j, 2); });
+    printFactorBlock(run.sheet, "contributions", L(17) + " (%)", L(26), L(13), names, p,
                      [&](int k, int j) { return ctr(varWeights.data(), k, j, 2); }, true);
-    printFactorBlock("cos2", L(18), L(26), L(13), names, p, [&](int k, int j) { return qlt(p, k, j, 2); });
+    printFactorBlock(run.sheet, "cos2", L(18), L(26), L(13), names, p, [&](int k, int j) { return qlt(p, k, j, 2); });
     std::vector<Row> vdist{{L(26), L(19), L(21)}};
     for (int32_t j = 0; j < p; ++j)
         vdist.push_back({names[static_cast<std::size_t>(j)], exact(dis(p, j, 2, 0)), num(varWeights[static_cast<std::size_t>(j)])});
     sheet.table("distances", "", {"name", "distance", "weight"}, vdist);
     sheet.end();
     if (q > 0)
-        printFactorBlock("supplementary_variables", L(27), L(26), L(13), supNames, p,
+        printFactorBlock(run.sheet, "supplementary_variables", L(27), L(26), L(13), supNames, p,
                          [&](int k, int j) { return supVar(k, j); });
 
     if (!options.svg.empty()) {

@@ -1,5 +1,6 @@
 // One analysis of the command-line host: a name, its usage line and the function that
-// runs it. Each analysis lives in its own file under analyses/ and registers itself.
+// runs it with the context of the run. Each analysis lives in its own file under
+// procedures/ and registers itself.
 #pragma once
 
 #include <optional>
@@ -8,27 +9,18 @@
 
 #include "errors.h"
 #include "library.h"
+#include "run.h"
 #include "sheet/document.h"
 #include "io/settings.h"
 
 namespace host {
-
-struct Options {
-    std::string libdir;
-    std::vector<std::string> args;     // what follows the analysis name, without the options below
-    std::optional<std::string> alpha;  // "--alpha P" anywhere after the analysis name
-    std::optional<std::string> fence;  // "--fence C"
-    Format format = Format::text;      // "--format text|csv|json": the layout of the sheet
-    std::string svg;                   // "--svg FILE": where the analysis draws its charts ("" for none)
-    std::string encoding;              // "--encoding NAME" of the CSV file ("" to detect it)
-};
 
 // usage lists every option the analysis takes ("--columns A,B [--origin]"); the
 // command line is checked against it, so an option it does not name is a usage error.
 struct Analysis {
     const char* name;
     const char* usage;
-    int (*run)(const Options&);
+    int (*run)(Run&);
 };
 
 std::vector<Analysis>& analyses();
@@ -45,11 +37,6 @@ inline bool hasOption(const Options& options, const char* flag) {
         if (arg == flag) return true;
     return false;
 }
-
-// The critical p and the fence coefficient that the analysis applies: the user's
-// settings file, overridden by --alpha and --fence. Every conclusion that compares a
-// p-value with a threshold, and every outlier list, takes them from here.
-inline Settings analysisSettings(const Options& options) { return resolveSettings(options.alpha, options.fence); }
 
 struct Registration {
     explicit Registration(Analysis a) { analyses().push_back(a); }

@@ -7,24 +7,23 @@
 
 namespace host {
 
-void printResults(const std::string& title, const ResultRows& rows) {
-    report().line(title);
-    for (const ResultRow& row : rows) report().value(row.key, row.label, row.value);
+void printResults(Report& sheet, const std::string& title, const ResultRows& rows) {
+    sheet.line(title);
+    for (const ResultRow& row : rows) sheet.value(row.key, row.label, row.value);
 }
 
-void printHypotheses(const std::string& heading, const std::vector<std::string>& hypotheses) {
-    report().line(heading);
-    for (const std::string& h : hypotheses) report().line("  " + h);
-    report().line();
+void printHypotheses(Report& sheet, const std::string& heading, const std::vector<std::string>& hypotheses) {
+    sheet.line(heading);
+    for (const std::string& h : hypotheses) sheet.line("  " + h);
+    sheet.line();
 }
 
 double twoSidedNormalP(double z) { return 2 * normalCdf(-std::fabs(z)); }
 
-void printKSampleConclusion(const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
+void printKSampleConclusion(Report& sheet, const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
                             double p, double alpha) {
     const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
-    if (rejected) {
+        if (rejected) {
         sheet.line(L(at.rejected));
         sheet.line(L(at.oneDiffers));
         sheet.line(L(at.threshold) + number(p));

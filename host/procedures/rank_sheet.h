@@ -20,11 +20,11 @@ struct ResultRow {
 using ResultRows = std::vector<ResultRow>;
 
 // "title", then one "  label   value" line per row.
-void printResults(const std::string& title, const ResultRows& rows);
+void printResults(Report& sheet, const std::string& title, const ResultRows& rows);
 
 // "Hypothèses de travail :" (the heading of the set) with its hypotheses indented
 // below it, then a blank line.
-void printHypotheses(const std::string& heading, const std::vector<std::string>& hypotheses);
+void printHypotheses(Report& sheet, const std::string& heading, const std::vector<std::string>& hypotheses);
 
 // 2 P(Z > |z|).
 double twoSidedNormalP(double z);
@@ -35,7 +35,7 @@ double twoSidedNormalP(double z);
 struct KSampleConclusion {
     int rejected, oneDiffers, threshold, kept, noneDiffers;
 };
-void printKSampleConclusion(const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
+void printKSampleConclusion(Report& sheet, const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
                             double p, double alpha);
 
 // A critical value as printed: the number, or "non tabulé" where the table has none.

@@ -44,16 +44,17 @@ void drawCharts(const std::string& path, const std::vector<std::string>& label, 
     charts::saveScatterPanels(path, {scatter, spread});
 }
 
-int runRegression(const Options& options) {
+int runRegression(Run& run) {
+    const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    analysisSettings(options);
+    run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() != 2) throw UsageError("--columns names Y then X");
     const bool origin = hasOption(options, "--origin");
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, true);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto n = static_cast<int32_t>(series[0].size());
     if (n < 4) throw std::runtime_error("the regression needs at least 4 complete rows");
     // A column that does not vary leaves r and the line undefined (0 / 0).
@@ -62,8 +63,8 @@ int runRegression(const Options& options) {
         if (*low == *high) throw std::runtime_error("column " + names[j] + " does not vary: no line can be fitted");
     }
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "RCP2");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -87,13 +88,13 @@ int runRegression(const Options& options) {
     const double pR = 2 * studentUpperTail(tR, n - 2);
     const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     const auto bounds = [](double low, double high) { return Cell(precise(low) + " ; " + precise(high)); };
     sheet.line(L(2));
     sheet.line();
     sheet.datum("n", whole(n));
     sheet.flag("through_origin", origin);
-    printPearsonTest(label, {r, tR, pR, rLow, rHigh, value("RetRaj"), n - 2});
+    printPearsonTest(run.sheet, label, {r, tR, pR, rLow, rHigh, value("RetRaj"), n - 2});
     sheet.line();
     sheet.line(L(32));
     sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
@@ -106,9 +107,9 @@ int runRegression(const Options& options) {
         sheet.datum("estimate", exact(estimate));
         sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
         sheet.line(L(title));
-        labelled("t", "t = ", exact(t));
-        labelled("p", "p = ", exact(p));
-        labelled("interval", L(intervalLabel), bounds(low, high));
+        labelled(run.sheet, "t", "t = ", exact(t));
+        labelled(run.sheet, "p", "p = ", exact(p));
+        labelled(run.sheet, "interval", L(intervalLabel), bounds(low, high));
         sheet.datum("low", exact(low));
         sheet.datum("high", exact(high));
         sheet.end();
@@ -132,10 +133,10 @@ int runRegression(const Options& options) {
     sheet.line(L(72));
     sheet.begin("sign_test");
     sheet.line(L(75));
-    labelled("z", "z = ", exact(z));
-    labelled("p", "p = ", exact(2 * (1 - normalCdf(z))));
+    labelled(run.sheet, "z", "z = ", exact(z));
+    labelled(run.sheet, "p", "p = ", exact(2 * (1 - normalCdf(z))));
     sheet.end();
-    labelled("durbin_watson", L(97), exact(value("RetDW")), 0);
+    labelled(run.sheet, "durbin_watson", L(97), exact(value("RetDW")), 0);
     if (n >= 15) {
         sheet.line(L(99) + L(100) + number(value("Retdinf")) + " ; " + L(101) + number(value("Retdsup")));
         sheet.datum("durbin_watson_lower", num(value("Retdinf")));

@@ -286,7 +286,8 @@ std::vector<std::string> wordsOf(const Options& options) {
     return words;
 }
 
-int runRepeat(const Options& options) {
+int runRepeat(Run& run) {
+    const Options& options = run.options;
     const std::string usage = std::string("usage: ztk ") + kUsage;
     const std::vector<std::string> words = wordsOf(options);
     if (words.size() != 2) throw UsageError(usage);
@@ -311,8 +312,8 @@ int runRepeat(const Options& options) {
                          (studiesText.empty() ? std::string() : ", not " + studiesText));
     if (test != Test::kMean && hasOption(options, "--mu")) throw UsageError("--mu goes with the mean test");
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "TestMul");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     double mu = 0;
@@ -321,9 +322,9 @@ int runRepeat(const Options& options) {
         if (!given) throw UsageError(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
-    const Settings settings = analysisSettings(options);
+    const Settings settings = run.settings();
 
-    const Table table = readCsv(words[1]);
+    const Table table = run.readCsv(words[1]);
     std::string columns = optionValue(options, "--columns");
     // The columns that do not fit the studies are a usage error when --columns names
     // them, and a fault of the file when it holds them all.
@@ -349,7 +350,7 @@ int runRepeat(const Options& options) {
             study.groups.push_back(names[static_cast<std::size_t>(s) * k + g]);
             list += (g ? "," : "") + study.groups.back();
         }
-        study.series = numericColumns(table, list, kind->byRow);
+        study.series = numericColumns(table, list, run.sheet, kind->byRow);
         study.name = commonPrefix(study.groups);
         if (study.name.empty() || study.name == study.groups.front())
             study.name = L(kStudy) + " " + std::to_string(s + 1);
@@ -466,7 +467,7 @@ int runRepeat(const Options& options) {
     for (const auto& study : verdicts)
         for (const auto& v : study) tableDecided = tableDecided || (v && v->tableRejects.has_value());
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.datum("test", std::string(kind->name));
     sheet.flag("repeated", kind->repeated);
     // The descriptive table.

@@ -20,20 +20,21 @@ namespace {
 using Value = double(ZTK_CALL*)();
 using ByIndex = double(ZTK_CALL*)(int32_t);
 
-int runRmcorr(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runRmcorr(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     const std::string subjectColumn = optionValue(options, "--subjects");
     if (options.args.empty() || columns.empty() || subjectColumn.empty())
         throw UsageError("usage: ztk rmcorr FILE.csv --columns Y,X --subjects S");
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() != 2) throw UsageError("--columns names Y then X");
-    const Table table = readCsv(options.args[0]);
+    const Table table = run.readCsv(options.args[0]);
     const std::vector<LabelledGroup> subjects = groupedColumns(table, columns, subjectColumn);
-    noteGroupedRows(table, columns, subjectColumn, subjects);
+    noteGroupedRows(run.sheet, table, columns, subjectColumn, subjects);
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> prompt = readTextSet(texts, "RCP1");
     const std::vector<std::string> label = readTextSet(texts, "RCP2");
     const auto P = [&](int position) { return prompt.at(static_cast<std::size_t>(position - 1)); };
@@ -81,7 +82,7 @@ int runRmcorr(const Options& options) {
     const double a = value("Reta"), b = value("Retb"), rAdj = value("RetRaj");
     const double p = 2 * studentUpperTail(t, n - 2);
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(1));
     sheet.line();
     sheet.line(L(3) + names[0] + " / " + names[1]);
@@ -110,7 +111,7 @@ int runRmcorr(const Options& options) {
     } checks[] = {{normalY, names[0], 26, 27}, {normalX, names[1], 22, 25}};
     for (const auto& c : checks) {
         sheet.beginItem("normality");
-        normalityRecord(c.name, c.normality);
+        normalityRecord(run.sheet, c.name, c.normality);
         if (!c.normality.tested) {
             sheet.line(P(24) + " " + P(c.tooFew));
             sheet.line(P(23));
@@ -132,7 +133,7 @@ int runRmcorr(const Options& options) {
     sheet.line("  " + L(42));
     sheet.line("  " + L(43));
     sheet.line();
-    printPearsonTest(label, {r, t, p, rLow, rHigh, rAdj, n - 2});
+    printPearsonTest(run.sheet, label, {r, t, p, rLow, rHigh, rAdj, n - 2});
     sheet.line("  " + L(32) + "Y = " + precise(a) + " X + " + precise(b));
     sheet.datum("slope", exact(a));
     sheet.datum("intercept", exact(b));

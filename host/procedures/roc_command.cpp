@@ -28,7 +28,7 @@ struct Subjects {
     std::string healthy;
 };
 
-Subjects subjectsOf(const Table& table, const std::string& status, const std::string& score,
+Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status, const std::string& score,
                     const std::string& score2, const std::string& diseased) {
     const Column& s = columnNamed(table, status);
     const Column& x = columnNamed(table, score);
@@ -55,7 +55,7 @@ Subjects subjectsOf(const Table& table, const std::string& status, const std::st
     }
     std::vector<std::string> used{status, score};
     if (y != nullptr) used.push_back(score2);
-    noteSkippedRows(skipped, used);
+    noteSkippedRows(sheet, skipped, used);
     if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
     return out;
 }
@@ -80,7 +80,8 @@ void curvePoints(const std::vector<double>& values, const std::vector<std::strin
     }
 }
 
-int runRoc(const Options& options) {
+int runRoc(Run& run) {
+    const Options& options = run.options;
     const char* usage = "usage: ztk roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]] [--svg FILE]";
     const std::string score = optionValue(options, "--score"), status = optionValue(options, "--status");
     if (options.args.empty() || score.empty() || status.empty()) throw UsageError(usage);
@@ -88,9 +89,9 @@ int runRoc(const Options& options) {
     const std::string diseased = optionOr(options.args, "--diseased", "1");
     const bool paired = hasOption(options, "--paired");
     if (paired && score2.empty()) throw UsageError("--paired compares two tests: name the second with --score2");
-    const Subjects subjects = subjectsOf(readCsv(options.args[0]), status, score, score2, diseased);
+    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.args[0]), status, score, score2, diseased);
 
-    const Library med("ZTKMed", options.libdir);
+    const Library& med = run.med();
     const auto retK = ZTK_BIND(med, Med_RetK);
     const auto clEffROC = ZTK_BIND(med, Med_ClEffROC);
     const auto aucNum = ZTK_BIND(med, Med_AUCROCNum);
@@ -107,10 +108,10 @@ int runRoc(const Options& options) {
     if (tests == 2) loadMedValues(med, subjects.score2, 1);
 
     // Headings of the sheet: the ROC set, and ROCComp for the comparison.
-    const Library texts("ZTKFra", options.libdir);
+    const Library& texts = run.texts();
     const std::vector<std::string> rocText = readTextSet(texts, "ROC");
     const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
     sheet.line(roc(2));
     sheet.line();
@@ -179,7 +180,7 @@ int runRoc(const Options& options) {
             sheet.value("se", comp(33), num(retSE()), 30);
             sheet.value("z", comp(34), exact(z), 30);
             sheet.value("p", "p :", exact(p), 30);
-            const double alpha = analysisSettings(options).alpha;  // --alpha or the settings
+            const double alpha = run.settings().alpha;  // --alpha or the settings
             const bool rejected = p < alpha;
             sheet.line(comp(35));
             sheet.line("  " + comp(rejected ? 36 : 40));

@@ -65,7 +65,7 @@ bool oneOf(const Options& options, const char* first, const char* second) {
 // The first-kind risk is the critical p of the shared settings (--alpha on the command
 // line, or the settings file); the second-kind risk is --beta. Both are probabilities,
 // and the sentences show them in percent, as the dialogs ask for them.
-double alphaPercent(const Options& options) { return 100 * analysisSettings(options).alpha; }
+double alphaPercent(Run& run) { return 100 * run.settings().alpha; }
 double betaPercent(const Options& options) {
     const std::string text = optionValue(options, "--beta");
     const std::optional<double> beta = numberIn(text, '.');
@@ -77,12 +77,12 @@ double alphaQuantile(double alphaPct) { return normalQuantileUpper(alphaPct / 20
 double betaQuantile(double betaPct) { return normalQuantileUpper(betaPct / 100); }
 
 // A size the library rounded, or nothing beyond the largest it computes.
-void sizeData(const char* key, int32_t n) {
-    report().flag("beyond_limit", n >= kCeiling);
-    report().datum(key, n >= kCeiling ? Cell("-", std::nan("")) : whole(n));
+void sizeData(Report& sheet, const char* key, int32_t n) {
+    sheet.flag("beyond_limit", n >= kCeiling);
+    sheet.datum(key, n >= kCeiling ? Cell("-", std::nan("")) : whole(n));
 }
 
-int runMean(const Options& options, const std::vector<std::string>& L) {
+int runMean(Run& run, const Options& options, const std::vector<std::string>& L) {
     const std::vector<std::string> words =
         checkArguments(options, "mean", {"--column", "--variance", "--precision", "--difference", "--beta"}, 1);
     // The variance: given, or that of a test sample loaded as series 0.
@@ -94,23 +94,23 @@ int runMean(const Options& options, const std::vector<std::string>& L) {
         throw UsageError("give --variance V or FILE.csv --column C for the test sample");
     const bool compare = !oneOf(options, "--precision", "--difference");
     if (!compare && hasOption(options, "--beta")) throw UsageError("--beta goes with --difference");
-    const double alpha = alphaPercent(options);
+    const double alpha = alphaPercent(run);
     const double d = compare ? positiveOption(options, "--difference") : positiveOption(options, "--precision");
     const double beta = compare ? betaPercent(options) : 0;
     double variance = given ? positiveOption(options, "--variance") : 0;
 
-    const auto cal = Library("ZTKBase", options.libdir);
+    const Library& cal = run.base();
     const auto calNSA = ZTK_BIND(cal, CalNSA);
     if (!given) {
-        const Table table = readCsv(words[0]);
-        const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator);
+        const Table table = run.readCsv(words[0]);
+        const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator, run.sheet);
         if (x.size() < 2) throw std::runtime_error(L.at(18));
         int32_t flag = 0;
         ZTK_BIND(cal, InitData)(
             x.data(), static_cast<int32_t>(x.size()), 0, &flag);
         variance = ZTK_BIND(cal, RetVar)(0);
     }
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.datum("mode", "mean");
     sheet.datum("variance", num(variance));
     sheet.flag("variance_given", given);
@@ -124,7 +124,7 @@ int runMean(const Options& options, const std::vector<std::string>& L) {
                                  : opening + L.at(29) + number(d) + L.at(30) + number(100 - alpha) + L.at(31) +
                                        std::to_string(n) + L.at(32));
         sheet.datum("precision", num(d));
-        sizeData("n", n);
+        sizeData(sheet, "n", n);
     } else {
         const int32_t n = calNSA(alphaQuantile(alpha), betaQuantile(beta), d, variance, given ? 4 : 2);
         const std::string opening = given ? L.at(34) + shown : L.at(33) + "s² = " + shown;
@@ -133,13 +133,13 @@ int runMean(const Options& options, const std::vector<std::string>& L) {
                                        L.at(38) + std::to_string(n) + L.at(39));
         sheet.datum("beta", num(beta / 100));
         sheet.datum("difference", num(d));
-        sizeData("n_per_group", n);
+        sizeData(sheet, "n_per_group", n);
     }
     sheet.line(L.at(41));
     return 0;
 }
 
-int runProportion(const Options& options, const std::vector<std::string>& L) {
+int runProportion(Run& run, const Options& options, const std::vector<std::string>& L) {
     checkArguments(options, "proportion", {"--p", "--precision", "--difference", "--beta"}, 0);
     const bool compare = !oneOf(options, "--precision", "--difference");
     if (!compare && hasOption(options, "--beta")) throw UsageError("--beta goes with --difference");
@@ -147,12 +147,12 @@ int runProportion(const Options& options, const std::vector<std::string>& L) {
     if (pPct >= 100) throw UsageError("--p takes a percentage below 100, not " + optionValue(options, "--p"));
     const double points = positiveOption(options, compare ? "--difference" : "--precision", 100);
     const double beta = compare ? betaPercent(options) : 0;
-    const double alpha = alphaPercent(options);
+    const double alpha = alphaPercent(run);
     const double p = pPct / 100;
 
-    const Library base("ZTKBase", options.libdir);
+    const Library& base = run.base();
     const auto calNSB = ZTK_BIND(base, CalNSB);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.datum("mode", "proportion");
     sheet.datum("p", num(p));
     sheet.datum("alpha", num(alpha / 100));
@@ -162,13 +162,13 @@ int runProportion(const Options& options, const std::vector<std::string>& L) {
                                  : L.at(25) + number(pPct) + L.at(26) + number(points) + L.at(27) +
                                        number(100 - alpha) + L.at(28) + std::to_string(n) + L.at(29));
         sheet.datum("precision", num(points));
-        sizeData("n", n);
+        sizeData(sheet, "n", n);
         return 0;
     }
     const int32_t n = calNSB(p, alphaQuantile(alpha), betaQuantile(beta), points, 2);
     sheet.datum("beta", num(beta / 100));
     sheet.datum("difference", num(points));
-    sizeData("n_per_group", n);
+    sizeData(sheet, "n_per_group", n);
     if (n >= kCeiling) {
         sheet.line(L.at(30));
         return 0;
@@ -181,7 +181,7 @@ int runProportion(const Options& options, const std::vector<std::string>& L) {
     return 0;
 }
 
-int runPlan(const Options& options, const std::vector<std::string>& L) {
+int runPlan(Run& run, const Options& options, const std::vector<std::string>& L) {
     checkArguments(options, "anova", {"--mean", "--sA2", "--se2", "--c1", "--c2", "--precision", "--budget"}, 0);
     const double mean = positiveOption(options, "--mean");
     const double sA2 = positiveOption(options, "--sA2");
@@ -195,11 +195,11 @@ int runPlan(const Options& options, const std::vector<std::string>& L) {
     if (precisionGiven != std::floor(precisionGiven))
         throw UsageError("--precision takes a whole percentage from 1 to 100, not " + number(precisionGiven));
     const auto dPct = static_cast<int32_t>(precisionGiven);
-    const double alpha = alphaPercent(options);
+    const double alpha = alphaPercent(run);
 
-    const Library base("ZTKBase", options.libdir);
+    const Library& base = run.base();
     const auto plan = ZTK_BIND(base, ClAnoAle);
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.datum("mode", "anova");
     sheet.datum("alpha", num(alpha / 100));
     const auto impossible = [&] {
@@ -255,14 +255,15 @@ int runPlan(const Options& options, const std::vector<std::string>& L) {
     return 0;
 }
 
-int runSampleSize(const Options& options) {
+int runSampleSize(Run& run) {
+    const Options& options = run.options;
     // The usage takes several lines: the message points to it.
     const std::string calculators = "mean, proportion or anova; ztk samplesize --help lists their options";
     if (options.args.empty() || options.args[0].rfind("--", 0) == 0) throw UsageError("name a calculator: " + calculators);
     const std::string what = options.args[0];
     Options rest = options;
     rest.args.erase(rest.args.begin());
-    int (*calculator)(const Options&, const std::vector<std::string>&) = nullptr;
+    int (*calculator)(Run&, const Options&, const std::vector<std::string>&) = nullptr;
     const char* set = nullptr;
     if (what == "mean") {
         calculator = runMean;
@@ -276,8 +277,8 @@ int runSampleSize(const Options& options) {
     } else {
         throw UsageError("no calculator " + what + ": " + calculators);
     }
-    const Library texts("ZTKFra", options.libdir);
-    return calculator(rest, readTextSet(texts, set));
+    const Library& texts = run.texts();
+    return calculator(run, rest, readTextSet(texts, set));
 }
 
 }  // namespace

@@ -22,15 +22,16 @@ enum Label {
 };
 
 
-int runSpearman(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runSpearman(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk spearman FILE.csv --columns X,Y");
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Spearman");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const SpearmanTest r = spearman(base, series[0], series[1], settings.alpha);
@@ -45,11 +46,11 @@ int runSpearman(const Options& options) {
         rows.push_back({"critical_5", L(kLimit) + "5 %", tabulated(r.lim5, r.lim5 > 0)});
         rows.push_back({"critical_1", L(kLimit) + "1 %", tabulated(r.lim1, r.lim1 > 0)});
     }
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
-    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
-    printResults(L(kTestResults) + " : " + names[0] + " et " + names[1], rows);
+    printHypotheses(run.sheet, L(kHypotheses), {L(kH0), L(kH1)});
+    printResults(run.sheet, L(kTestResults) + " : " + names[0] + " et " + names[1], rows);
     sheet.datum("low", num(r.low));
     sheet.datum("high", num(r.high));
     sheet.line();

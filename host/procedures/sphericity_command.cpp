@@ -13,17 +13,18 @@ namespace {
 
 constexpr const char* kUsage = "sphericity FILE.csv --columns M1,M2[,M3...]";
 
-int runSphericity(const Options& options) {
+int runSphericity(Run& run) {
+    const Options& options = run.options;
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
     const std::vector<std::string> names = namesIn(columns);
     if (names.size() < 2) throw UsageError("--columns names at least two measures");
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, true);
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
     if (series[0].size() < 2) throw std::runtime_error("at least 2 complete rows are needed");
 
-    const Library base("ZTKBase", options.libdir);
+    const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
     int32_t flag = 0;
     for (int32_t j = 0; j < k; ++j) {
@@ -43,7 +44,7 @@ int runSphericity(const Options& options) {
     // The library keeps V for its indices but exports no accessor of it: the host
     // prints the matrix from the same columns. Its columns are keyed by position
     // ("measure", "cov_1", ...), the names of the measures being in the first column.
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line("Matrice de variances-covariances (" + std::to_string(series[0].size()) + " sujets)");
     sheet.datum("subjects", whole(static_cast<int64_t>(series[0].size())));
     std::vector<Row> grid(1, Row{""});

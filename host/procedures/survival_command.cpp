@@ -28,7 +28,7 @@ struct TableExports {
 // The table of group g under its title, as an item of the "groups" list; headings:
 // time, at risk, censored, deaths, survival and its standard deviation, from the
 // sheet's set. Returns the group's curve for the chart.
-charts::SurvivalCurve printTable(const TableExports& x, const SurvivalGroups& groups, std::size_t g,
+charts::SurvivalCurve printTable(Report& sheet, const TableExports& x, const SurvivalGroups& groups, std::size_t g,
                                  const std::vector<std::string>& label, const std::vector<std::string>& headings,
                                  int32_t rows, const std::string& event) {
     const auto k = static_cast<int32_t>(g);
@@ -41,7 +41,6 @@ charts::SurvivalCurve printTable(const TableExports& x, const SurvivalGroups& gr
         curve.end = std::max(curve.end, groups.times[g][i]);
     }
     const std::size_t subjects = groups.times[g].size();
-    Report& sheet = report();
     sheet.beginItem("groups");
     sheet.datum("name", groups.names[g]);
     sheet.datum("subjects", whole(static_cast<int64_t>(subjects)));
@@ -62,14 +61,15 @@ charts::SurvivalCurve printTable(const TableExports& x, const SurvivalGroups& gr
     return curve;
 }
 
-int runSurvival(const Options& options) {
+int runSurvival(Run& run) {
+    const Options& options = run.options;
     const char* usage =
         "usage: ztk survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]";
     const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status");
     if (options.args.empty() || time.empty() || status.empty()) throw UsageError(usage);
     const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(readCsv(options.args[0]), time, status, optionValue(options, "--group"));
-    const Library med("ZTKMed", options.libdir);
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, optionValue(options, "--group"));
+    const Library& med = run.med();
     const TableExports x{ZTK_BIND(med, Med_RetSurTps),
                          ZTK_BIND(med, Med_RetSurTot),
                          ZTK_BIND(med, Med_RetSurCen),
@@ -77,8 +77,8 @@ int runSurvival(const Options& options) {
                          ZTK_BIND(med, Med_RetSurSTot),
                          ZTK_BIND(med, Med_RetSurVarS)};
     const std::string widthText = optionValue(options, "--actuarial");
-    const Library texts("ZTKFra", options.libdir);
-    Report& sheet = report();
+    const Library& texts = run.texts();
+    Report& sheet = run.sheet;
     // The chart: the sheet's title, the duration and the survival as its set words them.
     const auto draw = [&](const std::vector<std::string>& set, int title, int duration, int survival, int censored,
                           const std::vector<charts::SurvivalCurve>& curves) {
@@ -93,7 +93,7 @@ int runSurvival(const Options& options) {
         sheet.line();
         std::vector<charts::SurvivalCurve> curves;
         for (std::size_t g = 0; g < groups.names.size(); ++g)
-            curves.push_back(printTable(x, groups, g, {km[6], km[7]}, {km[9], km[10], km[11], km[12], km[13], km[14]},
+            curves.push_back(printTable(run.sheet, x, groups, g, {km[6], km[7]}, {km[9], km[10], km[11], km[12], km[13], km[14]},
                                         rows[g], event));
         draw(km, 3, 4, 27, 11, curves);
         return 0;
@@ -124,7 +124,7 @@ int runSurvival(const Options& options) {
     }
     std::vector<charts::SurvivalCurve> curves;
     for (std::size_t g = 0; g < groups.names.size(); ++g)
-        curves.push_back(printTable(x, groups, g, {act[3], act[4]}, {act[8], act[9], act[10], act[11], act[12], act[13]},
+        curves.push_back(printTable(run.sheet, x, groups, g, {act[3], act[4]}, {act[8], act[9], act[10], act[11], act[12], act[13]},
                                     intervals, event));
     draw(act, 0, 1, 21, 10, curves);
     return 0;

@@ -28,19 +28,20 @@ enum Label {
 constexpr ConclusionLabels kZConclusions{32, 33, 36, 37, 38, 39, 40, 41};
 constexpr ConclusionLabels kTConclusions{44, 45, 48, 49, 50, 51, 52, 53};
 
-int runTTest(const Options& options) {
+int runTTest(Run& run) {
+    const Options& options = run.options;
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty()) throw UsageError("ttest FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
     if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const Settings settings = analysisSettings(options);
-    const Table table = readCsv(options.args[0]);
-    const std::vector<std::vector<double>> series = numericColumns(table, columns);
+    const Settings settings = run.settings();
+    const Table table = run.readCsv(options.args[0]);
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
 
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "TestT");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -62,7 +63,7 @@ int runTTest(const Options& options) {
         if (row == 6) return num(statistic[4](s) - statistic[3](s));
         return num(statistic[row - 1](s));
     };
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     // A column per group on the sheet, an item per group in json.
     for (int32_t s = 0; s < 2; ++s) {
@@ -119,10 +120,10 @@ int runTTest(const Options& options) {
     }
     sheet.value("p", "p =", exact(t.p), 0);
 
-    printConclusion(label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
+    printConclusion(run.sheet, label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
-    printBoxPlots(boxTextsOf(label, kBoxPlots), boxes);
+    printBoxPlots(run.sheet, boxTextsOf(label, kBoxPlots), boxes);
     if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, kBoxPlots), boxes, "");
     return 0;
 }

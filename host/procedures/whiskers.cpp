@@ -33,9 +33,8 @@ std::string listed(const std::vector<double>& values) {
 // Values beyond the whiskers: the text sheet shows each side's list, "low | high";
 // json counts them under countKey and lists them as items {"value", "side"} (an empty
 // list when there are none).
-void printBeyond(const std::string& key, const std::string& countKey, const std::string& label,
+void printBeyond(Report& sheet, const std::string& key, const std::string& countKey, const std::string& label,
                  const std::vector<double>& low, const std::vector<double>& high) {
-    Report& sheet = report();
     sheet.datum(countKey, whole(static_cast<int64_t>(low.size() + high.size())));
     sheet.shownValue(label, Cell(listed(low) + " | " + listed(high)), 24, 4);
     sheet.list(key, {});
@@ -107,10 +106,9 @@ charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start) {
                             set.begin() + static_cast<std::ptrdiff_t>(from + kBlockSize));
 }
 
-void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series) {
+void printBoxPlots(Report& sheet, const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series) {
     const auto L = [&](int offset) { return texts.at(static_cast<std::size_t>(offset)); };
-    Report& sheet = report();
-    sheet.line();
+        sheet.line();
     sheet.line(L(kAroundMedian));
     for (const charts::BoxSeries& b : series) {
         sheet.beginItem("box_plots");
@@ -121,8 +119,8 @@ void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxS
         sheet.value("median", L(kMedian), num(b.median), 24, 4);
         sheet.value("q75", L(kQ75), num(b.q75), 24, 4);
         sheet.value("high_whisker", L(kHighWhisker), num(b.high), 24, 4);
-        printBeyond("outliers", "outlier_count", L(kOutliers), b.outliersLow, b.outliersHigh);
-        printBeyond("extremes", "extreme_count", L(kExtremes), b.extremesLow, b.extremesHigh);
+        printBeyond(sheet, "outliers", "outlier_count", L(kOutliers), b.outliersLow, b.outliersHigh);
+        printBeyond(sheet, "extremes", "extreme_count", L(kExtremes), b.extremesLow, b.extremesHigh);
         sheet.end();
     }
 }

@@ -13,6 +13,8 @@
 
 namespace host {
 
+class Report;
+
 // Whisker ends, outliers (between the inner and the outer fences) and extremes (beyond
 // the outer ones) of series i of the loaded chain, on each side, in the library's order.
 struct Fences {
@@ -37,6 +39,6 @@ void saveSeriesBoxPlots(const std::string& path, const Library& base, const std:
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start);
 
 // The sheet's box plots around the median, one item per series under "box_plots".
-void printBoxPlots(const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series);
+void printBoxPlots(Report& sheet, const charts::BoxTexts& texts, const std::vector<charts::BoxSeries>& series);
 
 }  // namespace host

@@ -25,26 +25,27 @@ enum Label {
     kZDifferent = 51, kZTooSmall = 53, kZNotDifferent = 54, kBoxPlots = 55,
 };
 
-int runWilcoxon(const Options& options) {
-    const Settings settings = analysisSettings(options);
+int runWilcoxon(Run& run) {
+    const Options& options = run.options;
+    const Settings settings = run.settings();
     const std::string columns = optionValue(options, "--columns");
     if (options.args.empty() || columns.empty())
         throw UsageError("wilcoxon FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
     if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(readCsv(options.args[0]), columns, true);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
-    const Library base("ZTKBase", options.libdir);
-    const Library texts("ZTKFra", options.libdir);
+    const Library& base = run.base();
+    const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, "Wilcoxon");
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const WilcoxonTest r = wilcoxon(base, series[0], series[1], settings.alpha);
     if (r.nonZero == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
 
-    Report& sheet = report();
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     sheet.line();
-    printHypotheses(L(kHypotheses), {L(kH0), L(kH1)});
-    printResults(L(kTestResults), {
+    printHypotheses(run.sheet, L(kHypotheses), {L(kH0), L(kH1)});
+    printResults(run.sheet, L(kTestResults), {
         {"pairs", "Nombre de paires", whole(r.pairs)},
         {"non_zero", L(kNonZero), whole(r.nonZero)},
         {"positive_rank_sum", L(kPositive), exact(r.positive)},

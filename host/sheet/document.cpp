@@ -106,9 +106,4 @@ void Report::note(const std::string& text) {
 
 void Report::finish() { renderer_->finish(); }
 
-Report& report() {
-    static Report sheet;
-    return sheet;
-}
-
 }  // namespace host

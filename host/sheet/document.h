@@ -121,7 +121,4 @@ private:
     std::vector<std::string> notes_;
 };
 
-// The sheet of this run.
-Report& report();
-
 }  // namespace host

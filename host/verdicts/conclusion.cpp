@@ -5,11 +5,10 @@
 
 namespace host {
 
-void printConclusion(const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
+void printConclusion(Report& sheet, const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
                      double p, double alpha) {
     const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
-    Report& sheet = report();
-    sheet.line();
+        sheet.line();
     sheet.line(L(at.heading).substr(2));
     if (conditionsMet) {
         sheet.line(L(at.met));
@@ -29,11 +28,10 @@ void printConclusion(const std::vector<std::string>& label, const ConclusionLabe
     sheet.flag("h0_rejected", rejected);
 }
 
-void printIndependenceConclusion(const std::vector<std::string>& label, double p, double alpha) {
+void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, double p, double alpha) {
     const auto L = [&](int position) { return "  " + label.at(static_cast<std::size_t>(position - 1)); };
     const IndependenceLabels& at = kIndependenceConclusions;
-    Report& sheet = report();
-    sheet.line();
+        sheet.line();
     sheet.line(L(at.heading).substr(2));
     const bool rejected = p < alpha;
     if (rejected) {

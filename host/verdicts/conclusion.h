@@ -8,6 +8,8 @@
 
 namespace host {
 
+class Report;
+
 // 1-based positions in the set: the heading, the three lines of conditions not met,
 // the line of conditions met, H0 kept (text before alpha, line after), H0 rejected
 // (two lines) and the threshold text that the p-value follows.
@@ -15,7 +17,7 @@ struct ConclusionLabels {
     int heading, notMet, met, kept, keptEnd, rejected, rejectedEnd, threshold;
 };
 
-void printConclusion(const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
+void printConclusion(Report& sheet, const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
                      double p, double alpha);
 
 // 1-based positions of the conclusions of the chi-square test of independence in the
@@ -28,6 +30,6 @@ inline constexpr IndependenceLabels kIndependenceConclusions{23, 24, 28};
 
 // Whether two qualitative variables are independent at the level alpha, in the texts of
 // the chi-square sheet: label holds the Chi2Conting1 set.
-void printIndependenceConclusion(const std::vector<std::string>& label, double p, double alpha);
+void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, double p, double alpha);
 
 }  // namespace host

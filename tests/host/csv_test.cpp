@@ -29,7 +29,6 @@ const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path(
 class CsvFile : public ::testing::Test {
 protected:
     void TearDown() override {
-        host::setInputEncoding("");
         if (!path_.empty()) std::filesystem::remove(path_);
     }
     std::string write(const std::string& bytes) {
@@ -46,18 +45,21 @@ std::vector<std::string> namesOf(const host::Table& t) {
     return names;
 }
 
+host::Encoding encodingOf(const char* name) { return *name ? host::encodingNamed(name) : host::Encoding::detect; }
+
 std::vector<std::vector<std::string>> cellsOf(const host::Table& t) {
     std::vector<std::vector<std::string>> cells;
     for (const auto& c : t.columns) cells.push_back(c.cells);
     return cells;
 }
 
-// The lines of text the notes made while f ran.
+// The lines of text the notes made on a text sheet while f ran.
 template <typename F>
 std::vector<std::string> notesOf(F f) {
-    host::report().start("csv", host::Format::text);
+    host::Report sheet;
+    sheet.start("csv", host::Format::text);
     ::testing::internal::CaptureStdout();
-    f();
+    f(sheet);
     std::istringstream out(::testing::internal::GetCapturedStdout());
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(line);
@@ -111,8 +113,7 @@ class Reading : public CsvFile, public ::testing::WithParamInterface<ReadCase> {
 
 TEST_P(Reading, GivesTheColumnsInUtf8) {
     const ReadCase& c = GetParam();
-    host::setInputEncoding(c.encoding);
-    const host::Table table = host::readCsv(write(c.bytes));
+    const host::Table table = host::readCsv(write(c.bytes), encodingOf(c.encoding));
     EXPECT_EQ(table.separator, c.separator);
     EXPECT_EQ(namesOf(table), c.names);
     EXPECT_EQ(cellsOf(table), c.cells);
@@ -150,13 +151,17 @@ TEST_F(CsvFile, NotesTheCellsBeyondTheHeadersColumns) {
         {"a;b\n1;2;\n3;4;;\n", {}},
         {"a;b\n\"x\ny\";2;\"\"\n", {"1 cellule au-delà des colonnes de l'en-tête ignorée, ligne 2"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(notesOf([&] { host::readCsv(write(c.bytes)); }), c.notes) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(notesOf([&](host::Report& sheet) { host::readCsv(write(c.bytes), host::Encoding::detect, &sheet); }),
+                  c.notes)
+            << c.bytes;
 }
 
 // "poids" / "1,5" / "2,5" ... as the analyses read it: the decimals kept, the mean right.
 TEST_F(CsvFile, AOneColumnFrenchSheetKeepsItsDecimals) {
     const host::Table table = host::readCsv(write("poids\n1,5\n2,5\n3,75\n4\n"));
-    const std::vector<double> x = host::numbersOf(table.columns.at(0), table.separator);
+    host::Report sheet;
+    const std::vector<double> x = host::numbersOf(table.columns.at(0), table.separator, sheet);
     EXPECT_EQ(x, (std::vector<double>{1.5, 2.5, 3.75, 4}));
     double sum = 0;
     for (double v : x) sum += v;
@@ -194,10 +199,9 @@ class Refusal : public CsvFile, public ::testing::WithParamInterface<RefusalCase
 
 TEST_P(Refusal, IsADataErrorNamingTheFile) {
     const RefusalCase& c = GetParam();
-    host::setInputEncoding(c.encoding);
     const std::string path = write(c.bytes);
     try {
-        host::readCsv(path);
+        host::readCsv(path, encodingOf(c.encoding));
         FAIL() << "read";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(e.what(), path + c.message);
@@ -207,7 +211,7 @@ TEST_P(Refusal, IsADataErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Files, Refusal, ::testing::ValuesIn(kRefusals), CaseName());
 
 TEST(Csv, AnUnknownEncodingIsAUsageError) {
-    EXPECT_THROW(host::setInputEncoding("latin-9"), host::UsageError);
+    EXPECT_THROW(host::encodingNamed("latin-9"), host::UsageError);
 }
 
 // The same sheet saved by a French spreadsheet as Windows-1252 and as UTF-8 with a mark.
@@ -220,7 +224,7 @@ TEST(Csv, BothEncodingsOfTheFixtureReadAlike) {
     EXPECT_EQ(windows.columns[0].cells[1], "Bérénice; dite \"Béré\"");
     EXPECT_EQ(windows.columns[0].cells[3], "Noël – 2 €");
     std::vector<double> heights;
-    EXPECT_EQ(notesOf([&] { heights = host::numbersOf(windows.columns[1], windows.separator); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { heights = host::numbersOf(windows.columns[1], windows.separator, sheet); }),
               (std::vector<std::string>{"1 cellule vide ignorée dans la colonne Taille (cm)"}));
     EXPECT_EQ(heights, (std::vector<double>{162.5, 170.0, 158.4, 175.2, 165.0}));
 }
@@ -267,7 +271,7 @@ TEST(Csv, NotesCountSkippedCellsButNotAShorterColumn) {
     };
     for (const auto& c : cases) {
         const host::Column column{"B", c.cells};
-        EXPECT_EQ(notesOf([&] { host::numbersOf(column, ';'); }), c.notes) << c.cells.size();
+        EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numbersOf(column, ';', sheet); }), c.notes) << c.cells.size();
     }
 }
 
@@ -277,18 +281,18 @@ TEST(Csv, CompleteRowsNoteTheDroppedRowsOrPairs) {
                              {"C", {"1", "1", "1", "1", "1", "", "", "", ""}}},
                             ';'};
     std::vector<std::vector<double>> pairs;
-    EXPECT_EQ(notesOf([&] { pairs = host::numericColumns(table, "A,B", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { pairs = host::numericColumns(table, "A,B", sheet, true); }),
               (std::vector<std::string>{"3 paires incomplètes écartées (colonnes A, B)"}));
     EXPECT_EQ(pairs, (std::vector<std::vector<double>>{{1, 4, 6}, {1, 4, 6}}));
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,B,C", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "A,B,C", sheet, true); }),
               (std::vector<std::string>{"4 lignes incomplètes écartées (colonnes A, B, C)"}));
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "B,C", true); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "B,C", sheet, true); }),
               (std::vector<std::string>{"2 paires incomplètes écartées (colonnes B, C)"}));
-    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(1, {"A", "B"}); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::noteSkippedRows(sheet, 1, {"A", "B"}); }),
               (std::vector<std::string>{"1 paire incomplète écartée (colonnes A, B)"}));
-    EXPECT_EQ(notesOf([&] { host::noteSkippedRows(0, {"A", "B"}); }), std::vector<std::string>{});
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::noteSkippedRows(sheet, 0, {"A", "B"}); }), std::vector<std::string>{});
     // Side by side, each column keeps its own numbers and notes its own cells.
-    EXPECT_EQ(notesOf([&] { host::numericColumns(table, "A,C"); }),
+    EXPECT_EQ(notesOf([&](host::Report& sheet) { host::numericColumns(table, "A,C", sheet); }),
               (std::vector<std::string>{"1 cellule vide ignorée dans la colonne A",
                                         "1 cellule non numérique ignorée dans la colonne A"}));
 }
@@ -302,7 +306,8 @@ TEST_F(CsvFile, AMillionRowsReadWhole) {
     ASSERT_GT(bytes.size(), std::size_t{8} << 20);
     const host::Table table = host::readCsv(write(bytes));
     ASSERT_EQ(table.columns.size(), 2u);
-    const std::vector<double> x = host::numbersOf(table.columns[0], table.separator);
+    host::Report sheet;
+    const std::vector<double> x = host::numbersOf(table.columns[0], table.separator, sheet);
     ASSERT_EQ(x.size(), std::size_t{kRows});
     EXPECT_EQ(x.back(), (kRows - 1) % 1000 + 0.5);
     EXPECT_EQ(table.columns[1].cells.back(), std::to_string(kRows - 1));

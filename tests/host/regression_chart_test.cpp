@@ -7,12 +7,14 @@
 
 #include "charts/regression_chart.h"
 #include "io/csv.h"
+#include "sheet/document.h"
 
 namespace {
 
 // R's cars, as bundled with the examples.
 std::vector<std::vector<double>> cars() {
-    return host::numericColumns(host::readCsv(std::string(ZTK_EXAMPLES_DIR) + "/cars.csv"), "speed,dist", true);
+    host::Report notes;
+    return host::numericColumns(host::readCsv(std::string(ZTK_EXAMPLES_DIR) + "/cars.csv"), "speed,dist", notes, true);
 }
 
 TEST(RegressionBand, IsTheIntervalOfTheMeanResponse) {

@@ -61,3 +61,11 @@ TEST_P(SharedLibrary, ResolvesEveryListedExport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByName, SharedLibrary, ::testing::ValuesIn(kLibraries), CaseName());
+
+// The export lists hold the public names only: an internal routine stays inside.
+TEST(SharedLibrary, KeepsItsInternalRoutinesInside) {
+    void* handle = dlopen(ZTK_BASE_SO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    EXPECT_EQ(dlsym(handle, "incompleteGamma"), nullptr);
+    dlclose(handle);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../fixture.h"
+#include "logistic/distributions.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ const ChiCase kChi[] = {{1, 3.84, 0.949956478751295}, {5, 10, 0.924764753853488}
 TEST(Distributions, ChiSquaredMatchesPchisq) {
     for (const ChiCase& c : kChi) EXPECT_NEAR(chi_squared(c.ndf, c.x), c.expected, 1e-13) << c.ndf << " " << c.x;
     for (double x : {0.1, 1.0, 7.5, 40.0}) EXPECT_NEAR(chi_squared(2, x), 1 - std::exp(-x / 2), 1e-14) << x;
-    EXPECT_EQ(incompleteGamma(0, 3.5), 0);
+    EXPECT_EQ(base::incompleteGamma(0, 3.5), 0);
     EXPECT_EQ(chi_squared(0, 3), 0);  // no degree of freedom: refused
-    EXPECT_TRUE(std::isnan(incompleteGamma(kNan, 2)));
-    EXPECT_EQ(incompleteGamma(kInf, 2), 1);
-    EXPECT_EQ(incompleteGamma(-1, 2), 0);
+    EXPECT_TRUE(std::isnan(base::incompleteGamma(kNan, 2)));
+    EXPECT_EQ(base::incompleteGamma(kInf, 2), 1);
+    EXPECT_EQ(base::incompleteGamma(-1, 2), 0);
 }
 
 TEST(Distributions, LngammaMatchesLgamma) {
