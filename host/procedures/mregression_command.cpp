@@ -220,18 +220,23 @@ int runMultipleRegression(Run& run) {
     std::vector<double> fitted(count), residuals(count), studentized(count), leverages(count);
     ZTK_BIND(base, ClMH)(fitted.data(), residuals.data(),
                                                                           studentized.data(), leverages.data());
-    std::vector<Row> diagnostics{{"N°", L(15), L(16), L(17), L(18)}};
     int outliers = 0, influential = 0;
     const double leverageLimit = 2.0 * coefficients / n;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool outlier = std::fabs(studentized[i]) > 2, influent = leverages[i] > leverageLimit;
-        outliers += outlier;
-        influential += influent;
-        diagnostics.push_back({whole(static_cast<int64_t>(i + 1)), num(fitted[i]), num(residuals[i]),
-                               Cell(number(studentized[i]) + (outlier ? " *" : ""), studentized[i]),
-                               Cell(number(leverages[i]) + (influent ? " +" : ""), leverages[i])});
+        outliers += std::fabs(studentized[i]) > 2;
+        influential += leverages[i] > leverageLimit;
     }
-    sheet.table("residuals", L(58), {"observation", "fitted", "residual", "studentized", "leverage"}, diagnostics);
+    // A row per observation, written as it is produced.
+    const Row heads{"N°", L(15), L(16), L(17), L(18)};
+    sheet.table("residuals", L(58), {"observation", "fitted", "residual", "studentized", "leverage"}, count + 1,
+                [&](std::size_t row) -> Row {
+                    if (row == 0) return heads;
+                    const std::size_t i = row - 1;
+                    const bool outlier = std::fabs(studentized[i]) > 2, influent = leverages[i] > leverageLimit;
+                    return {whole(static_cast<int64_t>(row)), num(fitted[i]), num(residuals[i]),
+                            Cell(number(studentized[i]) + (outlier ? " *" : ""), studentized[i]),
+                            Cell(number(leverages[i]) + (influent ? " +" : ""), leverages[i])};
+                });
     sheet.value("outliers", "* " + L(19) + " :", whole(outliers), 0);
     sheet.value("influential", "+ " + L(20) + " :", whole(influential), 0);
     if (!options.svg.empty())
