@@ -43,17 +43,56 @@ struct Chain {
     bool operator==(const Chain&) const = default;
 };
 
-// A record as the new head (append false: the head is rebuilt in place and every later
-// record dropped, so a host running many analyses keeps a flat footprint) or after
-// the last one.
+// Record k of a chain from its head (k <= 0 is the head), or null past its end.
 template <typename Record>
-void place(Chain<Record>& chain, Record&& record, bool append) {
-    if (append) {
+Record* recordAt(Chain<Record>& chain, int32_t k) {
+    const std::size_t i = k <= 0 ? 0 : static_cast<std::size_t>(k);
+    return i < chain.size() ? &chain.records[i] : nullptr;
+}
+template <typename Record>
+const Record* recordAt(const Chain<Record>& chain, int32_t k) {
+    const std::size_t i = k <= 0 ? 0 : static_cast<std::size_t>(k);
+    return i < chain.size() ? &chain.records[i] : nullptr;
+}
+
+// The same record with the chain's cursor moved onto it; past the end, null and the
+// cursor left where it was.
+template <typename Record>
+Record* walkTo(Chain<Record>& chain, int32_t k) {
+    Record* r = recordAt(chain, k);
+    if (r != nullptr) chain.cursor = k <= 0 ? 0 : static_cast<std::size_t>(k);
+    return r;
+}
+
+// What a placement does with the records after the one it places.
+enum class LaterRecords : uint8_t { kept, dropped };
+
+// The one placement of a record in a chain: at position k (0 <= k <= size; k = size
+// appends it, any other k replaces record k), the later records kept or dropped, and
+// the cursor left at `cursor`. Each library states its own rule over it:
+//  - ZTKBase and ZTKDatAn (place below): append, or a new head with every later record
+//    dropped, so that a host running many analyses keeps a flat footprint; the cursor
+//    goes to the head.
+//  - ZTKMed (med/loaders.h): position 0 re-initialises the head and keeps its links,
+//    k >= 1 replaces record k and ends the chain there.
+template <typename Record>
+void placeAt(Chain<Record>& chain, Record&& record, std::size_t k, LaterRecords later, std::size_t cursor) {
+    if (k == chain.size()) {
         chain.records.push_back(std::move(record));
     } else {
-        chain.records.front() = std::move(record);
-        chain.records.erase(chain.records.begin() + 1, chain.records.end());
+        chain.records[k] = std::move(record);
+        if (later == LaterRecords::dropped)
+            chain.records.erase(chain.records.begin() + static_cast<std::ptrdiff_t>(k) + 1, chain.records.end());
     }
+    chain.cursor = cursor;
+}
+
+// ZTKBase's and ZTKDatAn's rule: the record after the last one (append) or as the new
+// head, every later record dropped; the cursor on the head.
+template <typename Record>
+void place(Chain<Record>& chain, Record&& record, bool append) {
+    placeAt(chain, std::move(record), append ? chain.size() : 0, append ? LaterRecords::kept : LaterRecords::dropped,
+            0);
 }
 
 // Copies label, cut to 49 bytes, into slot `slot` of a table with count slots; false

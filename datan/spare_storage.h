@@ -2,9 +2,8 @@
 // the same analysis again and again would otherwise release tens of megabytes of
 // results and fault the same amount of fresh pages back in on every run; with these
 // arrays it writes the new results into memory it already holds.
-//  - columns: the value arrays of the records that the last reset of the sample chain
-//    dropped, taken by the records loaded after it. The next reset releases what is
-//    left unused.
+//  - columns: the value arrays of the columns that the last reset of the sample chain
+//    dropped (core/spare_arrays.h).
 //  - results: the storage of the last replaced result matrices, at most two (the
 //    largest), taken by the next ones.
 // No call can tell whether an array was lent, so two states compare equal whatever
@@ -18,11 +17,12 @@
 #include <vector>
 
 #include "core/matrix.h"
+#include "core/spare_arrays.h"
 
 namespace datan {
 
 struct SpareStorage {
-    std::vector<std::vector<double>> columns;
+    core::SpareArrays columns;
     std::array<std::vector<double>, 2> results;
 
     // An array of `size` doubles of unspecified content: the smallest lent one that

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "library.h"
 
 #include <dlfcn.h>
@@ -46,7 +47,7 @@ Library::Library(const std::string& name, const std::string& libdir) : name_(nam
         if (handle_ != nullptr) return;
         tried += "\n  " + path.string();
     }
-    throw std::runtime_error("cannot load " + name + "; tried:" + tried);
+    throw std::runtime_error(say(msg::kCannotLoad, {name, tried}));
 }
 
 Library::~Library() {
@@ -55,7 +56,7 @@ Library::~Library() {
 
 void* Library::lookup(const char* exportName) const {
     void* symbol = dlsym(handle_, exportName);
-    if (symbol == nullptr) throw std::runtime_error(name_ + " has no export " + exportName);
+    if (symbol == nullptr) throw std::runtime_error(say(msg::kNoExport, {name_, exportName}));
     return symbol;
 }
 

@@ -9,22 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "io/csv.h"
 #include "io/settings.h"
 #include "library.h"
 #include "sheet/document.h"
 
 namespace host {
-
-struct Options {
-    std::string libdir;
-    std::vector<std::string> args;     // what follows the analysis name, without the options below
-    std::optional<std::string> alpha;  // "--alpha P" anywhere after the analysis name
-    std::optional<std::string> fence;  // "--fence C"
-    Format format = Format::text;      // "--format text|csv|json": the layout of the sheet
-    std::string svg;                   // "--svg FILE": where the analysis draws its charts ("" for none)
-    Encoding encoding = Encoding::detect;  // "--encoding NAME" of the CSV file
-};
 
 class Run {
 public:

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "texts.h"
 
 #include <cstdint>
@@ -32,9 +33,7 @@ std::string windows1252ToUtf8(const char* text) {
     return out;
 }
 
-std::vector<std::string> readTextSet(const Library& texts, const char* setName) {
-    using SetFn = int32_t(ZTK_CALL*)();
-    const auto serve = texts.bind<SetFn>(setName);
+std::vector<std::string> readTextSet(const Library& texts, TextSet serve) {
     const auto next = ZTK_BIND(texts, RetourChaine);
     const int32_t count = serve();
     std::vector<std::string> entries;
@@ -45,7 +44,7 @@ std::vector<std::string> readTextSet(const Library& texts, const char* setName) 
 const std::string& entryReading(const std::vector<std::string>& set, const std::string& text) {
     for (const std::string& entry : set)
         if (entry == text) return entry;
-    throw std::runtime_error("the text set has no entry \"" + text + "\"");
+    throw std::runtime_error(say(msg::kNoTextEntry, {text}));
 }
 
 }  // namespace host

@@ -11,8 +11,11 @@ namespace host {
 
 std::string windows1252ToUtf8(const char* text);
 
-// Reads the whole set served by the export setName.
-std::vector<std::string> readTextSet(const Library& texts, const char* setName);
+// An export of ZTKFra that serves a set of texts, bound with ZTK_BIND(texts, TestT).
+using TextSet = int32_t(ZTK_CALL*)();
+
+// Reads the whole set that serve() starts serving.
+std::vector<std::string> readTextSet(const Library& texts, TextSet serve);
 
 // The entry of a set that reads exactly `text` (UTF-8), so that a sheet shows the
 // library's own wording; throws when the set holds no such entry.

@@ -11,33 +11,13 @@
 namespace med {
 namespace {
 
+using core::recordAt;
+
 template <typename Record>
 bool place(Chain<Record>& chain, Record&& record, int32_t position) {
     if (position < 0 || static_cast<std::size_t>(position) > chain.records.size()) return false;
-    const auto k = static_cast<std::size_t>(position);
-    if (k == chain.records.size()) {
-        chain.records.push_back(std::move(record));
-    } else {
-        chain.records[k] = std::move(record);
-        // Position 0 re-initialises the head and keeps its links; any later position
-        // ends the chain at the new record.
-        if (k > 0) chain.records.erase(chain.records.begin() + static_cast<std::ptrdiff_t>(k) + 1, chain.records.end());
-    }
-    chain.cursor = 0;
+    placeAtPosition(chain, std::move(record), static_cast<std::size_t>(position), 0);
     return true;
-}
-
-template <typename Record>
-Record* recordAt(Chain<Record>& chain, int32_t k) {
-    const std::size_t i = k <= 0 ? 0 : static_cast<std::size_t>(k);
-    return i < chain.records.size() ? &chain.records[i] : nullptr;
-}
-
-template <typename Record>
-Record* walk(Chain<Record>& chain, int32_t k) {
-    Record* r = recordAt(chain, k);
-    if (r != nullptr) chain.cursor = k <= 0 ? 0 : static_cast<std::size_t>(k);
-    return r;
 }
 
 bool validPosition(int32_t position, std::size_t length) {
@@ -86,7 +66,7 @@ bool setTableLabel(const char* label, int32_t slot, int32_t index) {
     QualTable* table = recordAt(state().tables, index);
     if (table == nullptr || label == nullptr || slot < 0 || static_cast<std::size_t>(slot) >= table->labels.size())
         return false;
-    walk(state().tables, index);
+    core::walkTo(state().tables, index);
     table->labels[static_cast<std::size_t>(slot)] = toSlot(label);
     return true;
 }
@@ -95,14 +75,14 @@ bool setModalityLabel(const char* label, int32_t slot, int32_t index) {
     ModalityList* list = recordAt(state().modalityLists, index);
     if (list == nullptr || label == nullptr || slot < 0 || static_cast<std::size_t>(slot) >= list->labels.size())
         return false;
-    walk(state().modalityLists, index);
+    core::walkTo(state().modalityLists, index);
     list->labels[static_cast<std::size_t>(slot)] = toSlot(label);
     return true;
 }
 
-Sample* walkSample(int32_t k) { return walk(state().samples, k); }
-QualTable* walkTable(int32_t k) { return walk(state().tables, k); }
-ModalityList* walkModalityList(int32_t k) { return walk(state().modalityLists, k); }
+Sample* walkSample(int32_t k) { return core::walkTo(state().samples, k); }
+QualTable* walkTable(int32_t k) { return core::walkTo(state().tables, k); }
+ModalityList* walkModalityList(int32_t k) { return core::walkTo(state().modalityLists, k); }
 Sample* sampleAt(int32_t k) { return recordAt(state().samples, k); }
 QualTable* tableAt(int32_t k) { return recordAt(state().tables, k); }
 ModalityList* modalityListAt(int32_t k) { return recordAt(state().modalityLists, k); }

@@ -19,6 +19,14 @@ bool loadModalityList(int32_t m, int32_t position);
 bool setTableLabel(const char* label, int32_t slot, int32_t index);
 bool setModalityLabel(const char* label, int32_t slot, int32_t index);
 
+// ZTKMed's rule of placement: position 0 re-initialises the head and keeps its links,
+// a position k >= 1 replaces record k (k = chain length: appends) and ends the chain
+// there. The chain's cursor goes to `cursor`.
+template <typename Record>
+void placeAtPosition(Chain<Record>& chain, Record&& record, std::size_t k, std::size_t cursor) {
+    core::placeAt(chain, std::move(record), k, k > 0 ? core::LaterRecords::dropped : core::LaterRecords::kept, cursor);
+}
+
 // Record k of a chain (k <= 0 is the head), moving that chain's cursor onto it; null
 // when the chain has no record k.
 Sample* walkSample(int32_t k);

@@ -1,12 +1,10 @@
 #include "state.h"
 
 namespace med {
-namespace {
-MedState gState;
+namespace detail {
+MedState instance;
 }
 
-MedState& state() { return gState; }
-
-void resetState() { gState = MedState{}; }
+void resetState() { detail::instance = MedState{}; }
 
 }  // namespace med

@@ -63,7 +63,12 @@ struct MedState {
     bool operator==(const MedState&) const = default;
 };
 
-MedState& state();
+// The one instance, reached inline: the accessors that a host calls once per cell
+// read it without a call of their own.
+namespace detail {
+extern MedState instance;
+}
+inline MedState& state() { return detail::instance; }
 
 // Fresh state, as at library load. Used by the tests between analyses.
 void resetState();

@@ -16,21 +16,7 @@ namespace {
 
 constexpr double kMaxTime = 2147483647.0;  // the host's integer bounds stay exact
 
-template <typename Record>
-Record* chainAt(Chain<Record>& chain, int32_t g) {
-    const std::size_t i = g <= 0 ? 0 : static_cast<std::size_t>(g);
-    return i < chain.records.size() ? &chain.records[i] : nullptr;
-}
-
-template <typename Record>
-void placeAt(Chain<Record>& chain, Record&& record, std::size_t g) {
-    if (g == chain.records.size())
-        chain.records.push_back(std::move(record));
-    else
-        chain.records[g] = std::move(record);
-    if (g > 0) chain.records.erase(chain.records.begin() + static_cast<std::ptrdiff_t>(g) + 1, chain.records.end());
-    chain.cursor = g;
-}
+using core::recordAt;
 
 // The group's subjects from sample g and table g, sorted.
 std::optional<ObservationList> observationsOf(const LabelSlot& eventLabel, int32_t g) {
@@ -82,8 +68,9 @@ void store(ObservationList&& list, LifeTable&& table, int32_t g) {
     auto& st = state();
     st.observations.records.reserve(static_cast<std::size_t>(g) + 1);
     st.lifeTables.records.reserve(static_cast<std::size_t>(g) + 1);
-    placeAt(st.observations, std::move(list), static_cast<std::size_t>(g));
-    placeAt(st.lifeTables, std::move(table), static_cast<std::size_t>(g));
+    // The group's records sit at g, their cursors on them.
+    placeAtPosition(st.observations, std::move(list), static_cast<std::size_t>(g), static_cast<std::size_t>(g));
+    placeAtPosition(st.lifeTables, std::move(table), static_cast<std::size_t>(g), static_cast<std::size_t>(g));
     st.samples.cursor = static_cast<std::size_t>(g);
     st.tables.cursor = static_cast<std::size_t>(g);
 }
@@ -110,10 +97,9 @@ bool durationsFromDates(double* durations, int32_t g) {
         if (!std::isfinite(x)) return false;
     Sample record;
     core::computeStatistics(record, d);
-    auto& chain = state().samples;
-    chain.records[static_cast<std::size_t>(g)] = std::move(record);
-    chain.records.erase(chain.records.begin() + g + 1, chain.records.end());
-    chain.cursor = 0;
+    // The durations replace the start dates and end the chain there, the end dates
+    // included, whatever g.
+    core::placeAt(state().samples, std::move(record), static_cast<std::size_t>(g), core::LaterRecords::dropped, 0);
     std::copy(d.begin(), d.end(), durations);
     return true;
 }
@@ -241,20 +227,12 @@ bool buildKaplanMeierTable(const char* eventLabel, int32_t events, int32_t g) {
     return true;
 }
 
-ObservationList* walkObservations(int32_t g) {
-    ObservationList* r = chainAt(state().observations, g);
-    if (r != nullptr) state().observations.cursor = g <= 0 ? 0 : static_cast<std::size_t>(g);
-    return r;
-}
+ObservationList* walkObservations(int32_t g) { return core::walkTo(state().observations, g); }
 
-LifeTable* walkLifeTable(int32_t g) {
-    LifeTable* r = chainAt(state().lifeTables, g);
-    if (r != nullptr) state().lifeTables.cursor = g <= 0 ? 0 : static_cast<std::size_t>(g);
-    return r;
-}
+LifeTable* walkLifeTable(int32_t g) { return core::walkTo(state().lifeTables, g); }
 
 const LabelSlot* subjectLabel(int32_t i, int32_t g) {
-    const ObservationList* list = chainAt(state().observations, g);
+    const ObservationList* list = recordAt(state().observations, g);
     const QualTable* table = tableAt(g);
     if (list == nullptr || table == nullptr || i < 0 || static_cast<std::size_t>(i) >= list->labels.size()) return nullptr;
     const auto o = static_cast<std::size_t>(list->labels[static_cast<std::size_t>(i)]);

@@ -1,26 +1,29 @@
 #include "serving.h"
 
 namespace texts {
+namespace detail {
+TextState instance;
+}
+
 namespace {
-TextState gState;
 constexpr char kNoEntry[] = "";
 }  // namespace
 
-TextState& textState() { return gState; }
-
-void resetState() { gState = TextState{}; }
+void resetState() { state() = TextState{}; }
 
 int32_t serve(const char* const* entries, int32_t count) {
-    gState.current = entries;
-    gState.count = count;
-    gState.cursor = -1;
+    TextState& s = state();
+    s.current = entries;
+    s.count = count;
+    s.cursor = -1;
     return count;
 }
 
 const char* nextEntry() {
-    if (gState.cursor < gState.count) ++gState.cursor;
-    if (gState.current == nullptr || gState.cursor < 0 || gState.cursor >= gState.count) return kNoEntry;
-    return gState.current[gState.cursor];
+    TextState& s = state();
+    if (s.cursor < s.count) ++s.cursor;
+    if (s.current == nullptr || s.cursor < 0 || s.cursor >= s.count) return kNoEntry;
+    return s.current[s.cursor];
 }
 
 }  // namespace texts

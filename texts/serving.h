@@ -14,7 +14,11 @@ struct TextState {
     int32_t cursor = 0;                    // position of the entry handed out last
 };
 
-TextState& textState();
+// The one instance, reached inline as in the other libraries.
+namespace detail {
+extern TextState instance;
+}
+inline TextState& state() { return detail::instance; }
 void resetState();
 
 int32_t serve(const char* const* entries, int32_t count);

@@ -16,6 +16,7 @@
 #include <string.h>
 
 #include "export_names.h"
+#include "mtcars.h"
 
 /* The host's declarations of the exports it calls. */
 typedef int32_t(__stdcall* LoadSeriesFn)(const double* values, int32_t n, int32_t append, int32_t* outFlag);
@@ -1878,12 +1879,6 @@ static void probeNear(const Library* lib, const char* name, const uint32_t* args
  * tests. The kernel on R's lm(y ~ x1 + x2, weights = w); the distributions against
  * pchisq, lgamma and pnorm. */
 static void checkLogistic(const Library* lib) {
-    static const double kWt[] = {2.62, 2.875, 2.32, 3.215, 3.44, 3.46, 3.57, 3.19, 3.15, 3.44, 3.44,
-                                 4.07, 3.73, 3.78, 5.25, 5.424, 5.345, 2.2, 1.615, 1.835, 2.465, 3.52,
-                                 3.435, 3.84, 3.845, 1.935, 2.14, 1.513, 3.17, 2.77, 3.57, 2.78};
-    static const double kHp[] = {110, 110, 93, 110, 175, 105, 245, 62, 95, 123, 123, 180, 180, 180, 205, 215,
-                                 230, 66, 52, 65, 97, 150, 150, 245, 175, 66, 91, 113, 264, 175, 335, 109};
-    static const char* kAm = "11100000000000000111000001111111";
     int32_t flag = -1;
     AnyFn initTabQ = require(lib, "InitTabQ");
     AnyFn initTabMod = require(lib, "InitTabMod");

@@ -14,6 +14,7 @@
 #include "ZTKBase.h"
 #include "ZTKDatAn.h"
 #include "ZTKMed.h"
+#include "mtcars.h"
 
 static uint16_t callerWord;
 static int failures;
@@ -72,12 +73,6 @@ static void (*lookup(HMODULE lib, const char* name))(void) {
 
 /* mtcars: am on wt and hp, fitted, screened stepwise, and its distributions. */
 static void logistic(void) {
-    static const double kWt[] = {2.62, 2.875, 2.32, 3.215, 3.44, 3.46, 3.57, 3.19, 3.15, 3.44, 3.44,
-                                 4.07, 3.73, 3.78, 5.25, 5.424, 5.345, 2.2, 1.615, 1.835, 2.465, 3.52,
-                                 3.435, 3.84, 3.845, 1.935, 2.14, 1.513, 3.17, 2.77, 3.57, 2.78};
-    static const double kHp[] = {110, 110, 93, 110, 175, 105, 245, 62, 95, 123, 123, 180, 180, 180, 205, 215,
-                                 230, 66, 52, 65, 97, 150, 150, 245, 175, 66, 91, 113, 264, 175, 335, 109};
-    static const char* kAm = "11100000000000000111000001111111";
     static char labels[32][2];
     for (int pass = 0; pass < 2; ++pass) {
         int32_t flag;

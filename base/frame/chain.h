@@ -7,6 +7,7 @@
 
 #include "core/chain.h"
 #include "core/sample.h"
+#include "core/spare_arrays.h"
 
 namespace base {
 
@@ -18,14 +19,8 @@ using core::kSheetRows;
 using core::LabelSlot;
 using core::QualTable;
 
-// The value arrays of the records that the last reset of the sample chain dropped, lent
-// to the series loaded after it: analysis after analysis then reuses its memory instead
-// of faulting in fresh pages. The next reset releases what is left unused. No call can
-// tell whether an array was lent, so two states compare equal whatever they hold.
-struct SpareArrays {
-    std::vector<std::vector<double>> arrays;
-    bool operator==(const SpareArrays&) const { return true; }
-};
+using core::recordAt;
+using core::SpareArrays;
 
 // The three chains of Sample records: the loaded series, and the series pooled by
 // level of factor 1 and of factor 2.

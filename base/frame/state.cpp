@@ -1,12 +1,10 @@
 #include "state.h"
 
 namespace base {
-namespace {
-BaseState gState;
+namespace detail {
+BaseState instance;
 }
 
-BaseState& state() { return gState; }
-
-void resetState() { gState = BaseState{}; }
+void resetState() { detail::instance = BaseState{}; }
 
 }  // namespace base

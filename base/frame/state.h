@@ -59,7 +59,12 @@ struct BaseState {
     bool operator==(const BaseState&) const = default;
 };
 
-BaseState& state();
+// The one instance, reached inline: the accessors that a host calls once per cell
+// read it without a call of their own.
+namespace detail {
+extern BaseState instance;
+}
+inline BaseState& state() { return detail::instance; }
 
 // Fresh state, as at library load. Used by the tests between analyses.
 void resetState();

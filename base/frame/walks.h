@@ -9,13 +9,6 @@
 
 namespace base {
 
-// Record index of a chain from its head, or null past the end.
-template <typename Record>
-Record* recordAt(Chain<Record>& chain, int32_t index) {
-    const std::size_t k = index <= 0 ? 0 : static_cast<std::size_t>(index);
-    return k < chain.size() ? &chain.records[k] : nullptr;
-}
-
 // Record i of the sample chain (i <= 0 is the head), moving the sample cursor along
 // the walk; null when the chain has no record i.
 Sample* walkTo(int32_t i);

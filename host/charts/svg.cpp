@@ -1,9 +1,9 @@
+#include "messages.h"
 #include "charts/svg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include "io/files.h"
@@ -174,7 +174,7 @@ std::string Document::str() const {
     return out;
 }
 
-void Document::save(const std::string& path) const { replaceFile(path, str(), "le graphique"); }
+void Document::save(const std::string& path) const { replaceFile(path, str(), msg::kChartNotWritten); }
 
 bool PixelSieve::first(double x, double y, std::size_t series) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;

@@ -1,6 +1,7 @@
 // Reading of CSV files: the whole file in one buffer, its encoding settled (UTF-8 or
 // Windows-1252 converted to UTF-8), then one pass of an RFC 4180 field scanner that
 // appends each cell to its column.
+#include "messages.h"
 #include "io/csv.h"
 
 #include <algorithm>
@@ -109,8 +110,7 @@ std::string utf8Text(const std::string& path, std::string bytes, Encoding encodi
     const std::size_t bad = invalidUtf8At(bytes);
     if (bad == std::string::npos) return bytes;
     if (encoding == Encoding::utf8)
-        throw std::runtime_error(path + ": line " + std::to_string(lineOf(bytes, bad)) +
-                                 ": not valid UTF-8 (--encoding utf-8 is set)");
+        throw std::runtime_error(say(msg::kNotUtf8, {path, std::to_string(lineOf(bytes, bad))}));
     return fromWindows1252(bytes);
 }
 
@@ -316,8 +316,7 @@ private:
         for (;;) {
             const std::size_t stop = text_.find_first_of("\"\r\n", at_);
             if (stop == std::string_view::npos)
-                throw std::runtime_error(path_ + ": line " + std::to_string(openedOn) +
-                                         ": a quoted field is not closed");
+                throw std::runtime_error(say(msg::kQuoteNotClosed, {path_, std::to_string(openedOn)}));
             quotedCell_.append(text_.substr(at_, stop - at_));
             at_ = stop;
             if (text_[at_] == '"') {
@@ -369,7 +368,7 @@ struct CellsBeyondHeader {
 
 Table readCsv(const std::string& path, Encoding encoding, Report* notes) {
     // "ztk ttest --columns A,B": the file was left out and an option took its place.
-    if (path.rfind("--", 0) == 0) throw UsageError("the CSV file is missing before " + path);
+    if (path.rfind("--", 0) == 0) throw UsageError(say(msg::kFileMissingBefore, {path}));
     std::string bytes = fileBytes(path);
     std::optional<Progress> progress;
     if (bytes.size() > kProgressBytes)
@@ -399,7 +398,7 @@ Table readCsv(const std::string& path, Encoding encoding, Report* notes) {
             table.columns.push_back({std::string(cell), {}});
         }
     }
-    if (table.columns.empty()) throw std::runtime_error(path + " is empty");
+    if (table.columns.empty()) throw std::runtime_error(say(msg::kEmptyFile, {path}));
 
     std::size_t lines = static_cast<std::size_t>(std::count(view.begin(), view.end(), '\n'));
     if (lines == 0) lines = static_cast<std::size_t>(std::count(view.begin(), view.end(), '\r'));
@@ -429,7 +428,7 @@ Table readCsv(const std::string& path, Encoding encoding, Report* notes) {
 Encoding encodingNamed(const std::string& name) {
     if (name == "utf-8") return Encoding::utf8;
     if (name == "windows-1252") return Encoding::windows1252;
-    throw UsageError("--encoding takes utf-8 or windows-1252, not " + name);
+    throw UsageError(say(msg::kBadEncoding, {name}));
 }
 
 std::optional<double> numberIn(const std::string& cell, char separator) { return numberOf(cell, separator); }
@@ -458,7 +457,17 @@ std::vector<double> numbersOf(const Column& column, char separator, Report& note
 const Column& columnNamed(const Table& table, const std::string& name) {
     for (const Column& column : table.columns)
         if (column.name == name) return column;
-    throw std::runtime_error("no column " + name);
+    // The file's columns, the first 20 of a wide one, and the one the name may have meant.
+    constexpr std::size_t kShown = 20;
+    std::vector<std::string> names;
+    std::string listed;
+    for (const Column& column : table.columns) {
+        names.push_back(column.name);
+        if (names.size() <= kShown) listed += (listed.empty() ? "" : ", ") + column.name;
+    }
+    if (names.size() > kShown) listed += ", … (" + std::to_string(names.size()) + ")";
+    const std::string near = nearestName(name, names);
+    throw std::runtime_error(near.empty() ? say(msg::kNoColumn, {name, listed}) : say(msg::kNoColumnNear, {name, near, listed}));
 }
 
 std::vector<std::string> namesIn(const std::string& names) {
@@ -512,7 +521,7 @@ std::vector<std::vector<double>> numericColumns(const Table& table, const std::s
         for (std::size_t c = 0; c < chosen.size(); ++c) columns[c] = numbersOf(*chosen[c], table.separator, notes);
     }
     for (std::size_t c = 0; c < chosen.size(); ++c)
-        if (columns[c].empty()) throw std::runtime_error("column " + chosen[c]->name + " holds no number");
+        if (columns[c].empty()) throw std::runtime_error(say(msg::kHoldsNoNumber, {chosen[c]->name}));
     std::vector<std::string> chosenNames;
     for (const Column* column : chosen) chosenNames.push_back(column->name);
     noteSkippedRows(notes, dropped, chosenNames);

@@ -1,7 +1,7 @@
 // The host's files and standard output: a file read whole within a stated size, a file
 // written beside its old version and renamed into place, and the sheet's writes to
 // standard output, each checked. Every failure is a data error (std::runtime_error)
-// worded in French, with the reason the system gave.
+// worded in French (messages.h), with the reason the system gave.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +21,10 @@ inline constexpr std::size_t kMostInputBytes = std::size_t{1} << 30;
 std::string fileBytes(const std::string& path, std::size_t limit = kMostInputBytes);
 
 // Writes text to a new file in path's folder, then renames it over path, so that a
-// failed write leaves the old file as it was. what names the file in the messages
-// ("le graphique"). With owner only, the file is readable by its owner alone.
-void replaceFile(const std::filesystem::path& path, std::string_view text, const std::string& what,
+// failed write leaves the old file as it was. failure is the message of a failed write, "{}" standing for the path (a text of
+// messages.h); the reason follows it. With owner only, the file is readable by its
+// owner alone.
+void replaceFile(const std::filesystem::path& path, std::string_view text, const char* failure,
                  bool ownerOnly = false);
 
 // The French reason of an errno value ("disque plein"), for the messages of failed

@@ -1,5 +1,6 @@
 // Settings file of the host: two lines "alpha = X" and "fence = Y". Reading refuses
 // what it does not understand rather than guess; writing is atomic.
+#include "messages.h"
 #include "io/settings.h"
 
 #include <fcntl.h>
@@ -89,9 +90,9 @@ Settings loadSettings(const std::optional<std::filesystem::path>& path) {
     const auto status = std::filesystem::status(*path, ec);
     if (ec || status.type() == std::filesystem::file_type::not_found) return settings;
     if (status.type() != std::filesystem::file_type::regular || std::filesystem::file_size(*path, ec) > kLargestFile)
-        throw std::runtime_error("the settings file " + path->string() + " is not a small regular file");
+        throw std::runtime_error(say(msg::kSettingsNotRegular, {path->string()}));
     std::ifstream in(*path);
-    if (!in) throw failure("cannot read the settings file", *path);
+    if (!in) throw failure(msg::kSettingsUnreadable, *path);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -107,8 +108,7 @@ Settings loadSettings(const std::optional<std::filesystem::path>& path) {
         else if (key == "fence" && (parsed = parseFence(value)))
             settings.fence = *parsed;
         else
-            throw std::runtime_error(path->string() + ", line " + std::to_string(number) + ": not a valid setting: " +
-                                     text + " (ztk options --alpha P --fence C writes a valid file)");
+            throw std::runtime_error(say(msg::kBadSetting, {path->string(), std::to_string(number), text}));
     }
     return settings;
 }
@@ -126,12 +126,12 @@ Settings withOverrides(Settings settings, const std::optional<std::string>& alph
                        const std::optional<std::string>& fence) {
     if (alpha) {
         const std::optional<double> value = parseAlpha(*alpha);
-        if (!value) throw UsageError("--alpha takes a critical p between 0 and 1 (0.05, 5% or 50\u2030), not " + *alpha);
+        if (!value) throw UsageError(say(msg::kBadAlpha, {*alpha}));
         settings.alpha = *value;
     }
     if (fence) {
         const std::optional<double> value = parseFence(*fence);
-        if (!value) throw UsageError("--fence takes a coefficient above 0 and at most 100, not " + *fence);
+        if (!value) throw UsageError(say(msg::kBadFence, {*fence}));
         settings.fence = *value;
     }
     return settings;
@@ -153,8 +153,8 @@ void saveSettings(const std::filesystem::path& path, const Settings& settings) {
     std::error_code ec;
     std::filesystem::create_directories(folder.parent_path(), ec);
     errno = 0;
-    if (ec || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) throw failure("cannot make the folder", folder);
-    replaceFile(path, settingsText(settings), "le fichier d'options", true);
+    if (ec || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) throw failure(msg::kCannotMakeFolder, folder);
+    replaceFile(path, settingsText(settings), msg::kSettingsNotWritten, true);
 }
 
 }  // namespace host

@@ -20,7 +20,6 @@ namespace host {
 namespace {
 
 using Load = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
-using ByCount = double(ZTK_CALL*)(int32_t);
 using ByTwo = double(ZTK_CALL*)(int32_t, int32_t);
 
 // p of a homogeneity statistic: Bartlett's chi-square for three groups or more; for two,
@@ -56,20 +55,17 @@ void printFTable(Report& sheet, const std::vector<std::string>& label, int heads
 int runAncova(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string groupColumn = optionValue(options, "--groups");
-    if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw UsageError("usage: ztk ancova FILE.csv --columns X,Y --groups G");
+    const std::string columns = options.value("--columns");
+    const std::string groupColumn = options.value("--groups");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names the covariate X and the variable Y");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<LabelledGroup> groups = groupedColumns(table, columns, groupColumn);
     noteGroupedRows(run.sheet, table, columns, groupColumn, groups);
     const auto G = static_cast<int32_t>(groups.size());
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Ancova");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Ancova));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     if (G < 2) throw std::runtime_error(L(30));
     for (const LabelledGroup& g : groups)
@@ -83,7 +79,7 @@ int runAncova(Run& run) {
     int32_t flag = 0;
     const auto loadSeries = [&](const std::vector<double>& s, bool append) {
         const auto n = static_cast<int32_t>(s.size());
-        if (initData(s.data(), n, append ? 1 : 0, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(s.data(), n, append ? 1 : 0, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     };
     // Whether the covariate differs between the groups: a one-way analysis of variance of X.
     int32_t total = 0;
@@ -99,7 +95,6 @@ int runAncova(Run& run) {
         loadSeries(groups[static_cast<std::size_t>(g)].columns[0], g > 0);
         loadSeries(groups[static_cast<std::size_t>(g)].columns[1], true);
     }
-    const auto stat = [&](const char* name, int32_t i) { return base.bind<ByCount>(name)(i); };
     std::vector<std::size_t> counts;
     for (const LabelledGroup& g : groups) counts.push_back(g.columns[0].size());
 
@@ -118,9 +113,9 @@ int runAncova(Run& run) {
     const auto residualVariance = [&](int32_t g) {
         const double n = static_cast<double>(counts[static_cast<std::size_t>(g)]);
         const double b = groupSlopes[static_cast<std::size_t>(g)];
-        return (stat("RetVar", 2 * g + 1) - b * b * stat("RetVar", 2 * g)) * (n - 1) / (n - 2);
+        return (ZTK_BIND(base, RetVar)(2 * g + 1) - b * b * ZTK_BIND(base, RetVar)(2 * g)) * (n - 1) / (n - 2);
     };
-    const double yOrder = G == 2 ? stat("RetVar", 1) - stat("RetVar", 3) : 1;
+    const double yOrder = G == 2 ? ZTK_BIND(base, RetVar)(1) - ZTK_BIND(base, RetVar)(3) : 1;
     const double residualOrder = G == 2 ? residualVariance(0) - residualVariance(1) : 1;
     std::vector<double> adjusted(static_cast<std::size_t>(G));
     const auto adjust = ZTK_BIND(base, ValAjustAnco);
@@ -132,13 +127,13 @@ int runAncova(Run& run) {
     double sumSceX = 0;
     std::vector<double> meansX, meansY, sdX, sdY, medX, medY;
     for (int32_t g = 0; g < G; ++g) {
-        meansX.push_back(stat("RetM", 2 * g));
-        meansY.push_back(stat("RetM", 2 * g + 1));
-        sdX.push_back(stat("RetSd", 2 * g));
-        sdY.push_back(stat("RetSd", 2 * g + 1));
-        medX.push_back(stat("RetMed", 2 * g));
-        medY.push_back(stat("RetMed", 2 * g + 1));
-        sumSceX += stat("RetVar", 2 * g) * static_cast<double>(counts[static_cast<std::size_t>(g)] - 1);
+        meansX.push_back(ZTK_BIND(base, RetM)(2 * g));
+        meansY.push_back(ZTK_BIND(base, RetM)(2 * g + 1));
+        sdX.push_back(ZTK_BIND(base, RetSd)(2 * g));
+        sdY.push_back(ZTK_BIND(base, RetSd)(2 * g + 1));
+        medX.push_back(ZTK_BIND(base, RetMed)(2 * g));
+        medY.push_back(ZTK_BIND(base, RetMed)(2 * g + 1));
+        sumSceX += ZTK_BIND(base, RetVar)(2 * g) * static_cast<double>(counts[static_cast<std::size_t>(g)] - 1);
     }
     const double interceptsF = ZTK_BIND(base, AncoConstante)(G);
     const double ssIntercepts = retAnco(2, 0);
@@ -302,6 +297,11 @@ int runAncova(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ancova, "ancova FILE.csv --columns X,Y --groups G", runAncova);
+ZTK_ANALYSIS(ancova, runAncova,
+             "Analyse de covariance de Y sur la covariable X entre groupes ; une observation par ligne : X, Y et son "
+             "groupe.",
+             kOneFile,
+             {names(required("--columns", "X,Y", "la covariable X puis la variable Y"), 2, 2),
+              required("--groups", "G", "la colonne du groupe de chaque ligne")});
 
 }  // namespace host

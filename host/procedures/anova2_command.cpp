@@ -4,6 +4,7 @@
 // a cell (in row order) belongs to subject k. Labels come from the Anova2Rep and
 // Anova2NoRep sets; the p-values are evaluated here. --svg draws the box plots of the
 // levels of each factor, one panel per factor, as the sheet lists them.
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -17,10 +18,6 @@
 
 namespace host {
 namespace {
-
-constexpr const char* kUsage =
-    "anova2 FILE.csv --factor1 A --factor2 B --value Y [--layout independent|same-subjects|subjects-in-factor1] "
-    "[--no-interaction] [--svg FILE]";
 
 struct Levels {
     std::vector<std::string> names;  // in order of first appearance
@@ -39,25 +36,19 @@ int layoutOf(const std::string& name) {
     if (name.empty() || name == "independent") return 1;
     if (name == "same-subjects") return 2;
     if (name == "subjects-in-factor1") return 3;
-    throw UsageError("--layout is independent, same-subjects or subjects-in-factor1");
+    throw UsageError(msg::kLayout);
 }
 
-using Value = double(ZTK_CALL*)();
-using Count = int32_t(ZTK_CALL*)();
-using GroupValue = double(ZTK_CALL*)(int32_t);
-using GroupCount = int32_t(ZTK_CALL*)(int32_t);
 
 int runAnova2(Run& run) {
     const Options& options = run.options;
-    const std::string f1 = optionValue(options, "--factor1");
-    const std::string f2 = optionValue(options, "--factor2");
-    const std::string y = optionValue(options, "--value");
-    if (options.args.empty() || f1.empty() || f2.empty() || y.empty())
-        throw UsageError(std::string(kUsage) + ": no file, or no --factor1, --factor2 or --value");
-    const int layout = layoutOf(optionValue(options, "--layout"));
+    const std::string f1 = options.value("--factor1");
+    const std::string f2 = options.value("--factor2");
+    const std::string y = options.value("--value");
+    const int layout = layoutOf(options.value("--layout"));
     const Settings settings = run.settings();  // the fence of the box plots
-    const bool interaction = !hasOption(options, "--no-interaction");
-    const Table table = run.readCsv(options.args[0]);
+    const bool interaction = !options.has("--no-interaction");
+    const Table table = run.readCsv(options.file());
     const Column& c1 = columnNamed(table, f1);
     const Column& c2 = columnNamed(table, f2);
     const Column& cy = columnNamed(table, y);
@@ -72,24 +63,23 @@ int runAnova2(Run& run) {
     }
     const auto na = static_cast<int32_t>(a.names.size());
     const auto nb = static_cast<int32_t>(b.names.size());
-    if (na < 2 || nb < 2) throw std::runtime_error("each factor needs at least 2 levels");
+    if (na < 2 || nb < 2) throw std::runtime_error(msg::kTwoLevels);
     const std::size_t r = cells.count({0, 0}) ? cells[{0, 0}].size() : 0;
     for (std::size_t i = 0; i < a.names.size(); ++i)
         for (std::size_t j = 0; j < b.names.size(); ++j) {
             const auto cell = cells.find({i, j});
             const std::size_t count = cell == cells.end() ? 0 : cell->second.size();
             if (count != r || r == 0)
-                throw std::runtime_error("the design is not balanced: cell " + f1 + " = " + a.names[i] + ", " + f2 +
-                                         " = " + b.names[j] + " holds " + std::to_string(count) + " values, cell " +
-                                         a.names[0] + ", " + b.names[0] + " holds " + std::to_string(r));
+                throw std::runtime_error(say(msg::kUnbalanced, {f1, a.names[i], f2, b.names[j], std::to_string(count),
+                                                                     a.names[0], b.names[0], std::to_string(r)}));
         }
     const auto reps = static_cast<int32_t>(r);
-    if (reps == 1 && layout != 1) throw std::runtime_error("the repeated layouts need at least 2 subjects per cell");
+    if (reps == 1 && layout != 1) throw std::runtime_error(msg::kTwoSubjectsPerCell);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
     const bool repeated = reps > 1;
-    const std::vector<std::string> label = readTextSet(texts, repeated ? "Anova2Rep" : "Anova2NoRep");
+    const std::vector<std::string> label = readTextSet(texts, repeated ? ZTK_BIND(texts, Anova2Rep) : ZTK_BIND(texts, Anova2NoRep));
     const auto L = [&](const char* text) { return entryReading(label, text); };
 
     const auto initData = ZTK_BIND(base, InitData);
@@ -100,7 +90,7 @@ int runAnova2(Run& run) {
         for (std::size_t j = 0; j < b.names.size(); ++j, ++c) {
             const std::vector<double>& v = cells[{i, j}];
             if (repeated) {
-                if (initData(v.data(), reps, c == 0 ? 0 : 1, &flag) != reps) throw std::runtime_error("a cell was refused");
+                if (initData(v.data(), reps, c == 0 ? 0 : 1, &flag) != reps) throw std::runtime_error(msg::kCellRefused);
             } else {
                 initCell(v.data(), c == 0 ? 0 : 1);
             }
@@ -126,15 +116,18 @@ int runAnova2(Run& run) {
 
     // The levels of each factor, from the factor chains: a table per factor on the
     // sheet, an item per factor holding an item per level in json.
-    const char* prefix[2] = {"RetF1", "RetF2"};
+    // The accessors of each factor's chain: its levels' counts, means, sds and medians.
+    const struct {
+        int32_t(ZTK_CALL* n)(int32_t);
+        double(ZTK_CALL* m)(int32_t);
+        double(ZTK_CALL* sd)(int32_t);
+        double(ZTK_CALL* med)(int32_t);
+    } factor[2] = {{ZTK_BIND(base, RetF1N), ZTK_BIND(base, RetF1M), ZTK_BIND(base, RetF1Sd), ZTK_BIND(base, RetF1Med)},
+                   {ZTK_BIND(base, RetF2N), ZTK_BIND(base, RetF2M), ZTK_BIND(base, RetF2Sd), ZTK_BIND(base, RetF2Med)}};
     const std::vector<std::string>* names[2] = {&a.names, &b.names};
     const std::string& facteur = L("Facteur");
     for (int f = 0; f < 2; ++f) {
-        const std::string p = prefix[f];
-        const auto n = base.bind<GroupCount>((p + "N").c_str());
-        const auto m = base.bind<GroupValue>((p + "M").c_str());
-        const auto sd = base.bind<GroupValue>((p + "Sd").c_str());
-        const auto med = base.bind<GroupValue>((p + "Med").c_str());
+        const auto [n, m, sd, med] = factor[f];
         const std::string& column = f == 0 ? f1 : f2;
         sheet.line();
         sheet.beginItem("factors");
@@ -155,14 +148,12 @@ int runAnova2(Run& run) {
         sheet.end();
     }
 
-    const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
-    const auto df = [&](const char* name) { return base.bind<Count>(name)(); };
-    const double vr = value("RetA2VR");
-    const int32_t dfR = repeated ? df("RetA2ddlR") : (na - 1) * (nb - 1);
-    const int32_t dfF1 = repeated ? df("RetA2ddlF1") : na - 1;
-    const int32_t dfF2 = repeated ? df("RetA2ddlF2") : nb - 1;
-    const double resF1 = value("RetA2VResF1"), resF2 = value("RetA2VResF2");
-    const int32_t dfResF1 = df("RetA2ddlResF1"), dfResF2 = df("RetA2ddlResF2");
+    const double vr = ZTK_BIND(base, RetA2VR)();
+    const int32_t dfR = repeated ? ZTK_BIND(base, RetA2ddlR)() : (na - 1) * (nb - 1);
+    const int32_t dfF1 = repeated ? ZTK_BIND(base, RetA2ddlF1)() : na - 1;
+    const int32_t dfF2 = repeated ? ZTK_BIND(base, RetA2ddlF2)() : nb - 1;
+    const double resF1 = ZTK_BIND(base, RetA2VResF1)(), resF2 = ZTK_BIND(base, RetA2VResF2)();
+    const int32_t dfResF1 = ZTK_BIND(base, RetA2ddlResF1)(), dfResF2 = ZTK_BIND(base, RetA2ddlResF2)();
     struct Source {
         std::string source;
         double ms;
@@ -173,12 +164,12 @@ int runAnova2(Run& run) {
     std::vector<Source> sources;
     const int32_t errF1 = repeated && layout != 1 ? dfResF1 : dfR;
     const int32_t errF2 = repeated && layout == 2 ? dfResF2 : dfR;
-    sources.push_back({facteur + " 1 (" + f1 + ")", value("RetA2VF1"), dfF1, value("RetA2F1"), errF1});
+    sources.push_back({facteur + " 1 (" + f1 + ")", ZTK_BIND(base, RetA2VF1)(), dfF1, ZTK_BIND(base, RetA2F1)(), errF1});
     if (repeated && layout != 1) sources.push_back({L("Résiduelle") + " " + f1, resF1, dfResF1, -1, 0});
-    sources.push_back({facteur + " 2 (" + f2 + ")", value("RetA2VF2"), dfF2, value("RetA2F2"), errF2});
+    sources.push_back({facteur + " 2 (" + f2 + ")", ZTK_BIND(base, RetA2VF2)(), dfF2, ZTK_BIND(base, RetA2F2)(), errF2});
     if (repeated && layout == 2) sources.push_back({L("Résiduelle") + " " + f2, resF2, dfResF2, -1, 0});
     if (repeated && interaction)
-        sources.push_back({L("Interaction"), value("RetA2VI"), df("RetA2ddlI"), value("RetA2FI"), dfR});
+        sources.push_back({L("Interaction"), ZTK_BIND(base, RetA2VI)(), ZTK_BIND(base, RetA2ddlI)(), ZTK_BIND(base, RetA2FI)(), dfR});
     sources.push_back({L("Résiduelle"), vr, dfR, -1, 0});
     std::vector<Row> grid = {{"", "SC", "ddl", "CM", "F", "p"}};
     for (const Source& row : sources) {
@@ -220,6 +211,16 @@ int runAnova2(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(anova2, kUsage, runAnova2);
+ZTK_ANALYSIS(anova2, runAnova2,
+             "Analyse de variance à deux facteurs ; une observation par ligne : son niveau de chaque facteur et sa "
+             "valeur.",
+             kOneFile,
+             {required("--factor1", "A", "la colonne du premier facteur"),
+              required("--factor2", "B", "la colonne du second facteur"),
+              required("--value", "Y", "la colonne de la valeur"),
+              orElse(optional("--layout", "independent|same-subjects|subjects-in-factor1", "le plan d'expérience"),
+                     "independent"),
+              toggle("--no-interaction", "modèle sans interaction")},
+             kDraws);
 
 }  // namespace host

@@ -5,6 +5,7 @@
 // gets its p-value here; labels come from the Anova and AnovaDep sets. --posthoc adds
 // the pairwise comparisons with the critical values of the library's tables; --svg
 // draws the box plots of the groups around their medians.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -24,21 +25,16 @@ namespace {
 // Where the labels sit in each set; the two sets share their layout but not their
 // positions. The repeated-measures set has a subjects line and no variance check (0).
 struct Layout {
-    const char* set;
     int theGroup, tooFew, notNormal, goesOn, warning, variancesRejected, title, groupCount, subjectCount, perGroup, groupHead,
         columnsStart, grandMean, hypotheses, results, factorial, subjects, residual;
     ConclusionLabels conclusion;
     int boxPlots;
 };
-constexpr Layout kIndependent{"Anova", 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 29, 30, 33, 34, 0, 35,
+constexpr Layout kIndependent{12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 29, 30, 33, 34, 0, 35,
                               {37, 38, 41, 137, 138, 42, 43, 44}, 139};
-constexpr Layout kRepeated{"AnovaDep", 15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
+constexpr Layout kRepeated{15, 16, 17, 18, 19, 0, 25, 26, 27, 28, 29, 30, 35, 36, 39, 40, 41, 42,
                            {44, 45, 48, 144, 145, 49, 50, 51}, 146};
 
-constexpr const char* kUsage =
-    "anova FILE.csv --columns A,B[,C...] [--repeated] [--posthoc lsd|tukey|dunnett[:CONTROL]] [--svg FILE]";
-
-using Accessor = double(ZTK_CALL*)(int32_t);
 using PairStatistic = double(ZTK_CALL*)(double, double, double, int32_t, int32_t);
 
 // The pairwise comparisons after the analysis: Fisher's LSD (t with its two-sided
@@ -86,7 +82,7 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
             control = names.size();
             for (std::size_t i = 0; i < names.size(); ++i)
                 if (names[i] == name) control = i;
-            if (control == names.size()) throw UsageError("--posthoc dunnett:" + name + ": no such column among the groups");
+            if (control == names.size()) throw UsageError(say(msg::kControlNotAmongGroups, {name}));
         }
         const auto dunnett = ZTK_BIND(base, ClDun);
         title = "Comparaisons multiples : test de Dunnett, témoin " + names[control] + " (ddl = " + std::to_string(df) + ")";
@@ -95,7 +91,7 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
         for (std::size_t j = 0; j < names.size(); ++j) {
             if (j == control) continue;
             const double critical = dunnett(mse, k, df, sizes[j], sizes[control], 0);
-            if (critical == 0) throw std::runtime_error("Dunnett's table starts at 5 degrees of freedom");
+            if (critical == 0) throw std::runtime_error(msg::kDunnettTable);
             const double d = means[j] - means[control];
             grid.push_back({at(j, control), num(d), num(critical), yesNo(std::fabs(d) > critical)});
         }
@@ -106,30 +102,28 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
 
 int runAnova(Run& run) {
     const Options& options = run.options;
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string(kUsage) + ": no file or no --columns");
-    if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::string posthoc = optionValue(options, "--posthoc");
-    if (!knownPostHoc(posthoc) || (hasOption(options, "--posthoc") && posthoc.empty()))
-        throw UsageError("--posthoc is lsd, tukey or dunnett[:CONTROL]");
+    const std::string columns = options.value("--columns");
+    const std::string posthoc = options.value("--posthoc");
+    if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
+        throw UsageError(msg::kPostHoc);
     if (posthoc.rfind("dunnett:", 0) == 0) {
         const std::vector<std::string> groups = namesIn(columns);
         if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
-            throw UsageError("--posthoc " + posthoc + ": the control is not among the --columns");
+            throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
     }
-    const bool repeated = hasOption(options, "--repeated");
+    const bool repeated = options.has("--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
     const std::vector<std::string> names = namesIn(columns);
     const auto k = static_cast<int32_t>(series.size());
     for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, at.set);
+    const std::vector<std::string> label = readTextSet(texts, repeated ? ZTK_BIND(texts, AnovaDep) : ZTK_BIND(texts, Anova));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
@@ -141,10 +135,8 @@ int runAnova(Run& run) {
     sheet.value("groups_count", L(at.groupCount), whole(k), 46);
     sheet.value("subjects", L(at.subjectCount), whole(repeated ? total / k : total), 46);
     sheet.line();
-    const char* statNames[] = {"RetM", "RetSd", "RetVar", "RetMed"};
     const char* statKeys[] = {"mean", "sd", "variance", "median"};
-    Accessor stat[4];
-    for (int s = 0; s < 4; ++s) stat[s] = base.bind<Accessor>(statNames[s]);
+    const std::array stat{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetVar), ZTK_BIND(base, RetMed)};
     double grandSum = 0;
     std::vector<Row> grid{{L(at.groupHead)}};
     for (int c = 0; c < 5; ++c) grid[0].push_back(L(at.columnsStart + c));
@@ -228,6 +220,13 @@ int runAnova(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(anova, kUsage, runAnova);
+ZTK_ANALYSIS(anova, runAnova,
+             "Analyse de variance à un facteur, et ses comparaisons multiples sur demande ; un groupe par colonne, "
+             "côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0),
+              toggle("--repeated", "mesures répétées sur les mêmes sujets, un sujet par ligne"),
+              optional("--posthoc", "lsd|tukey|dunnett[:TÉMOIN]", "les comparaisons deux à deux")},
+             kDraws);
 
 }  // namespace host

@@ -26,14 +26,12 @@ int runCa(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    if (options.args.empty())
-        throw UsageError("usage: ztk ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]");
-    const Table table = run.readCsv(options.args[0]);
-    const std::string supColumnList = optionValue(options, "--sup-columns");
-    const std::string supRowList = optionValue(options, "--sup-rows");
+    const Table table = run.readCsv(options.file());
+    const std::string supColumnList = options.value("--sup-columns");
+    const std::string supRowList = options.value("--sup-rows");
     const std::vector<std::string> supColumnNames = supColumnList.empty() ? std::vector<std::string>{} : namesIn(supColumnList);
     const std::vector<std::string> supRowNames = supRowList.empty() ? std::vector<std::string>{} : namesIn(supRowList);
-    if (table.columns.size() < 3) throw std::runtime_error("the table needs a label column and at least 2 columns of counts");
+    if (table.columns.size() < 3) throw std::runtime_error(msg::kContingencyShape);
     const Column& labels = table.columns[0];
     std::vector<std::string> rowNames, colNames, supCols, supRows;
     std::vector<std::size_t> activeRows, supRowIndex;
@@ -48,7 +46,7 @@ int runCa(Run& run) {
         std::vector<double> counts;
         for (std::size_t i : activeRows) {
             const auto v = numberIn(col.cells.at(i), table.separator);
-            if (!v) throw std::runtime_error("column " + col.name + " holds a cell that is not a count");
+            if (!v) throw std::runtime_error(say(msg::kNotACount, {col.name}));
             counts.push_back(*v);
         }
         const bool sup = listed(supColumnNames, col.name);
@@ -61,18 +59,18 @@ int runCa(Run& run) {
     const auto l = static_cast<int32_t>(colNames.size());
     const auto q = static_cast<int32_t>(supCols.size());
     const auto m = static_cast<int32_t>(supRows.size());
-    if (n < 2 || l < 2) throw std::runtime_error("the table needs at least 2 active rows and 2 active columns");
+    if (n < 2 || l < 2) throw std::runtime_error(msg::kActiveRowsColumns);
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "AFC");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, AFC));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitDataAFC);
     int32_t flag = 0;
     for (int32_t j = 0; j < l; ++j) load(active[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag);
     const int32_t k = ZTK_BIND(datan, AD_ClAFC)();
-    if (k <= 0) throw std::runtime_error("the table was refused (no positive total)");
+    if (k <= 0) throw std::runtime_error(msg::kTableRefusedNoTotal);
     const auto eigen = ZTK_BIND(datan, AD_RetVPAFC);
     const auto rowMass = ZTK_BIND(datan, AD_RetMAFC);
     const auto colMass = ZTK_BIND(datan, AD_RetPAFC);
@@ -135,7 +133,7 @@ int runCa(Run& run) {
     // a table with a single factor puts them all on the horizontal axis.
     if (!options.svg.empty()) {
         const std::vector<double> share = inertiaPercents(values);
-        const std::vector<std::string> axes = readTextSet(texts, "ChangeObsAbsAFC");
+        const std::vector<std::string> axes = readTextSet(texts, ZTK_BIND(texts, ChangeObsAbsAFC));
         const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
         const double second = k > 1 ? share[1] : 0;
         std::vector<charts::MapSeries> series;
@@ -174,6 +172,12 @@ int runCa(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ca, "ca FILE.csv [--sup-columns A,...] [--sup-rows r,...] [--svg FILE]", runCa);
+ZTK_ANALYSIS(ca, runCa,
+             "Analyse factorielle des correspondances d'un tableau de contingence ; la première colonne nomme les "
+             "lignes, les autres sont les modalités en colonnes.",
+             kOneFile,
+             {names(optional("--sup-columns", "A,...", "des colonnes supplémentaires"), 1, 0),
+              names(optional("--sup-rows", "r,...", "des lignes supplémentaires"), 1, 0)},
+             kDraws);
 
 }  // namespace host

@@ -60,14 +60,12 @@ std::vector<Row> tableOf(const Contingency& c, const std::vector<std::vector<dou
 
 int runChi2(Run& run) {
     const Options& options = run.options;
-    if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2)
-        throw UsageError("usage: ztk chi2 FILE.csv --columns A,B");
     const Settings settings = run.settings();
-    const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-    const Table table = run.readCsv(options.args[0]);
+    const auto [rowColumn, modalityColumn] = columnsOption(options);
+    const Table table = run.readCsv(options.file());
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Chi2Conting1");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Chi2Conting1));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)).c_str(); };
     const Contingency c = crossColumns(base, table, rowColumn, modalityColumn);
     noteCrossedRows(run.sheet, table, c);
@@ -135,6 +133,9 @@ int runChi2(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(chi2, "chi2 FILE.csv --columns A,B", runChi2);
+ZTK_ANALYSIS(chi2, runChi2,
+             "Test du khi-deux d'indépendance de deux variables qualitatives ; une observation par ligne, une "
+             "modalité de chaque variable dans sa colonne.",
+             kOneFile, {names(required("--columns", "A,B", "les deux variables qualitatives"), 2, 2)});
 
 }  // namespace host

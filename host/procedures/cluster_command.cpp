@@ -23,25 +23,22 @@ int criterionCode(const std::string& method) {
     if (method == "complete") return 2;
     if (method == "average") return 3;
     if (method == "ward") return 4;
-    throw UsageError("--method is single, complete, average or ward");
+    throw UsageError(msg::kMethod);
 }
 
 int runCluster(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk cluster FILE.csv --columns A,B,... [--method single|complete|average|ward] "
-                         "[--standardised] [--labels NAME] [--svg FILE]");
-    const int criterion = criterionCode(optionValue(options, "--method").empty() ? "ward" : optionValue(options, "--method"));
-    const bool standardised = hasOption(options, "--standardised");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const int criterion = criterionCode(options.value("--method"));
+    const bool standardised = options.has("--standardised");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet, true);
     const auto p = static_cast<int32_t>(data.size());
     const auto n = static_cast<int32_t>(data[0].size());
-    if (n < 2) throw std::runtime_error("at least 2 complete rows are needed");
-    const std::string labelColumn = optionValue(options, "--labels");
+    if (n < 2) throw std::runtime_error(msg::kAtLeastTwoRows);
+    const std::string labelColumn = options.value("--labels");
     std::vector<std::string> names = numbered(static_cast<std::size_t>(n));
     if (!labelColumn.empty()) {
         const Column& c = columnNamed(table, labelColumn);
@@ -50,7 +47,7 @@ int runCluster(Run& run) {
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "CAHTest");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, CAHTest));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitData);
@@ -67,7 +64,7 @@ int runCluster(Run& run) {
         total = clCAH(varWeights.data(), weights.data(), p, 1, criterion, standardised ? 1 : 0);
         if (total != 0) clCoo(n - 1);
     }
-    if (total == 0) throw std::runtime_error("the clustering was refused");
+    if (total == 0) throw std::runtime_error(msg::kClusteringRefused);
     const auto height = ZTK_BIND(datan, AD_RetDis);
     const auto knot = ZTK_BIND(datan, AD_RetKnot);
     const auto leaf = ZTK_BIND(datan, AD_RetXDen);
@@ -98,7 +95,7 @@ int runCluster(Run& run) {
     std::vector<int> leafOf(static_cast<std::size_t>(n));
     for (int32_t k = 0; k < n; ++k) {
         const int32_t item = leaf(k);
-        if (item < 0 || item >= n) throw std::runtime_error("the library gave no order of the leaves");
+        if (item < 0 || item >= n) throw std::runtime_error(msg::kNoLeafOrder);
         const auto i = static_cast<std::size_t>(item);
         order.push_back({names[i], whole(k + 1)});
         leaves.push_back(names[i]);
@@ -111,9 +108,13 @@ int runCluster(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(cluster,
-             "cluster FILE.csv --columns A,B,... [--method single|complete|average|ward (ward when left out)] "
-             "[--standardised] [--labels NAME] [--svg FILE]",
-             runCluster);
+ZTK_ANALYSIS(cluster, runCluster,
+             "Classification ascendante hiérarchique ; un individu par ligne, ses variables en colonnes côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables"), 1, 0),
+              orElse(optional("--method", "single|complete|average|ward", "le critère d'agrégation"), "ward"),
+              toggle("--standardised", "variables centrées réduites"),
+              optional("--labels", "NOM", "la colonne qui nomme les individus")},
+             kDraws);
 
 }  // namespace host

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/comparisons.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& 
     r.df1 = r.k - 1;
     if (repeated) {
         if (ZTK_BIND(base, ClAD)(r.k) != r.k - 1)
-            throw std::runtime_error("the repeated measures were refused");
+            throw std::runtime_error(msg::kRepeatedRefused);
         r.factorial = ZTK_BIND(base, RetVF)();
         r.subjects = ZTK_BIND(base, RetVS)();
         r.residual = ZTK_BIND(base, RetVR)();

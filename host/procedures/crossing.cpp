@@ -1,5 +1,6 @@
 // Crossing of two qualitative columns: the host groups the rows by the label of the
 // first column, hands each group to ZTKBase as one table and lets it count them.
+#include "messages.h"
 #include "procedures/crossing.h"
 
 #include <algorithm>
@@ -25,15 +26,10 @@ std::size_t indexOf(const std::string& label, std::map<std::string, std::size_t>
 
 }  // namespace
 
-std::pair<std::string, std::string> columnsOption(const std::vector<std::string>& args) {
-    for (std::size_t a = 1; a + 1 < args.size(); ++a) {
-        if (args[a] != "--columns") continue;
-        const std::vector<std::string> names = namesIn(args[a + 1]);
-        if (names.size() != 2 || names[0].empty() || names[1].empty())
-            throw UsageError("--columns takes two names: --columns A,B");
-        return {names[0], names[1]};
-    }
-    throw UsageError("missing --columns A,B");
+std::pair<std::string, std::string> columnsOption(const Options& options) {
+    // The declaration of --columns holds it to two names.
+    const std::vector<std::string> names = namesIn(options.value("--columns"));
+    return {names.at(0), names.at(1)};
 }
 
 Contingency crossColumns(const Library& base, const Table& table, const std::string& rowColumn,
@@ -48,14 +44,14 @@ Contingency crossColumns(const Library& base, const Table& table, const std::str
         const std::string& label = second.cells[r];
         if (rowLabel.empty() || label.empty()) continue;
         for (const std::string* l : {&rowLabel, &label})
-            if (l->size() > kLongestLabel) throw std::runtime_error("label longer than 49 bytes: " + *l);
+            if (l->size() > kLongestLabel) throw std::runtime_error(say(msg::kLabelTooLong, {*l}));
         const std::size_t t = indexOf(rowLabel, rowSeen, c.rows);
         if (t == labels.size()) labels.emplace_back();
         labels[t].push_back(label);
         indexOf(label, modalitySeen, c.modalities);
     }
     if (c.rows.size() < 2 || c.modalities.size() < 2)
-        throw std::runtime_error("columns " + rowColumn + " and " + modalityColumn + " need two labels each");
+        throw std::runtime_error(say(msg::kTwoLabelsEach, {rowColumn, modalityColumn}));
 
     const auto initDataQ = ZTK_BIND(base, InitDataQ);
     const auto initTabQ = ZTK_BIND(base, InitTabQ);
@@ -67,7 +63,7 @@ Contingency crossColumns(const Library& base, const Table& table, const std::str
         int32_t flag = 0;
         const auto n = static_cast<int32_t>(labels[t].size());
         if (initDataQ(n, m, t == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("the table of " + c.rows[t] + " was refused");
+            throw std::runtime_error(say(msg::kTableOfRefused, {c.rows[t]}));
         for (int32_t s = 0; s < n; ++s)
             initTabQ(labels[t][static_cast<std::size_t>(s)].c_str(), s, static_cast<int32_t>(t));
     }

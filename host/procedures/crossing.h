@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "io/csv.h"
 #include "library.h"
 
@@ -19,8 +20,8 @@ struct Contingency {
     std::vector<std::vector<int32_t>> observed;  // one row per table, one column per modality
 };
 
-// The two names of "--columns A,B" among the arguments that follow the file.
-std::pair<std::string, std::string> columnsOption(const std::vector<std::string>& args);
+// The two names of "--columns A,B".
+std::pair<std::string, std::string> columnsOption(const Options& options);
 
 // Loads the rows where both cells are filled (InitDataQ and InitTabQ per table,
 // InitMod and InitTabMod for the list) and counts each table with ClEO. The tables

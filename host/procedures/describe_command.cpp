@@ -68,7 +68,7 @@ ColumnChart describeColumn(Report& sheet, const Library& base, const std::vector
     int32_t flag = 0;
     const int32_t n = ZTK_BIND(base, InitData)(
         values.data(), static_cast<int32_t>(values.size()), 0, &flag);
-    if (n != static_cast<int32_t>(values.size())) throw std::runtime_error("column " + name + " was refused");
+    if (n != static_cast<int32_t>(values.size())) throw std::runtime_error(say(msg::kColumnRefused, {name}));
     const Histogram histogram = histogramOf(base, 0);
     const auto& counts = histogram.counts;
     const SeriesStatistics S = seriesStatistics(base, 0, n);
@@ -153,30 +153,31 @@ void drawColumns(const std::string& path, const std::vector<std::string>& label,
 int runDescribe(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();  // the fence of the box plots; no p-value is compared
-    if (options.args.empty()) throw UsageError("describe FILE.csv [--column NAME] [--svg FILE]: no file named");
-    const std::string wanted = optionValue(options, "--column");
-    if (hasOption(options, "--column") && wanted.empty()) throw UsageError("--column takes a column name");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string wanted = options.value("--column");
+    const Table table = run.readCsv(options.file());
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "StatDesc");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, StatDesc));
     std::vector<ColumnChart> charts;
     for (const Column& column : table.columns) {
         if (!wanted.empty() && column.name != wanted) continue;
         const std::vector<double> values = numbersOf(column, table.separator, run.sheet);
         if (values.empty()) {
-            if (!wanted.empty()) throw std::runtime_error("column " + wanted + " holds no number");
+            if (!wanted.empty()) throw std::runtime_error(say(msg::kHoldsNoNumber, {wanted}));
             continue;
         }
         charts.push_back(describeColumn(run.sheet, base, label, column.name, values, settings.fence));
     }
-    if (charts.empty()) throw std::runtime_error(wanted.empty() ? "no numeric column" : "no column " + wanted);
-    if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, "ModuleGraphiques"), charts);
+    if (charts.empty()) throw std::runtime_error(wanted.empty() ? std::string(msg::kNoNumericColumn) : say(msg::kNoColumn, {wanted, ""}));
+    if (!options.svg.empty()) drawColumns(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ModuleGraphiques)), charts);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(describe, "describe FILE.csv [--column NAME] [--svg FILE]", runDescribe);
+ZTK_ANALYSIS(describe, runDescribe,
+             "Statistiques descriptives, classes de l'histogramme et boîte à moustaches de chaque colonne numérique ; "
+             "une variable par colonne, côte à côte.",
+             kOneFile, {optional("--column", "NOM", "une seule colonne")}, kDraws);
 
 }  // namespace host

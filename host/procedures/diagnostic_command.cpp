@@ -31,19 +31,19 @@ struct Cells {
 // The four cells counted by ZTKMed from the status and the test of each subject.
 Cells countCells(Run& run, const Library& med) {
     const Options& options = run.options;
-    const Table table = run.readCsv(options.args[0]);
-    const std::string testName = optionValue(options, "--test"), statusName = optionValue(options, "--status");
+    const Table table = run.readCsv(options.file());
+    const std::string testName = options.value("--test"), statusName = options.value("--status");
     if (testName.empty() || statusName.empty())
-        throw UsageError("usage: ztk diagnostic FILE.csv --test T --status S [--diseased D] "
-                         "[--threshold X | --positive P]");
+        throw UsageError(
+            say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"}));
     const Column& test = columnNamed(table, testName);
     const Column& status = columnNamed(table, statusName);
-    const std::string diseased = optionOr(options.args, "--diseased", "1");
-    const std::string thresholdText = optionValue(options, "--threshold");
+    const std::string diseased = options.value("--diseased");
+    const std::string thresholdText = options.value("--threshold");
     // Subjects with both cells filled; the other status label is the first that is not
     // the diseased one.
     if (std::find(status.cells.begin(), status.cells.end(), diseased) == status.cells.end())
-        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
+        throw std::runtime_error(say(msg::kNoDiseased, {diseased}));
     std::vector<std::string> states, results;
     std::vector<double> values;
     std::string healthy;
@@ -63,16 +63,16 @@ Cells countCells(Run& run, const Library& med) {
             values.push_back(*v);
         }
         if (s != diseased && healthy.empty()) healthy = s;
-        if (s != diseased && s != healthy) throw std::runtime_error("the status column holds more than two labels");
+        if (s != diseased && s != healthy) throw std::runtime_error(msg::kStatusMoreThanTwo);
         states.push_back(s);
         results.push_back(test.cells[r]);
     }
     noteSkippedRows(run.sheet, skipped, {testName, statusName});
-    if (healthy.empty() || states.empty()) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
+    if (healthy.empty() || states.empty()) throw std::runtime_error(say(msg::kStatusTwoLabels, {diseased}));
     Cells cells;
     if (!thresholdText.empty()) {
         const auto threshold = numberIn(thresholdText, '.');
-        if (!threshold) throw UsageError("--threshold needs a number");
+        if (!threshold) throw UsageError(msg::kThresholdNumber);
         const auto denSe = ZTK_BIND(med, Med_DenSe);
         loadMedValues(med, values, 0);
         loadMedLabels(med, states, 0);
@@ -82,13 +82,13 @@ Cells countCells(Run& run, const Library& med) {
         cells.c = denSe(1, 0, *threshold, 1, 0, 0);
         cells.a = denSe(1, 1, *threshold, 1, 0, 0);
     } else {
-        const std::string positive = optionValue(options, "--positive");
-        if (positive.empty()) throw UsageError("a qualitative test needs --positive LABEL (or --threshold X)");
+        const std::string positive = options.value("--positive");
+        if (positive.empty()) throw UsageError(msg::kQualitativeTest);
         std::string negative;
         for (const auto& r : results)
             if (r != positive) {
                 if (negative.empty()) negative = r;
-                if (r != negative) throw std::runtime_error("the test column holds more than two labels");
+                if (r != negative) throw std::runtime_error(msg::kTestMoreThanTwo);
             }
         const auto denBin = ZTK_BIND(med, Med_DenBin);
         loadMedLabels(med, states, 0);
@@ -105,16 +105,17 @@ Cells countCells(Run& run, const Library& med) {
 
 int runDiagnostic(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk diagnostic a b c d | ztk diagnostic FILE.csv --test T --status S [--diseased D] "
-                        "[--threshold X | --positive P]";
-    if (options.args.empty()) throw UsageError(usage);
+    const std::string usage =
+        say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"});
+    if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     const Library& med = run.med();
     Cells cells;
-    if (options.args.size() == 4 && isCount(options.args[0], cells.a)) {
-        if (!isCount(options.args[1], cells.b) || !isCount(options.args[2], cells.c) || !isCount(options.args[3], cells.d))
+    if (options.operands.size() == 4 && isCount(options.operands[0], cells.a)) {
+        if (!isCount(options.operands[1], cells.b) || !isCount(options.operands[2], cells.c) ||
+            !isCount(options.operands[3], cells.d))
             throw UsageError(usage);
         if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
-            throw std::runtime_error("the four counts add up to more than 2147483647");
+            throw std::runtime_error(msg::kFourCountsTooLarge);
     } else {
         cells = countCells(run, med);
     }
@@ -125,7 +126,7 @@ int runDiagnostic(Run& run) {
 
     // Headings and index names of the diagnostic sheet: the SeSpForm set.
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "SeSpForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, SeSpForm));
     const auto entry = [&](std::size_t k) { return label.at(k - 1); };
     // A cell of the table: its name and its count as a reader sees it, the count alone in json.
     const auto counted = [](const std::string& name, int64_t v) { return Cell(name + " " + std::to_string(v), static_cast<double>(v)); };
@@ -183,7 +184,14 @@ int runDiagnostic(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(diagnostic, "diagnostic a b c d | diagnostic FILE.csv --test T --status S [--diseased D] [--threshold X | --positive P]",
-             runDiagnostic);
+ZTK_ANALYSIS(diagnostic, runDiagnostic,
+             "Indices d'un test diagnostique (sensibilité, spécificité, valeurs prédictives...) sur le tableau a b c "
+             "d (a VN, b FN, c FP, d VP), ou compté sur un sujet par ligne : son test et son état.",
+             (Operands{"a b c d | FICHIER.csv", 1, 4}),
+             {optional("--test", "T", "la colonne du test, avec FICHIER.csv"),
+              optional("--status", "S", "la colonne de l'état, avec FICHIER.csv"),
+              orElse(optional("--diseased", "D", "l'état des malades"), "1"),
+              optional("--threshold", "X", "un test numérique est positif à partir de ce seuil"),
+              optional("--positive", "P", "la modalité positive d'un test qualitatif")});
 
 }  // namespace host

@@ -37,34 +37,36 @@ Cell ratio(double a, double b) {
 
 int runFisher(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk fisher a b c d | ztk fisher FILE.csv --columns A,B";
-    if (options.args.empty()) throw UsageError(usage);
+    const std::string usage = say(msg::kTwoForms, {"fisher", "fisher", "--columns A,B"});
+    if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     const Settings settings = run.settings();
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Fisher");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Fisher));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Contingency c{"", "", {L(kGroup) + "1", L(kGroup) + "2"}, {L(kModality) + "1", L(kModality) + "2"}, {}};
     int64_t cell[4] = {0, 0, 0, 0};
     // Four words and no column list are the four counts, whatever they hold.
-    if (options.args.size() == 4 && !hasOption(options, "--columns")) {
+    if (options.operands.size() == 4 && !options.has("--columns")) {
         for (std::size_t k = 0; k < 4; ++k)
-            if (!isCount(options.args[k], cell[k]))
-                throw UsageError("a count is a whole number from 0 to 2147483647, not " + options.args[k]);
+            if (!isCount(options.operands[k], cell[k]))
+                throw UsageError(say(msg::kBadCount, {options.operands[k]}));
         c.observed = {{static_cast<int32_t>(cell[0]), static_cast<int32_t>(cell[1])},
                       {static_cast<int32_t>(cell[2]), static_cast<int32_t>(cell[3])}};
     } else {
-        if (namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
-        const auto [rowColumn, modalityColumn] = columnsOption(options.args);
-        const Table table = run.readCsv(options.args[0]);
+        if (options.operands.size() != 1 || !options.has("--columns")) throw UsageError(usage);
+        const std::vector<std::string> columns = namesIn(options.value("--columns"));
+        const std::string& rowColumn = columns[0];
+        const std::string& modalityColumn = columns[1];
+        const Table table = run.readCsv(options.file());
         c = crossColumns(base, table, rowColumn, modalityColumn);
         noteCrossedRows(run.sheet, table, c);
         if (c.rows.size() != 2 || c.modalities.size() != 2)
-            throw std::runtime_error("the exact test needs two labels in each column");
+            throw std::runtime_error(msg::kExactTwoLabels);
         for (std::size_t k = 0; k < 4; ++k) cell[k] = c.observed[k / 2][k % 2];
     }
     if (cell[0] + cell[1] + cell[2] + cell[3] > INT32_MAX)
-        throw std::runtime_error("the four counts add up to more than 2147483647");
+        throw std::runtime_error(msg::kFourCountsTooLarge);
     const auto calFisher = ZTK_BIND(base, CalFisher);
     const auto a = static_cast<int32_t>(cell[0]), b = static_cast<int32_t>(cell[1]),
                cc = static_cast<int32_t>(cell[2]), d = static_cast<int32_t>(cell[3]);
@@ -92,12 +94,16 @@ int runFisher(Run& run) {
     labelled(run.sheet, "relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
     labelled(run.sheet, "odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
-    printIndependenceConclusion(run.sheet, readTextSet(texts, "Chi2Conting1"), twoSided, settings.alpha);
+    printIndependenceConclusion(run.sheet, readTextSet(texts, ZTK_BIND(texts, Chi2Conting1)), twoSided, settings.alpha);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(fisher, "fisher a b c d | fisher FILE.csv --columns A,B", runFisher);
+ZTK_ANALYSIS(fisher, runFisher,
+             "Test exact de Fisher d'un tableau 2 x 2, donné par ses quatre effectifs a b / c d, ou compté sur deux "
+             "variables qualitatives de deux modalités, une observation par ligne.",
+             (Operands{"a b c d | FICHIER.csv", 1, 4}),
+             {names(optional("--columns", "A,B", "les deux variables qualitatives, avec FICHIER.csv"), 2, 2)});
 
 }  // namespace host

@@ -27,15 +27,12 @@ enum Label {
 int runFriedman(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("friedman FILE.csv --columns A,B,C,... [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Friedman");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Friedman));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const FriedmanTest r = friedman(base, series, settings.alpha);
     const int32_t k = r.k, n = r.blocks;
@@ -80,6 +77,9 @@ int runFriedman(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(friedman, "friedman FILE.csv --columns A,B,C,... [--svg FILE]", runFriedman);
+ZTK_ANALYSIS(friedman, runFriedman,
+             "Test de Friedman de k séries appariées ; une série par colonne, côte à côte, un bloc par ligne.",
+             kOneFile, {names(required("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0)},
+             kDraws);
 
 }  // namespace host

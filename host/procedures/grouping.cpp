@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/grouping.h"
 
 #include <map>
@@ -20,7 +21,7 @@ std::vector<LabelledGroup> groupedColumns(const Table& table, const std::string&
         if (added) groups.push_back({label, std::vector<std::vector<double>>(chosen.size())});
         for (std::size_t c = 0; c < chosen.size(); ++c) groups[at->second].columns[c].push_back(row[c]);
     }
-    if (groups.empty()) throw std::runtime_error("no row holds a label and a number in every named column");
+    if (groups.empty()) throw std::runtime_error(msg::kNoCompleteGroupRow);
     return groups;
 }
 

@@ -59,10 +59,8 @@ int runKappa(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const char* usage = "usage: ztk kappa FILE.csv --columns RATER1,RATER2 [--weighted]";
-    if (options.args.empty() || namesIn(optionValue(options, "--columns")).size() != 2) throw UsageError(usage);
-    const auto [nameA, nameB] = columnsOption(options.args);
-    const Table table = run.readCsv(options.args[0]);
+    const auto [nameA, nameB] = columnsOption(options);
+    const Table table = run.readCsv(options.file());
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     std::vector<std::string> a, b, categories;
@@ -72,7 +70,7 @@ int runKappa(Run& run) {
         const bool ratedB = i < colB.cells.size() && !colB.cells[i].empty();
         if (!ratedA || !ratedB) continue;
         for (const std::string* label : {&colA.cells[i], &colB.cells[i]}) {
-            if (label->size() > kLabelBytes) throw std::runtime_error("a rating is longer than 49 bytes: " + *label);
+            if (label->size() > kLabelBytes) throw std::runtime_error(say(msg::kLabelTooLong, {*label}));
             if (std::find(categories.begin(), categories.end(), *label) == categories.end())
                 categories.push_back(*label);
         }
@@ -80,14 +78,14 @@ int runKappa(Run& run) {
         b.push_back(colB.cells[i]);
     }
     noteSkippedRows(run.sheet, filled - a.size(), {nameA, nameB});
-    if (a.size() < 2 || categories.size() < 2) throw std::runtime_error("the agreement needs two subjects and two categories");
-    if (categories.size() > kMostCategories) throw std::runtime_error("more than 50 categories");
-    if (a.size() > INT32_MAX) throw std::runtime_error("too many subjects");
+    if (a.size() < 2 || categories.size() < 2) throw std::runtime_error(msg::kAgreementSize);
+    if (categories.size() > kMostCategories) throw std::runtime_error(msg::kTooManyCategories);
+    if (a.size() > INT32_MAX) throw std::runtime_error(msg::kTooManySubjects);
     sortCategories(categories, table.separator);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Kappa");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Kappa));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto initDataQ = ZTK_BIND(base, InitDataQ);
     const auto initTabQ = ZTK_BIND(base, InitTabQ);
@@ -109,7 +107,7 @@ int runKappa(Run& run) {
     const auto m = static_cast<int32_t>(categories.size());
     int32_t flag = 0;
     for (int32_t t = 0; t < 2; ++t) {
-        if (initDataQ(n, m, t, &flag) != n) throw std::runtime_error("a rating column was refused");
+        if (initDataQ(n, m, t, &flag) != n) throw std::runtime_error(msg::kRatingsRefused);
         const std::vector<std::string>& ratings = t == 0 ? a : b;
         for (int32_t s = 0; s < n; ++s) initTabQ(ratings[static_cast<std::size_t>(s)].c_str(), s, t);
     }
@@ -179,7 +177,7 @@ int runKappa(Run& run) {
                        {"kappa", L(kKappa), exact(kappa)},
                        {"z", "Écart réduit (sous l'indépendance)", exact(z)},
                        {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
-    if (hasOption(options, "--weighted")) {
+    if (options.has("--weighted")) {
         results.push_back({"weighted_observed_disagreement", "Désaccord pondéré observé", exact(observedWeight)});
         results.push_back({"weighted_expected_disagreement", "Désaccord pondéré attendu", exact(expectedWeight)});
         results.push_back(
@@ -196,6 +194,11 @@ int runKappa(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(kappa, "kappa FILE.csv --columns RATER1,RATER2 [--weighted]", runKappa);
+ZTK_ANALYSIS(kappa, runKappa,
+             "Kappa de Cohen de l'accord de deux observateurs ; un sujet par ligne, le classement de chaque "
+             "observateur dans sa colonne.",
+             kOneFile,
+             {names(required("--columns", "OBS1,OBS2", "les classements des deux observateurs"), 2, 2),
+              toggle("--weighted", "kappa pondéré (écarts quadratiques entre classes ordonnées)")});
 
 }  // namespace host

@@ -21,16 +21,12 @@ int runKendall(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk kendall FILE.csv --columns X,Y");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::size_t count = series[0].size();
-    if (count < 2) throw std::runtime_error("the correlation needs at least 2 pairs");
+    if (count < 2) throw std::runtime_error(msg::kTwoPairs);
     if (count > kLargestPairs)
-        throw std::runtime_error(std::to_string(count) +
-                                 " pairs: Kendall's score and its pair counts pass through 32-bit integers, which hold "
-                                 "them for at most 65536 pairs");
+        throw std::runtime_error(say(msg::kKendallLimit, {std::to_string(count)}));
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
@@ -45,7 +41,7 @@ int runKendall(Run& run) {
     const auto n = static_cast<int32_t>(count);
     int32_t flag = 0;
     if (initData(series[0].data(), n, 0, &flag) != n || initData(series[1].data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     std::vector<double> vx(count), rx(count), px(count), vy(count), ry(count), py(count);
     clKen(vx.data(), rx.data(), px.data(), 0);
     clKen(vy.data(), ry.data(), py.data(), 1);
@@ -73,6 +69,9 @@ int runKendall(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(kendall, "kendall FILE.csv --columns X,Y", runKendall);
+ZTK_ANALYSIS(kendall, runKendall,
+             "Tau b de Kendall (65 536 paires au plus) ; les deux variables en colonnes côte à côte, une paire par "
+             "ligne.",
+             kOneFile, {names(required("--columns", "X,Y", "les deux variables"), 2, 2)});
 
 }  // namespace host

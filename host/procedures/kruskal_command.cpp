@@ -27,15 +27,12 @@ enum Label {
 int runKruskal(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("kruskal FILE.csv --columns A,B,C,... [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() < 2) throw UsageError("--columns names at least two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "KruskalWallis");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, KruskalWallis));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const KruskalTest r = kruskalWallis(base, series, settings.alpha);
     ResultRows test{{"h", L(kH), exact(r.h)},
@@ -79,6 +76,9 @@ int runKruskal(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(kruskal, "kruskal FILE.csv --columns A,B,C,... [--svg FILE]", runKruskal);
+ZTK_ANALYSIS(kruskal, runKruskal,
+             "Test de Kruskal-Wallis de k séries indépendantes ; une série par colonne, côte à côte.",
+             kOneFile, {names(required("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0)},
+             kDraws);
 
 }  // namespace host

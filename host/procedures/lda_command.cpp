@@ -25,11 +25,9 @@ int runLda(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string groupColumn = optionValue(options, "--groups");
-    if (options.args.empty() || columns.empty() || groupColumn.empty())
-        throw UsageError("usage: ztk lda FILE.csv --columns A,B,... --groups G [--svg FILE]");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const std::string groupColumn = options.value("--groups");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     const Column& groupCells = columnNamed(table, groupColumn);
@@ -37,16 +35,16 @@ int runLda(Run& run) {
     const auto n = static_cast<int32_t>(data[0].size());
     for (const auto& c : data)
         if (c.size() != static_cast<std::size_t>(n) || groupCells.cells.size() != static_cast<std::size_t>(n))
-            throw std::runtime_error("every observation needs all its values and its group");
+            throw std::runtime_error(msg::kEveryObservation);
     std::vector<std::string> groups;
     for (const auto& g : groupCells.cells)
         if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
     const auto k = static_cast<int32_t>(groups.size());
-    if (k < 2) throw std::runtime_error("--groups holds fewer than 2 groups");
+    if (k < 2) throw std::runtime_error(msg::kFewerThanTwoGroups);
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "AFD");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, AFD));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitDataAFD);
@@ -65,7 +63,7 @@ int runLda(Run& run) {
         sheet.flag("refused", true);
         return 1;
     }
-    if (q <= 0) throw std::runtime_error("the analysis was refused");
+    if (q <= 0) throw std::runtime_error(msg::kAnalysisRefused);
     const auto eigen = ZTK_BIND(datan, AD_RetVP1);
     const auto axis = ZTK_BIND(datan, AD_RetVP4);
     const auto bary = ZTK_BIND(datan, AD_RetBary);
@@ -158,7 +156,7 @@ int runLda(Run& run) {
 
     if (!options.svg.empty()) {
         const std::vector<double> share = inertiaPercents(values);
-        const std::vector<std::string> axes = readTextSet(texts, "AFDChangeObsAbs");
+        const std::vector<std::string> axes = readTextSet(texts, ZTK_BIND(texts, AFDChangeObsAbs));
         const auto A = [&](int position) { return axes.at(static_cast<std::size_t>(position - 1)); };
         const auto axisTitle = [&](int f) { return A(2) + std::to_string(f + 1) + A(3) + charts::percentText(share[f]) + " %)"; };
         for (int32_t g = 0; g < k; ++g) {
@@ -177,6 +175,11 @@ int runLda(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(lda, "lda FILE.csv --columns A,B,... --groups G [--svg FILE]", runLda);
+ZTK_ANALYSIS(lda, runLda,
+             "Analyse discriminante linéaire ; un individu par ligne : ses variables côte à côte et son groupe.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables discriminantes"), 1, 0),
+              required("--groups", "G", "la colonne du groupe de chaque ligne")},
+             kDraws);
 
 }  // namespace host

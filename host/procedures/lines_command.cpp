@@ -3,6 +3,7 @@
 // series with their normality, gives each line with its intervals, checks that the
 // residual variances are homogeneous, then compares the slopes, the intercepts and the
 // correlation coefficients by normal scores; labels come from the RCPComp set.
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,7 +19,6 @@ namespace host {
 namespace {
 
 using Load = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
-using ByIndex = double(ZTK_CALL*)(int32_t);
 
 // One comparison block of the set: its first label and the code of its statistic.
 struct Comparison {
@@ -29,24 +29,21 @@ struct Comparison {
 int runLines(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk lines FILE.csv --columns Y1,X1,Y2,X2");
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 4) throw UsageError("--columns names Y1, X1, Y2 and X2");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     std::vector<std::vector<double>> series;
     for (int study = 0; study < 2; ++study) {
         auto pair = numericColumns(table, names[2 * static_cast<std::size_t>(study)] + "," +
                                               names[2 * static_cast<std::size_t>(study) + 1], run.sheet, true);
-        if (pair[0].size() < 4) throw std::runtime_error("each study needs at least 4 complete rows");
+        if (pair[0].size() < 4) throw std::runtime_error(msg::kStudyRows);
         series.push_back(std::move(pair[0]));
         series.push_back(std::move(pair[1]));
     }
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RCPComp");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCPComp));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     std::vector<Normality> normality;
@@ -55,12 +52,12 @@ int runLines(Run& run) {
     int32_t flag = 0;
     for (std::size_t k = 0; k < series.size(); ++k) {
         const auto n = static_cast<int32_t>(series[k].size());
-        if (initData(series[k].data(), n, k == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(series[k].data(), n, k == 0 ? 0 : 1, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     }
     // The library fits only series that vary; a refused study would leave its record empty.
     for (std::size_t k = 0; k < series.size(); ++k)
         if (!(ZTK_BIND(base, RetSd)(static_cast<int32_t>(k)) > 0))
-            throw std::runtime_error("column " + names[k] + " does not vary: its line cannot be fitted");
+            throw std::runtime_error(say(msg::kConstantColumn, {names[k]}));
     const auto compare = ZTK_BIND(base, ClRCPComp);
     const auto field = ZTK_BIND(base, RetRCPComp);
     std::vector<double> upper, lower;
@@ -75,7 +72,7 @@ int runLines(Run& run) {
     sheet.line(L(12));
     sheet.line();
     bool conditionsMet = true;
-    const char* stats[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
+    const std::array stats{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetQ25), ZTK_BIND(base, RetQ75)};
     for (int32_t study = 0; study < 2; ++study) {
         sheet.beginItem("studies");
         std::vector<Row> rows{{L(13)}};
@@ -83,7 +80,7 @@ int runLines(Run& run) {
         for (int32_t v = 0; v < 2; ++v) {
             const int32_t k = 2 * study + v;
             Row row{names[static_cast<std::size_t>(k)], whole(static_cast<int64_t>(series[static_cast<std::size_t>(k)].size()))};
-            for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(k)));
+            for (const auto stat : stats) row.push_back(num(stat(k)));
             row.push_back(num(ZTK_BIND(base, RetQ75)(k) - ZTK_BIND(base, RetQ25)(k)));
             rows.push_back(std::move(row));
         }
@@ -185,6 +182,9 @@ int runLines(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(lines, "lines FILE.csv --columns Y1,X1,Y2,X2", runLines);
+ZTK_ANALYSIS(lines, runLines,
+             "Compare deux droites de régression (pentes, puis ordonnées à l'origine) ; les colonnes Y et X de chaque "
+             "étude côte à côte, une observation par ligne.",
+             kOneFile, {names(required("--columns", "Y1,X1,Y2,X2", "Y et X de la première étude, puis de la seconde"), 4, 4)});
 
 }  // namespace host

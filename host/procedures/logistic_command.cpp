@@ -7,6 +7,7 @@
 // chosen first (entry threshold --enter, 0.05 by default; removal --remove, 0.10) and
 // the steps are shown. The conclusions compare p with the critical p of --alpha (or the
 // kept options). Labels come from RegLog and ChoixVarRegLogForm.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,14 +26,13 @@
 namespace host {
 namespace {
 
-using Indexed = double(ZTK_CALL*)(int32_t);
 using Plain = double(ZTK_CALL*)();
 
 double threshold(const Options& options, const char* flag, double fallback) {
-    const std::string text = optionValue(options, flag);
+    const std::string text = options.value(flag);
     if (text.empty()) return fallback;
     const std::optional<double> v = numberIn(text, '.');
-    if (!v || !(*v > 0 && *v < 1)) throw UsageError(std::string(flag) + " takes a probability between 0 and 1");
+    if (!v || !(*v > 0 && *v < 1)) throw UsageError(say(msg::kProbability, {flag}));
     return *v;
 }
 
@@ -77,23 +77,20 @@ Rows completeRows(Report& sheet, const Table& table, const std::string& response
 
 int runLogistic(Run& run) {
     const Options& options = run.options;
-    const std::string response = optionValue(options, "--response");
-    const std::string columns = optionValue(options, "--columns");
-    const std::string categories = optionValue(options, "--categorical");
-    if (options.args.empty() || response.empty() || (columns.empty() && categories.empty()))
-        throw UsageError(
-            "usage: ztk logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
-            "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]");
+    const std::string response = options.value("--response");
+    const std::string columns = options.value("--columns");
+    const std::string categories = options.value("--categorical");
+    if (columns.empty() && categories.empty()) throw UsageError(msg::kLogisticVariables);
     const double alpha = run.settings().alpha;
     char alphaText[32];
     std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
-    const bool stepwise = hasOption(options, "--stepwise");
+    const bool stepwise = options.has("--stepwise");
     const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
     const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
     const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
     std::vector<std::string> names = quantNames;
     names.insert(names.end(), qualNames.begin(), qualNames.end());
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const Rows rows = completeRows(run.sheet, table, response, quantNames, qualNames);
     const auto n = static_cast<int32_t>(rows.response.size());
     const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
@@ -101,8 +98,8 @@ int runLogistic(Run& run) {
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RegLog");
-    const std::vector<std::string> dialog = readTextSet(texts, "ChoixVarRegLogForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegLog));
+    const std::vector<std::string> dialog = readTextSet(texts, ZTK_BIND(texts, ChoixVarRegLogForm));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const auto D = [&](int position) { return dialog.at(static_cast<std::size_t>(position - 1)); };
 
@@ -115,7 +112,7 @@ int runLogistic(Run& run) {
         for (int at : {92, 39}) run.sheet.line(D(at));
         return 1;
     }
-    if (n <= k + 1) throw std::runtime_error("too few complete rows for this number of variables");
+    if (n <= k + 1) throw std::runtime_error(msg::kTooFewRowsForVariables);
 
     int32_t flag = 0;
     const auto initData = ZTK_BIND(base, InitData_RegLog);
@@ -125,7 +122,7 @@ int runLogistic(Run& run) {
     const auto initTabMod = ZTK_BIND(base, InitTabMod);
     for (int32_t j = 0; j < nQuant; ++j)
         if (initData(rows.quantitative[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     initDataQ(n, 2, 0, &flag);
     for (int32_t i = 0; i < n; ++i) initTabQ(rows.response[static_cast<std::size_t>(i)] == 1 ? "1" : "0", i, 0);
     initMod(2, 0);
@@ -293,11 +290,10 @@ int runLogistic(Run& run) {
     sheet.table("hosmer_lemeshow", L(83),
                 {"group", "n", "observed_1", "expected_1", "observed_0", "expected_0", "mean_probability"}, deciles);
 
-    if (hasOption(options, "--diagnostics")) {
-        const char* measures[] = {"retLogYCalc", "retLogRes", "retLogStdRes", "retLogLev", "retLogDeltaChi2",
-                                  "retLogDeltaDev", "retLogDeltaBeta"};
-        std::vector<Indexed> measure;
-        for (const char* name : measures) measure.push_back(base.bind<Indexed>(name));
+    if (options.has("--diagnostics")) {
+        const std::array measure{ZTK_BIND(base, retLogYCalc), ZTK_BIND(base, retLogRes), ZTK_BIND(base, retLogStdRes),
+                                 ZTK_BIND(base, retLogLev), ZTK_BIND(base, retLogDeltaChi2),
+                                 ZTK_BIND(base, retLogDeltaDev), ZTK_BIND(base, retLogDeltaBeta)};
         std::vector<Row> diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
         int outliers = 0, influential = 0;
         const double leverageLimit = 2.0 * (m + 1) / n;
@@ -326,9 +322,16 @@ int runLogistic(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(logistic,
-             "logistic FILE.csv --response Y --columns X1,X2,... [--categorical C1,C2,...] "
-             "[--stepwise [--enter 0.05] [--remove 0.10]] [--diagnostics]",
-             runLogistic);
+ZTK_ANALYSIS(logistic, runLogistic,
+             "Régression logistique d'une réponse codée 0/1 ; un sujet par ligne : sa réponse et ses variables côte "
+             "à côte.",
+             kOneFile,
+             {required("--response", "Y", "la colonne de la réponse 0/1"),
+              names(optional("--columns", "X1,X2,...", "les variables quantitatives"), 1, 0),
+              names(optional("--categorical", "C1,C2,...", "les variables qualitatives codées par des entiers"), 1, 0),
+              toggle("--stepwise", "sélection pas à pas des variables"),
+              orElse(optional("--enter", "P", "p d'entrée, avec --stepwise"), "0.05"),
+              orElse(optional("--remove", "P", "p de sortie, avec --stepwise"), "0.10"),
+              toggle("--diagnostics", "résidus et influence de chaque sujet")});
 
 }  // namespace host

@@ -16,15 +16,13 @@ namespace {
 
 int runLogRank(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk logrank FILE.csv --time T --status S --group G [--event E]";
-    const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status"),
-                      group = optionValue(options, "--group");
-    if (options.args.empty() || time.empty() || status.empty() || group.empty()) throw UsageError(usage);
-    const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, group);
+    const std::string time = options.value("--time"), status = options.value("--status"),
+                      group = options.value("--group");
+    const std::string event = options.value("--event");
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.file()), time, status, group);
     const auto k = static_cast<int32_t>(groups.names.size());
-    if (k < 2) throw std::runtime_error("the group column holds a single group");
-    if (k > 64) throw std::runtime_error("the group column holds more than 64 groups");
+    if (k < 2) throw std::runtime_error(msg::kSingleGroup);
+    if (k > 64) throw std::runtime_error(msg::kTooManyGroups);
 
     const Library& med = run.med();
     const std::vector<int32_t> tableRows = kaplanMeierTables(med, groups, event);
@@ -37,7 +35,7 @@ int runLogRank(Run& run) {
 
     // Headings of the sheet: LogRankKM for two groups, CompSurvieKM for several.
     const Library& texts = run.texts();
-    const std::vector<std::string> text = readTextSet(texts, k == 2 ? "LogRankKM" : "CompSurvieKM");
+    const std::vector<std::string> text = readTextSet(texts, k == 2 ? ZTK_BIND(texts, LogRankKM) : ZTK_BIND(texts, CompSurvieKM));
     const auto entry = [&](std::size_t n) { return text.at(n - 1); };
     const std::string kText = std::to_string(k);
     Report& sheet = run.sheet;
@@ -129,6 +127,13 @@ int runLogRank(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(logrank, "logrank FILE.csv --time T --status S --group G [--event E]", runLogRank);
+ZTK_ANALYSIS(logrank, runLogRank,
+             "Test du log-rank (et ses formes de Peto, Gehan, Peto-Prentice) entre groupes ; un sujet par ligne : son "
+             "temps, son état et son groupe.",
+             kOneFile,
+             {required("--time", "T", "la colonne du temps de suivi"),
+              required("--status", "S", "la colonne de l'état en fin de suivi"),
+              required("--group", "G", "la colonne du groupe"),
+              orElse(optional("--event", "E", "l'état qui marque l'événement"), "1")});
 
 }  // namespace host

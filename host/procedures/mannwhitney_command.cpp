@@ -26,15 +26,12 @@ enum Label {
 int runMannWhitney(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("mannwhitney FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "MannWhitney");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, MannWhitney));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const MannWhitneyTest r = mannWhitney(base, series[0], series[1], settings.alpha);
 
@@ -97,6 +94,8 @@ int runMannWhitney(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(mannwhitney, "mannwhitney FILE.csv --columns A,B [--svg FILE]", runMannWhitney);
+ZTK_ANALYSIS(mannwhitney, runMannWhitney,
+             "Test de Mann-Whitney de deux séries indépendantes ; les deux séries en colonnes côte à côte.",
+             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
 
 }  // namespace host

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/med_series.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ constexpr double kUndefinedRatio = 9999.0;
 
 void checkLabel(const std::string& label) {
     if (label.size() > kLabelBytes)
-        throw std::runtime_error("the label \"" + label + "\" is longer than 49 bytes");
+        throw std::runtime_error(say(msg::kLabelTooLong, {label}));
 }
 }  // namespace
 
@@ -21,7 +22,7 @@ void loadMedValues(const Library& med, const std::vector<double>& values, int32_
     int32_t flag = 0;
     const auto n = static_cast<int32_t>(values.size());
     if (initData(values.data(), n, position, &flag) != n)
-        throw std::runtime_error("ZTKMed refused a series of " + std::to_string(n) + " values");
+        throw std::runtime_error(say(msg::kMedRefusedValues, {std::to_string(n)}));
 }
 
 void loadMedLabels(const Library& med, const std::vector<std::string>& labels, int32_t position) {
@@ -30,7 +31,7 @@ void loadMedLabels(const Library& med, const std::vector<std::string>& labels, i
     int32_t flag = 0;
     const auto n = static_cast<int32_t>(labels.size());
     if (initDataQ(n, 2, position, &flag) != n)
-        throw std::runtime_error("ZTKMed refused a series of " + std::to_string(n) + " labels");
+        throw std::runtime_error(say(msg::kMedRefusedLabels, {std::to_string(n)}));
     for (int32_t i = 0; i < n; ++i) {
         checkLabel(labels[static_cast<std::size_t>(i)]);
         initTabQ(labels[static_cast<std::size_t>(i)].c_str(), i, position);
@@ -76,7 +77,7 @@ SurvivalGroups survivalGroups(Report& sheet, const Table& table, const std::stri
     std::vector<std::string> used{time, status};
     if (groups != nullptr) used.push_back(group);
     noteSkippedRows(sheet, skipped, used);
-    if (out.names.empty()) throw std::runtime_error("no subject has both a time and a status");
+    if (out.names.empty()) throw std::runtime_error(msg::kNoTimeAndStatus);
     return out;
 }
 
@@ -97,10 +98,5 @@ std::vector<int32_t> kaplanMeierTables(const Library& med, const SurvivalGroups&
 
 std::string orUndefined(double value) { return value == kUndefinedRatio ? "non défini" : number(value); }
 
-std::string optionOr(const std::vector<std::string>& args, const char* flag, const std::string& fallback) {
-    for (std::size_t a = 0; a + 1 < args.size(); ++a)
-        if (args[a] == flag) return args[a + 1];
-    return fallback;
-}
 
 }  // namespace host

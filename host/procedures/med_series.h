@@ -37,7 +37,4 @@ std::vector<int32_t> kaplanMeierTables(const Library& med, const SurvivalGroups&
 // A value of the library, or "non défini" for its 9999.0 marker.
 std::string orUndefined(double value);
 
-// The argument after flag, or fallback when it is absent.
-std::string optionOr(const std::vector<std::string>& args, const char* flag, const std::string& fallback);
-
 }  // namespace host

@@ -7,6 +7,7 @@
 // refitted. p-values come from Boost.Math, labels from RegMulLin and RCP2. --svg FILE
 // draws the observed values against the fitted ones and the residuals against the
 // fitted values and against each explanatory variable of the model.
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -23,16 +24,13 @@
 namespace host {
 namespace {
 
-using Indexed = double(ZTK_CALL*)(int32_t);
-
-constexpr const char* kUsage = "mregression FILE.csv --columns Y,X1,X2,... [--stepwise [--removal 5|10|1]] [--svg FILE]";
 
 // The removal level argument of ClRPS for a threshold in percent.
 int32_t removalLevel(const std::string& percent) {
     if (percent.empty() || percent == "5") return 0;
     if (percent == "10") return 1;
     if (percent == "1") return -1;
-    throw UsageError("--removal takes 5, 10 or 1");
+    throw UsageError(msg::kRemoval);
 }
 
 // The observed values of Y against the fitted ones with the identity line, the
@@ -67,22 +65,20 @@ int runMultipleRegression(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
-    const bool stepwise = hasOption(options, "--stepwise");
-    const int32_t level = removalLevel(optionValue(options, "--removal"));
+    const std::string columns = options.value("--columns");
+    const bool stepwise = options.has("--stepwise");
+    const int32_t level = removalLevel(options.value("--removal"));
     std::vector<std::string> names = namesIn(columns);
-    if (names.size() < 3) throw UsageError("--columns names Y and at least two explanatory columns");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
     const auto n = static_cast<int32_t>(series[0].size());
-    if (n < 4 || n <= k) throw std::runtime_error("too few complete rows for this number of variables");
+    if (n < 4 || n <= k) throw std::runtime_error(msg::kTooFewRowsForVariables);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RegMulLin");
-    const std::vector<std::string> lineLabel = readTextSet(texts, "RCP2");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegMulLin));
+    const std::vector<std::string> lineLabel = readTextSet(texts, ZTK_BIND(texts, RCP2));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     std::vector<Normality> normality;
@@ -92,7 +88,7 @@ int runMultipleRegression(Run& run) {
     int32_t flag = 0;
     for (int32_t j = 0; j < k; ++j)
         if (initData(series[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     const auto correlate = ZTK_BIND(base, ClMCM);
     const auto retMCM = ZTK_BIND(base, RetMCM);
     correlate(k);
@@ -103,11 +99,11 @@ int runMultipleRegression(Run& run) {
     sheet.datum("n", whole(n));
     std::vector<Row> rows{{L(22)}};
     for (int c : {23, 24, 25, 26, 27, 28, 29}) rows[0].push_back(L(c));
-    const char* statNames[] = {"RetM", "RetSd", "RetMin", "RetMed", "RetMax"};
+    const std::array statistics{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMin), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetMax)};
     bool allNormal = true;
     for (int32_t j = 0; j < k; ++j) {
         Row row{names[static_cast<std::size_t>(j)], whole(n)};
-        for (const char* stat : statNames) row.push_back(num(base.bind<Indexed>(stat)(j)));
+        for (const auto stat : statistics) row.push_back(num(stat(j)));
         const Normality& norm = normality[static_cast<std::size_t>(j)];
         allNormal = allNormal && !norm.rejected;
         row.push_back(norm.tested ? L(norm.rejected ? 31 : 30) : std::string("-"));
@@ -240,13 +236,20 @@ int runMultipleRegression(Run& run) {
     sheet.value("outliers", "* " + L(19) + " :", whole(outliers), 0);
     sheet.value("influential", "+ " + L(20) + " :", whole(influential), 0);
     if (!options.svg.empty())
-        drawCharts(options.svg, label, readTextSet(texts, "ChangeVarRegMulLin"), series[0], fitted, residuals, names,
+        drawCharts(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ChangeVarRegMulLin)), series[0], fitted, residuals, names,
                    explanatory);
     return 0;
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(mregression, kUsage, runMultipleRegression);
+ZTK_ANALYSIS(mregression, runMultipleRegression,
+             "Régression linéaire multiple, pas à pas sur demande ; Y et les variables explicatives en colonnes côte "
+             "à côte, une observation par ligne.",
+             kOneFile,
+             {names(required("--columns", "Y,X1,X2,...", "la variable expliquée puis deux explicatives au moins"), 3, 0),
+              toggle("--stepwise", "sélection pas à pas descendante des variables"),
+              orElse(optional("--removal", "5|10|1", "seuil de retrait en %, avec --stepwise"), "5")},
+             kDraws);
 
 }  // namespace host

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/normality_check.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ Normality checkNormality(const Library& base, const std::vector<double>& values)
     if (n < 5) return result;
     const auto initData = ZTK_BIND(base, InitData);
     int32_t flag = 0;
-    if (initData(values.data(), n, 0, &flag) != n) throw std::runtime_error("a series was refused");
+    if (initData(values.data(), n, 0, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     result.tested = true;
     if (n <= 50) {
         const auto calW = ZTK_BIND(base, CalW);

@@ -19,14 +19,10 @@ enum Label {
     kFence = 9, kDefaults = 10, kSave = 11,
 };
 
-constexpr const char* kUsage = "options [--alpha P] [--fence C] [--defaults]";
-
 int runOptions(Run& run) {
     const Options& options = run.options;
-    const bool defaults = hasOption(options, "--defaults");
-    for (const std::string& arg : options.args)
-        if (arg != "--defaults") throw UsageError(std::string("usage: ztk ") + kUsage);
-    if (defaults && (options.alpha || options.fence)) throw UsageError("--defaults takes no --alpha or --fence");
+    const bool defaults = options.has("--defaults");
+    if (defaults && (options.alpha || options.fence)) throw UsageError(msg::kDefaultsAlone);
     const bool writing = defaults || options.alpha || options.fence;
     const std::optional<std::filesystem::path> path = settingsPath();
 
@@ -35,11 +31,11 @@ int runOptions(Run& run) {
     // read; --defaults reads nothing.
     Settings settings = withOverrides(Settings{}, options.alpha, options.fence);
     if (!defaults && !(options.alpha && options.fence)) settings = resolveSettings(options.alpha, options.fence);
-    if (writing && !path) throw std::runtime_error("neither XDG_CONFIG_HOME nor HOME names an absolute folder");
+    if (writing && !path) throw std::runtime_error(msg::kNoConfigFolder);
     if (writing) saveSettings(*path, settings);
 
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "OptionForm");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, OptionForm));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     Report& sheet = run.sheet;
     sheet.line(L(kTitle));
@@ -65,6 +61,9 @@ int runOptions(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(options, kUsage, runOptions);
+ZTK_ANALYSIS(options, runOptions,
+             "Montre le p critique et le coefficient des barrières en vigueur, ou garde ceux de --alpha et --fence "
+             "dans le fichier d'options ; aucune donnée.",
+             (Operands{"", 0, 0}), {toggle("--defaults", "remet les valeurs par défaut (0.05 et 1.5)")});
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // ztk dixon and ztk rosner: the outlier tests of one column, Dixon's ratio for the most
 // extreme value (3 to 25 values) and Rosner's procedure for up to ten outliers (more
 // than 10 values). Labels come from the ValAber set.
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -14,22 +15,17 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 28;
 
-constexpr const char* kDixonUsage = "dixon FILE.csv --column A";
-constexpr const char* kRosnerUsage = "rosner FILE.csv --column A";
-
 // The column loaded as series 0, with the sheet's head: count, mean, sd, min, max.
 std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<std::string>& L,
-                               const char* test, const char* usage) {
+                               const char* test) {
     const Options& options = run.options;
-    const std::string column = optionValue(options, "--column");
-    if (options.args.empty() || column.empty()) throw UsageError(std::string("usage: ztk ") + usage);
-    const Table table = run.readCsv(options.args[0]);
+    const std::string column = options.value("--column");
+    const Table table = run.readCsv(options.file());
     const std::vector<double> x = numbersOf(columnNamed(table, column), table.separator, run.sheet);
     if (x.size() < 3) throw std::runtime_error(L.at(4));
     int32_t flag = 0;
     ZTK_BIND(base, InitData)(
         x.data(), static_cast<int32_t>(x.size()), 0, &flag);
-    const auto stat = [&](const char* name) { return base.bind<double(ZTK_CALL*)(int32_t)>(name)(0); };
     Report& sheet = run.sheet;
     sheet.line(L.at(6) + test);
     sheet.line();
@@ -39,10 +35,11 @@ std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<
     sheet.value("n", L.at(9), whole(static_cast<int64_t>(x.size())), kLabelWidth);
     const struct {
         const char* key;
-        const char* function;
-    } statistics[] = {{"mean", "RetM"}, {"sd", "RetSd"}, {"min", "RetMin"}, {"max", "RetMax"}};
+        double(ZTK_CALL* value)(int32_t);
+    } statistics[] = {{"mean", ZTK_BIND(base, RetM)}, {"sd", ZTK_BIND(base, RetSd)}, {"min", ZTK_BIND(base, RetMin)},
+                      {"max", ZTK_BIND(base, RetMax)}};
     for (std::size_t s = 0; s < 4; ++s)
-        sheet.value(statistics[s].key, L.at(10 + s), num(stat(statistics[s].function)), kLabelWidth);
+        sheet.value(statistics[s].key, L.at(10 + s), num(statistics[s].value(0)), kLabelWidth);
     sheet.end();
     return x;
 }
@@ -50,8 +47,8 @@ std::vector<double> loadColumn(Run& run, const Library& base, const std::vector<
 int runDixon(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(run, base, L, "Dixon", kDixonUsage);
+    const std::vector<std::string> L = readTextSet(texts, ZTK_BIND(texts, ValAber));
+    const std::vector<double> x = loadColumn(run, base, L, "Dixon");
     if (x.size() > 25) throw std::runtime_error(L.at(3));
     double suspect = 0;
     const double ratio = ZTK_BIND(base, ClDix)(&suspect);
@@ -88,9 +85,9 @@ int runDixon(Run& run) {
 int runRosner(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> L = readTextSet(texts, "ValAber");
-    const std::vector<double> x = loadColumn(run, base, L, "Rosner", kRosnerUsage);
-    if (x.size() <= 10) throw std::runtime_error("Rosner's test needs more than 10 values");
+    const std::vector<std::string> L = readTextSet(texts, ZTK_BIND(texts, ValAber));
+    const std::vector<double> x = loadColumn(run, base, L, "Rosner");
+    if (x.size() <= 10) throw std::runtime_error(msg::kRosnerSize);
     double outliers[10];
     int32_t positions[10];
     const int32_t k = ZTK_BIND(base, ClRosner)(outliers, positions);
@@ -119,7 +116,11 @@ int runRosner(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(dixon, kDixonUsage, runDixon);
-ZTK_ANALYSIS(rosner, kRosnerUsage, runRosner);
+ZTK_ANALYSIS(dixon, runDixon,
+             "Test de Dixon de la valeur la plus extrême (3 à 25 valeurs) ; les valeurs dans une colonne.",
+             kOneFile, {required("--column", "A", "la colonne des valeurs")});
+ZTK_ANALYSIS(rosner, runRosner,
+             "Test de Rosner de dix valeurs aberrantes au plus (plus de 10 valeurs) ; les valeurs dans une colonne.",
+             kOneFile, {required("--column", "A", "la colonne des valeurs")});
 
 }  // namespace host

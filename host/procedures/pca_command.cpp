@@ -24,12 +24,10 @@ int runPca(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("usage: ztk pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W] [--svg FILE]");
-    const std::string supplementary = optionValue(options, "--supplementary");
-    const std::string weightColumn = optionValue(options, "--weights");
-    const Table table = run.readCsv(options.args[0]);
+    const std::string columns = options.value("--columns");
+    const std::string supplementary = options.value("--supplementary");
+    const std::string weightColumn = options.value("--weights");
+    const Table table = run.readCsv(options.file());
     // Complete rows over every column used, so that all series stay aligned.
     std::string all = columns;
     if (!supplementary.empty()) all += "," + supplementary;
@@ -40,22 +38,21 @@ int runPca(Run& run) {
     const auto p = static_cast<int32_t>(names.size());
     const auto q = static_cast<int32_t>(supNames.size());
     const auto n = static_cast<int32_t>(data[0].size());
-    if (p < 2) throw UsageError("--columns names at least two columns");
-    if (n <= p) throw std::runtime_error("there are too few complete rows for the number of columns");
+    if (n <= p) throw std::runtime_error(msg::kTooFewRowsForVariables);
     const std::vector<double> obsWeights = weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0)
                                                                 : data.back();
     const std::vector<double> varWeights(static_cast<std::size_t>(p), 1.0);
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "ACP");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, ACP));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto load = ZTK_BIND(datan, AD_InitData);
     int32_t flag = 0;
     for (int32_t j = 0; j < p + q; ++j)
         if (load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error("a column was refused");
+            throw std::runtime_error(msg::kAColumnRefused);
     ZTK_BIND(datan, AD_ClMCM)(varWeights.data(),
                                                                                       obsWeights.data(), p);
     ZTK_BIND(datan, AD_ClVPVP)(p, 1);
@@ -148,6 +145,12 @@ int runPca(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(pca, "pca FILE.csv --columns A,B[,C...] [--supplementary X,...] [--weights W] [--svg FILE]", runPca);
+ZTK_ANALYSIS(pca, runPca,
+             "Analyse en composantes principales ; un individu par ligne, ses variables en colonnes côte à côte.",
+             kOneFile,
+             {names(required("--columns", "A,B,...", "les variables actives, deux au moins"), 2, 0),
+              names(optional("--supplementary", "X,...", "des variables supplémentaires"), 1, 0),
+              optional("--weights", "W", "la colonne du poids de chaque individu")},
+             kDraws);
 
 }  // namespace host

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/rank_tests.h"
 
 #include <climits>
@@ -14,7 +15,7 @@ namespace {
 std::size_t totalSize(const std::vector<std::vector<double>>& series) {
     std::size_t total = 0;
     for (const auto& s : series) total += s.size();
-    if (total > INT32_MAX) throw std::runtime_error("the columns hold too many values");
+    if (total > INT32_MAX) throw std::runtime_error(msg::kTooManyValues);
     return total;
 }
 
@@ -23,7 +24,7 @@ std::size_t totalSize(const std::vector<std::vector<double>>& series) {
 MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, const std::vector<double>& b,
                             double alpha) {
     MannWhitneyTest r;
-    if (a.size() + b.size() > INT32_MAX) throw std::runtime_error("the two columns hold too many values");
+    if (a.size() + b.size() > INT32_MAX) throw std::runtime_error(msg::kTooManyValues);
     r.n1 = static_cast<int32_t>(a.size());
     r.n2 = static_cast<int32_t>(b.size());
     loadSeriesAt(base, {&a, &b});
@@ -45,7 +46,7 @@ MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, c
 }
 
 WilcoxonTest wilcoxon(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha) {
-    if (a.size() != b.size()) throw std::runtime_error("the paired series differ in length");
+    if (a.size() != b.size()) throw std::runtime_error(msg::kPairedLengths);
     WilcoxonTest r;
     const std::size_t n = a.size();
     r.pairs = static_cast<int32_t>(n);
@@ -58,15 +59,13 @@ WilcoxonTest wilcoxon(const Library& base, const std::vector<double>& a, const s
                                                                                  signs.data());
     if (r.nonZero == 0) return r;
     ZTK_BIND(base, ClWW)(ranks.data(), signs.data());
-    const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
-    const auto integer = [&](const char* name) { return base.bind<int32_t(ZTK_CALL*)()>(name)(); };
-    r.positive = value("RetWRgP");
-    r.negative = value("RetWRgN");
-    r.t = value("RetWRgD");
-    r.z = value("RetERW");
-    r.lim5 = integer("RetWDlim5");
-    r.lim1 = integer("RetWDlim1");
-    r.ties = integer("RetExaeq") == 1;
+    r.positive = ZTK_BIND(base, RetWRgP)();
+    r.negative = ZTK_BIND(base, RetWRgN)();
+    r.t = ZTK_BIND(base, RetWRgD)();
+    r.z = ZTK_BIND(base, RetERW)();
+    r.lim5 = ZTK_BIND(base, RetWDlim5)();
+    r.lim1 = ZTK_BIND(base, RetWDlim1)();
+    r.ties = ZTK_BIND(base, RetExaeq)() == 1;
     r.p = twoSidedNormalP(r.z);
     r.fromTable = r.lim5 >= 0;
     r.rejected = r.fromTable ? r.t <= r.lim5 : r.p < alpha;
@@ -115,7 +114,7 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
     r.k = static_cast<int32_t>(series.size());
     r.blocks = static_cast<int32_t>(series.empty() ? 0 : series[0].size());
     for (const auto& s : series)
-        if (s.size() != series[0].size()) throw std::runtime_error("the related series differ in length");
+        if (s.size() != series[0].size()) throw std::runtime_error(msg::kPairedLengths);
     std::vector<const std::vector<double>*> loaded;
     for (const auto& s : series) loaded.push_back(&s);
     loadSeriesAt(base, loaded);
@@ -141,8 +140,8 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
 }
 
 SpearmanTest spearman(const Library& base, const std::vector<double>& x, const std::vector<double>& y, double alpha) {
-    if (x.size() != y.size()) throw std::runtime_error("the paired series differ in length");
-    if (x.size() < 4) throw std::runtime_error("the correlation needs at least 4 pairs");
+    if (x.size() != y.size()) throw std::runtime_error(msg::kPairedLengths);
+    if (x.size() < 4) throw std::runtime_error(msg::kFourPairs);
     SpearmanTest r;
     r.n = static_cast<int32_t>(x.size());
     loadSeriesAt(base, {&x, &y});
@@ -153,11 +152,10 @@ SpearmanTest spearman(const Library& base, const std::vector<double>& x, const s
     // The coefficient is Pearson's r of the two rank series.
     loadSeriesAt(base, {&rx, &ry});
     ZTK_BIND(base, ClRCS)();
-    const auto value = [&](const char* name) { return base.bind<double(ZTK_CALL*)()>(name)(); };
-    r.rho = value("RetR");
-    r.z = value("Rett");
-    r.low = value("RetRmin");
-    r.high = value("RetRmax");
+    r.rho = ZTK_BIND(base, RetR)();
+    r.z = ZTK_BIND(base, Rett)();
+    r.low = ZTK_BIND(base, RetRmin)();
+    r.high = ZTK_BIND(base, RetRmax)();
     r.p = twoSidedNormalP(r.z);
     if (r.n >= 5 && r.n <= 10) {
         const auto retRlim = ZTK_BIND(base, RetRlim);

@@ -20,9 +20,6 @@
 namespace host {
 namespace {
 
-using Value = double(ZTK_CALL*)();
-
-constexpr const char* kUsage = "regression FILE.csv --columns Y,X [--origin] [--svg FILE]";
 
 // The scatter of Y against X with the line and the 95 % confidence band of its mean
 // response, then the residuals against the fitted values, titled in the RCP2 set.
@@ -48,35 +45,32 @@ int runRegression(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
     run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names Y then X");
-    const bool origin = hasOption(options, "--origin");
-    const Table table = run.readCsv(options.args[0]);
+    const bool origin = options.has("--origin");
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto n = static_cast<int32_t>(series[0].size());
-    if (n < 4) throw std::runtime_error("the regression needs at least 4 complete rows");
+    if (n < 4) throw std::runtime_error(msg::kRegressionRows);
     // A column that does not vary leaves r and the line undefined (0 / 0).
     for (std::size_t j = 0; j < 2; ++j) {
         const auto [low, high] = std::minmax_element(series[j].begin(), series[j].end());
-        if (*low == *high) throw std::runtime_error("column " + names[j] + " does not vary: no line can be fitted");
+        if (*low == *high) throw std::runtime_error(say(msg::kConstantColumn, {names[j]}));
     }
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "RCP2");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCP2));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const auto initData = ZTK_BIND(base, InitData);
     int32_t flag = 0;
     for (int32_t j = 0; j < 2; ++j)
         if (initData(series[static_cast<std::size_t>(j)].data(), n, j, &flag) != n)
-            throw std::runtime_error("a series was refused");
+            throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
-    const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
-    const double r = value("RetR"), tR = value("Rett"), rHigh = value("RetRmax"), rLow = value("RetRmin");
-    const double intercept = value("Retb");
+    const double r = ZTK_BIND(base, RetR)(), tR = ZTK_BIND(base, Rett)(), rHigh = ZTK_BIND(base, RetRmax)(), rLow = ZTK_BIND(base, RetRmin)();
+    const double intercept = ZTK_BIND(base, Retb)();
     const double df = origin ? n - 1 : n - 2;
     const double q = studentQuantileUpper(0.025, n - 2);
     std::vector<double> res(static_cast<std::size_t>(n)), stud(res.size()), lev(res.size()), up(res.size()),
@@ -84,7 +78,7 @@ int runRegression(Run& run) {
     ZTK_BIND(base, ClRCP2)(
         res.data(), stud.data(), lev.data(), up.data(), lo.data(), intercept, q, origin ? 0 : 1);
     ZTK_BIND(base, ClYC)(fitted.data());
-    const double a = value("Reta"), b = value("Retb"), tA = value("Rett_a"), tB = value("Rett_b");
+    const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), tA = ZTK_BIND(base, Rett_a)(), tB = ZTK_BIND(base, Rett_b)();
     const double pR = 2 * studentUpperTail(tR, n - 2);
     const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
 
@@ -94,7 +88,7 @@ int runRegression(Run& run) {
     sheet.line();
     sheet.datum("n", whole(n));
     sheet.flag("through_origin", origin);
-    printPearsonTest(run.sheet, label, {r, tR, pR, rLow, rHigh, value("RetRaj"), n - 2});
+    printPearsonTest(run.sheet, label, {r, tR, pR, rLow, rHigh, ZTK_BIND(base, RetRaj)(), n - 2});
     sheet.line();
     sheet.line(L(32));
     sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
@@ -114,8 +108,8 @@ int runRegression(Run& run) {
         sheet.datum("high", exact(high));
         sheet.end();
     };
-    coefficient(names[1], 24, 28, a, tA, pA, value("Retamin"), value("Retamax"));
-    if (!origin) coefficient("intercept", 17, 23, b, tB, pB, value("Retbmin"), value("Retbmax"));
+    coefficient(names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
+    if (!origin) coefficient("intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
 
     // A row per observation, written as it is produced.
     Row heads{"N°"};
@@ -129,18 +123,18 @@ int runRegression(Run& run) {
                 });
 
     // The library gives the square root of the sign test's normal score.
-    const double z = value("RetZLin") * value("RetZLin");
+    const double z = ZTK_BIND(base, RetZLin)() * ZTK_BIND(base, RetZLin)();
     sheet.line(L(72));
     sheet.begin("sign_test");
     sheet.line(L(75));
     labelled(run.sheet, "z", "z = ", exact(z));
     labelled(run.sheet, "p", "p = ", exact(2 * (1 - normalCdf(z))));
     sheet.end();
-    labelled(run.sheet, "durbin_watson", L(97), exact(value("RetDW")), 0);
+    labelled(run.sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
     if (n >= 15) {
-        sheet.line(L(99) + L(100) + number(value("Retdinf")) + " ; " + L(101) + number(value("Retdsup")));
-        sheet.datum("durbin_watson_lower", num(value("Retdinf")));
-        sheet.datum("durbin_watson_upper", num(value("Retdsup")));
+        sheet.line(L(99) + L(100) + number(ZTK_BIND(base, Retdinf)()) + " ; " + L(101) + number(ZTK_BIND(base, Retdsup)()));
+        sheet.datum("durbin_watson_lower", num(ZTK_BIND(base, Retdinf)()));
+        sheet.datum("durbin_watson_upper", num(ZTK_BIND(base, Retdsup)()));
     }
     if (!options.svg.empty()) drawCharts(options.svg, label, names, series[0], series[1], a, b, origin, fitted, res);
     return 0;
@@ -148,6 +142,12 @@ int runRegression(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(regression, kUsage, runRegression);
+ZTK_ANALYSIS(regression, runRegression,
+             "Régression linéaire simple de Y sur X et ses diagnostics ; Y et X en colonnes côte à côte, une "
+             "observation par ligne.",
+             kOneFile,
+             {names(required("--columns", "Y,X", "la variable expliquée puis la variable explicative"), 2, 2),
+              toggle("--origin", "droite passant par l'origine")},
+             kDraws);
 
 }  // namespace host

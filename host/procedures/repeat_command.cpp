@@ -135,7 +135,7 @@ Verdict theoreticalMean(const Library& base, const std::vector<double>& values, 
     const auto n = static_cast<int32_t>(values.size());
     if (ZTK_BIND(base, InitData)(values.data(), n, 0,
                                                                                             &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     const double t = ZTK_BIND(base, ClTMT)(mu);
     if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
@@ -153,7 +153,7 @@ Verdict pairedMeans(const Library& base, const std::vector<double>& a, const std
     const auto n = static_cast<int32_t>(a.size());
     const std::vector<double>* series[] = {&a, &b, &differences};  // samples 0, 1 and 2
     for (const auto* s : series)
-        if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(s->data(), n, s == &a ? 0 : 1, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     const double t = ZTK_BIND(base, ClTP)();
     if (n >= 30) return {true, "Z = " + precise(t), 2 * normalCdf(-t), {{"z", t}}};
     return {normality.tested && !normality.rejected, "t = " + precise(t) + " (ddl " + std::to_string(n - 1) + ")",
@@ -172,7 +172,7 @@ Verdict pearson(const Library& base, const std::vector<double>& y, const std::ve
     int32_t flag = 0;
     const auto n = static_cast<int32_t>(y.size());
     if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
     const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)();
     return {normal, "r = " + precise(r) + ", t = " + precise(t) + " (ddl " + std::to_string(n - 2) + ")",
@@ -252,10 +252,6 @@ bool isRankTest(Test test) {
            test == Test::kSpearman;
 }
 
-constexpr const char* kUsage =
-    "repeat mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|"
-    "normality|describe|outliers FILE.csv --studies S [--columns A,B,...] [--mu M] [--repeated]";
-
 // Whether a study differs: the printed table's decision where it decided, the p-value
 // against the critical p elsewhere.
 bool significant(const Verdict& v, double alpha) { return v.tableRejects.value_or(v.p < alpha); }
@@ -273,59 +269,43 @@ void writeVerdict(Report& sheet, const std::optional<Verdict>& v, double alpha, 
     if (postHoc) sheet.datum("post_hoc", v->postHoc);
 }
 
-// The words of the command line that are not options: the test and the file.
-std::vector<std::string> wordsOf(const Options& options) {
-    std::vector<std::string> words;
-    for (std::size_t a = 0; a < options.args.size(); ++a) {
-        const std::string& arg = options.args[a];
-        if (arg == "--studies" || arg == "--columns" || arg == "--mu")
-            ++a;  // its value
-        else if (arg != "--repeated")
-            words.push_back(arg);
-    }
-    return words;
-}
-
 int runRepeat(Run& run) {
     const Options& options = run.options;
-    const std::string usage = std::string("usage: ztk ") + kUsage;
-    const std::vector<std::string> words = wordsOf(options);
-    if (words.size() != 2) throw UsageError(usage);
-    const bool repeated = hasOption(options, "--repeated");
+    const std::vector<std::string>& words = options.operands;  // the test and the file
+    const bool repeated = options.has("--repeated");
     const TestKind* kind = nullptr;
     bool named = false;
     for (const TestKind& t : kTests) {
         named = named || words[0] == t.name;
         if (words[0] == t.name && repeated == t.repeated) kind = &t;
     }
-    if (!named) throw UsageError("no test " + words[0] + "; ztk repeat --help lists them");
-    if (kind == nullptr) throw UsageError("--repeated goes with anova only");
+    if (!named) throw UsageError(say(msg::kNoTest, {words[0]}));
+    if (kind == nullptr) throw UsageError(msg::kRepeatedWithAnova);
     const Test test = kind->test;
-    const std::string studiesText = optionValue(options, "--studies");
+    const std::string studiesText = options.value("--studies");
     int studyCount = 0;
     try {
         studyCount = std::stoi(studiesText);
     } catch (const std::exception&) {
     }
     if (studyCount < 1 || std::to_string(studyCount) != studiesText)
-        throw UsageError("--studies takes the number of studies, 1 or more" +
-                         (studiesText.empty() ? std::string() : ", not " + studiesText));
-    if (test != Test::kMean && hasOption(options, "--mu")) throw UsageError("--mu goes with the mean test");
+        throw UsageError(say(msg::kStudies, {studiesText.empty() ? "" : say(msg::kNot, {studiesText})}));
+    if (test != Test::kMean && options.has("--mu")) throw UsageError(msg::kMuWithMean);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "TestMul");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestMul));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     double mu = 0;
     if (test == Test::kMean) {
-        const std::optional<double> given = numberIn(optionValue(options, "--mu"), '.');
+        const std::optional<double> given = numberIn(options.value("--mu"), '.');
         if (!given) throw UsageError(L(kMu) + " (--mu) : " + L(kValidNumber));
         mu = *given;
     }
     const Settings settings = run.settings();
 
     const Table table = run.readCsv(words[1]);
-    std::string columns = optionValue(options, "--columns");
+    std::string columns = options.value("--columns");
     // The columns that do not fit the studies are a usage error when --columns names
     // them, and a fault of the file when it holds them all.
     const bool listed = !columns.empty();
@@ -557,7 +537,7 @@ int runRepeat(Run& run) {
         sheet.datum("alpha", num(settings.alpha));
         if (test == Test::kMean) sheet.datum("mu", num(mu));
         if (tableDecided && settings.alpha != kTableAlpha)
-            sheet.line(readTextSet(texts, "OptionForm").at(kTablesKeepDefault - 1));
+            sheet.line(readTextSet(texts, ZTK_BIND(texts, OptionForm)).at(kTablesKeepDefault - 1));
     }
 
     for (std::size_t s = 0; s < studies.size(); ++s) {
@@ -600,6 +580,15 @@ int runRepeat(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(repeat, kUsage, runRepeat);
+ZTK_ANALYSIS(repeat, runRepeat,
+             "Répète un test sur S études ; les colonnes (toutes, ou celles de --columns) coupées en S blocs de même "
+             "largeur, une étude par bloc et un groupe par colonne, côte à côte.",
+             (Operands{"mean|ttest|paired|anova|regression|mannwhitney|wilcoxon|kruskal|friedman|spearman|normality|"
+                       "describe|outliers FICHIER.csv",
+                       2, 2}),
+             {required("--studies", "S", "le nombre d'études"),
+              names(optional("--columns", "A,B,...", "les colonnes lues, dans l'ordre des études"), 1, 0),
+              optional("--mu", "M", "mean : la moyenne théorique"),
+              toggle("--repeated", "anova : mesures répétées")});
 
 }  // namespace host

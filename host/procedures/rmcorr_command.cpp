@@ -3,6 +3,7 @@
 // adjacent). The library rewrites the pairs first, by Poon's treatment when every
 // subject has two measures or more and by the subject means otherwise; the simple
 // regression then runs on the rewritten pairs. Labels come from RCP1 and RCP2.
+#include <array>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -17,26 +18,21 @@
 namespace host {
 namespace {
 
-using Value = double(ZTK_CALL*)();
-using ByIndex = double(ZTK_CALL*)(int32_t);
 
 int runRmcorr(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    const std::string subjectColumn = optionValue(options, "--subjects");
-    if (options.args.empty() || columns.empty() || subjectColumn.empty())
-        throw UsageError("usage: ztk rmcorr FILE.csv --columns Y,X --subjects S");
+    const std::string columns = options.value("--columns");
+    const std::string subjectColumn = options.value("--subjects");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names Y then X");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<LabelledGroup> subjects = groupedColumns(table, columns, subjectColumn);
     noteGroupedRows(run.sheet, table, columns, subjectColumn, subjects);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> prompt = readTextSet(texts, "RCP1");
-    const std::vector<std::string> label = readTextSet(texts, "RCP2");
+    const std::vector<std::string> prompt = readTextSet(texts, ZTK_BIND(texts, RCP1));
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCP2));
     const auto P = [&](int position) { return prompt.at(static_cast<std::size_t>(position - 1)); };
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
@@ -56,7 +52,7 @@ int runRmcorr(Run& run) {
 
     int32_t flag = 0;
     if (ZTK_BIND(base, InitDataQMesRep)(N, 0, &flag) != N)
-        throw std::runtime_error("the subjects' labels were refused");
+        throw std::runtime_error(msg::kSubjectLabelsRefused);
     const auto setLabel = ZTK_BIND(base, InitTabQ);
     int32_t slot = 0;
     for (const LabelledGroup& s : subjects)
@@ -64,10 +60,10 @@ int runRmcorr(Run& run) {
 
     const auto initData = ZTK_BIND(base, InitData);
     if (initData(y.data(), N, 0, &flag) != N || initData(x.data(), N, 1, &flag) != N)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     const int32_t n = ZTK_BIND(base, RCPMesRep)(
         x.data(), y.data(), counts.data(), S);
-    if (n != (everyRepeated ? N : S)) throw std::runtime_error("the repeated measures were refused");
+    if (n != (everyRepeated ? N : S)) throw std::runtime_error(msg::kRepeatedRefused);
     x.resize(static_cast<std::size_t>(n));
     y.resize(static_cast<std::size_t>(n));
     if (n < 4) throw std::runtime_error(P(15) + " " + P(16));
@@ -75,11 +71,10 @@ int runRmcorr(Run& run) {
     const Normality normalY = checkNormality(base, y);
     const Normality normalX = checkNormality(base, x);
     if (initData(y.data(), n, 0, &flag) != n || initData(x.data(), n, 1, &flag) != n)
-        throw std::runtime_error("a series was refused");
+        throw std::runtime_error(msg::kSeriesRefused);
     ZTK_BIND(base, ClRCP)();
-    const auto value = [&](const char* name) { return base.bind<Value>(name)(); };
-    const double r = value("RetR"), t = value("Rett"), rHigh = value("RetRmax"), rLow = value("RetRmin");
-    const double a = value("Reta"), b = value("Retb"), rAdj = value("RetRaj");
+    const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)(), rHigh = ZTK_BIND(base, RetRmax)(), rLow = ZTK_BIND(base, RetRmin)();
+    const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), rAdj = ZTK_BIND(base, RetRaj)();
     const double p = 2 * studentUpperTail(t, n - 2);
 
     Report& sheet = run.sheet;
@@ -95,10 +90,10 @@ int runRmcorr(Run& run) {
     sheet.line();
     std::vector<Row> rows{{""}};
     for (int c = 9; c <= 12; ++c) rows[0].push_back(L(c));
-    const char* stats[] = {"RetM", "RetSd", "RetMed"};
+    const std::array stats{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed)};
     for (int32_t v = 0; v < 2; ++v) {
         Row row{names[static_cast<std::size_t>(v)], whole(n)};
-        for (const char* stat : stats) row.push_back(num(base.bind<ByIndex>(stat)(v)));
+        for (const auto stat : stats) row.push_back(num(stat(v)));
         rows.push_back(std::move(row));
     }
     sheet.table("variables", L(8), {"name", "n", "mean", "sd", "median"}, rows);
@@ -156,6 +151,10 @@ int runRmcorr(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(rmcorr, "rmcorr FILE.csv --columns Y,X --subjects S", runRmcorr);
+ZTK_ANALYSIS(rmcorr, runRmcorr,
+             "Corrélation de mesures répétées sur chaque sujet ; une mesure par ligne : Y, X et le sujet.",
+             kOneFile,
+             {names(required("--columns", "Y,X", "les deux variables mesurées"), 2, 2),
+              required("--subjects", "S", "la colonne du sujet de chaque ligne")});
 
 }  // namespace host

@@ -34,7 +34,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
     const Column& x = columnNamed(table, score);
     const Column* y = score2.empty() ? nullptr : &columnNamed(table, score2);
     if (std::find(s.cells.begin(), s.cells.end(), diseased) == s.cells.end())
-        throw std::runtime_error("no subject has the status \"" + diseased + "\"; name the diseased ones with --diseased");
+        throw std::runtime_error(say(msg::kNoDiseased, {diseased}));
     Subjects out;
     std::size_t skipped = 0;
     for (std::size_t r = 0; r < s.cells.size() && r < x.cells.size(); ++r) {
@@ -48,7 +48,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
         }
         if (s.cells[r] != diseased && out.healthy.empty()) out.healthy = s.cells[r];
         if (s.cells[r] != diseased && s.cells[r] != out.healthy)
-            throw std::runtime_error("the status column holds more than two labels");
+            throw std::runtime_error(msg::kStatusMoreThanTwo);
         out.states.push_back(s.cells[r]);
         out.score.push_back(*v);
         if (y != nullptr) out.score2.push_back(*w);
@@ -56,7 +56,7 @@ Subjects subjectsOf(Report& sheet, const Table& table, const std::string& status
     std::vector<std::string> used{status, score};
     if (y != nullptr) used.push_back(score2);
     noteSkippedRows(sheet, skipped, used);
-    if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error("the status column needs two labels, one of them \"" + diseased + "\"");
+    if (out.healthy.empty() || out.states.size() == 0) throw std::runtime_error(say(msg::kStatusTwoLabels, {diseased}));
     return out;
 }
 
@@ -82,14 +82,12 @@ void curvePoints(const std::vector<double>& values, const std::vector<std::strin
 
 int runRoc(Run& run) {
     const Options& options = run.options;
-    const char* usage = "usage: ztk roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]] [--svg FILE]";
-    const std::string score = optionValue(options, "--score"), status = optionValue(options, "--status");
-    if (options.args.empty() || score.empty() || status.empty()) throw UsageError(usage);
-    const std::string score2 = optionValue(options, "--score2");
-    const std::string diseased = optionOr(options.args, "--diseased", "1");
-    const bool paired = hasOption(options, "--paired");
-    if (paired && score2.empty()) throw UsageError("--paired compares two tests: name the second with --score2");
-    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.args[0]), status, score, score2, diseased);
+    const std::string score = options.value("--score"), status = options.value("--status");
+    const std::string score2 = options.value("--score2");
+    const std::string diseased = options.value("--diseased");
+    const bool paired = options.has("--paired");
+    if (paired && score2.empty()) throw UsageError(msg::kPairedNeedsScore2);
+    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.file()), status, score, score2, diseased);
 
     const Library& med = run.med();
     const auto retK = ZTK_BIND(med, Med_RetK);
@@ -109,7 +107,7 @@ int runRoc(Run& run) {
 
     // Headings of the sheet: the ROC set, and ROCComp for the comparison.
     const Library& texts = run.texts();
-    const std::vector<std::string> rocText = readTextSet(texts, "ROC");
+    const std::vector<std::string> rocText = readTextSet(texts, ZTK_BIND(texts, ROC));
     const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
     Report& sheet = run.sheet;
     sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
@@ -157,7 +155,7 @@ int runRoc(Run& run) {
         curves.push_back(std::move(curve));
     }
     if (tests == 2) {
-        const std::vector<std::string> compText = readTextSet(texts, "ROCComp");
+        const std::vector<std::string> compText = readTextSet(texts, ZTK_BIND(texts, ROCComp));
         const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
         const double z = compAUC(paired ? 2 : 1, 1);
         sheet.begin("comparison");
@@ -196,6 +194,15 @@ int runRoc(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(roc, "roc FILE.csv --score X --status S [--diseased D] [--score2 X2 [--paired]] [--svg FILE]", runRoc);
+ZTK_ANALYSIS(roc, runRoc,
+             "Courbe ROC d'un test, ou comparaison des aires de deux tests ; un sujet par ligne : son score et son "
+             "état.",
+             kOneFile,
+             {required("--score", "X", "la colonne du score du test"),
+              required("--status", "S", "la colonne de l'état du sujet"),
+              orElse(optional("--diseased", "D", "l'état des malades"), "1"),
+              optional("--score2", "X2", "le score d'un second test, comparé au premier"),
+              toggle("--paired", "les deux tests sur les mêmes sujets, avec --score2")},
+             kDraws);
 
 }  // namespace host

@@ -18,47 +18,33 @@ namespace {
 
 constexpr int32_t kCeiling = 2147438647;
 
-constexpr const char* kUsage =
-    "samplesize mean [FILE.csv --column C | --variance V] (--precision D | --difference X --beta B)\n"
-    "      ztk samplesize proportion --p P% (--precision POINTS | --difference POINTS --beta B)\n"
-    "      ztk samplesize anova --mean M --sA2 V --se2 V --c1 C --c2 C (--precision D% | --budget B)\n"
-    "      (the first-kind risk is the critical p, --alpha P or ztk options; B is the second-kind risk, such as 0.20)";
-
-// The arguments of a calculator: every option among those it takes (each followed by its
-// value), and at most `most` other words, which it returns.
+// The arguments of a calculator: the options given are among those it takes, and it
+// has at most `most` other words (after the calculator's name), which it returns.
 std::vector<std::string> checkArguments(const Options& options, const std::string& mode,
                                         const std::vector<std::string>& takes, std::size_t most) {
-    std::vector<std::string> words;
-    for (std::size_t a = 0; a < options.args.size(); ++a) {
-        const std::string& arg = options.args[a];
-        if (arg.rfind("--", 0) != 0) {
-            words.push_back(arg);
-            continue;
-        }
-        if (std::find(takes.begin(), takes.end(), arg) == takes.end())
-            throw UsageError(mode + " takes no " + arg + "; ztk samplesize --help lists the options");
-        ++a;  // its value
-    }
-    if (words.size() > most) throw UsageError(mode + " does not take " + words[most]);
+    for (const std::string& option : options.given())
+        if (std::find(takes.begin(), takes.end(), option) == takes.end())
+            throw UsageError(say(msg::kCalculatorTakesNo, {mode, option}));
+    const std::vector<std::string> words(options.operands.begin() + 1, options.operands.end());
+    if (words.size() > most) throw UsageError(say(msg::kCalculatorExtra, {mode, words[most]}));
     return words;
 }
 
 // The number that follows flag: required, finite and above 0 (at most `most` when given).
 double positiveOption(const Options& options, const char* flag, double most = HUGE_VAL) {
-    const std::string text = optionValue(options, flag);
-    if (text.empty()) throw UsageError(std::string("missing ") + flag);
+    const std::string text = options.value(flag);
+    if (text.empty()) throw UsageError(say(msg::kOptionMissing, {flag}));
     const std::optional<double> v = numberIn(text, '.');
-    if (!v) throw UsageError(std::string(flag) + " takes a number, not " + text);
+    if (!v) throw UsageError(say(msg::kNumber, {flag, text}));
     if (!(*v > 0 && *v <= most))
-        throw UsageError(std::string(flag) + " takes a number above 0" +
-                         (most < HUGE_VAL ? " and at most " + number(most) : std::string()) + ", not " + text);
+        throw UsageError(say(msg::kPositiveNumber, {flag, most < HUGE_VAL ? say(msg::kAtMost, {number(most)}) : "", text}));
     return *v;
 }
 
 // Exactly one of two options that choose the calculation; true for the first.
 bool oneOf(const Options& options, const char* first, const char* second) {
-    const bool a = hasOption(options, first), b = hasOption(options, second);
-    if (a == b) throw UsageError(std::string("give ") + first + " or " + second + (a ? ", not both" : ""));
+    const bool a = options.has(first), b = options.has(second);
+    if (a == b) throw UsageError(say(a ? msg::kOneOfNotBoth : msg::kOneOf, {first, second}));
     return a;
 }
 
@@ -67,10 +53,10 @@ bool oneOf(const Options& options, const char* first, const char* second) {
 // and the sentences show them in percent, as the dialogs ask for them.
 double alphaPercent(Run& run) { return 100 * run.settings().alpha; }
 double betaPercent(const Options& options) {
-    const std::string text = optionValue(options, "--beta");
+    const std::string text = options.value("--beta");
     const std::optional<double> beta = numberIn(text, '.');
     if (!beta || !(*beta > 0 && *beta < 1))
-        throw UsageError("--beta is a probability between 0 and 1, such as 0.20" + (text.empty() ? "" : ", not " + text));
+        throw UsageError(say(msg::kBeta, {text.empty() ? "" : say(msg::kNot, {text})}));
     return 100 * *beta;
 }
 double alphaQuantile(double alphaPct) { return normalQuantileUpper(alphaPct / 200); }
@@ -86,14 +72,14 @@ int runMean(Run& run, const Options& options, const std::vector<std::string>& L)
     const std::vector<std::string> words =
         checkArguments(options, "mean", {"--column", "--variance", "--precision", "--difference", "--beta"}, 1);
     // The variance: given, or that of a test sample loaded as series 0.
-    const bool given = hasOption(options, "--variance");
-    const std::string column = optionValue(options, "--column");
-    if (given && (!words.empty() || hasOption(options, "--column")))
-        throw UsageError("give --variance V or FILE.csv --column C, not both");
+    const bool given = options.has("--variance");
+    const std::string column = options.value("--column");
+    if (given && (!words.empty() || options.has("--column")))
+        throw UsageError(msg::kVarianceOrSampleNotBoth);
     if (!given && (words.empty() || column.empty()))
-        throw UsageError("give --variance V or FILE.csv --column C for the test sample");
+        throw UsageError(msg::kVarianceOrSample);
     const bool compare = !oneOf(options, "--precision", "--difference");
-    if (!compare && hasOption(options, "--beta")) throw UsageError("--beta goes with --difference");
+    if (!compare && options.has("--beta")) throw UsageError(msg::kBetaWithDifference);
     const double alpha = alphaPercent(run);
     const double d = compare ? positiveOption(options, "--difference") : positiveOption(options, "--precision");
     const double beta = compare ? betaPercent(options) : 0;
@@ -142,9 +128,9 @@ int runMean(Run& run, const Options& options, const std::vector<std::string>& L)
 int runProportion(Run& run, const Options& options, const std::vector<std::string>& L) {
     checkArguments(options, "proportion", {"--p", "--precision", "--difference", "--beta"}, 0);
     const bool compare = !oneOf(options, "--precision", "--difference");
-    if (!compare && hasOption(options, "--beta")) throw UsageError("--beta goes with --difference");
+    if (!compare && options.has("--beta")) throw UsageError(msg::kBetaWithDifference);
     const double pPct = positiveOption(options, "--p");
-    if (pPct >= 100) throw UsageError("--p takes a percentage below 100, not " + optionValue(options, "--p"));
+    if (pPct >= 100) throw UsageError(say(msg::kPercentBelow100, {options.value("--p")}));
     const double points = positiveOption(options, compare ? "--difference" : "--precision", 100);
     const double beta = compare ? betaPercent(options) : 0;
     const double alpha = alphaPercent(run);
@@ -193,7 +179,7 @@ int runPlan(Run& run, const Options& options, const std::vector<std::string>& L)
     // The library takes the precision as a whole percentage.
     const double precisionGiven = byBudget ? 0 : positiveOption(options, "--precision", 100);
     if (precisionGiven != std::floor(precisionGiven))
-        throw UsageError("--precision takes a whole percentage from 1 to 100, not " + number(precisionGiven));
+        throw UsageError(say(msg::kWholePercent, {number(precisionGiven)}));
     const auto dPct = static_cast<int32_t>(precisionGiven);
     const double alpha = alphaPercent(run);
 
@@ -257,32 +243,42 @@ int runPlan(Run& run, const Options& options, const std::vector<std::string>& L)
 
 int runSampleSize(Run& run) {
     const Options& options = run.options;
-    // The usage takes several lines: the message points to it.
-    const std::string calculators = "mean, proportion or anova; ztk samplesize --help lists their options";
-    if (options.args.empty() || options.args[0].rfind("--", 0) == 0) throw UsageError("name a calculator: " + calculators);
-    const std::string what = options.args[0];
-    Options rest = options;
-    rest.args.erase(rest.args.begin());
+    const std::string& what = options.operands.front();
     int (*calculator)(Run&, const Options&, const std::vector<std::string>&) = nullptr;
-    const char* set = nullptr;
+    TextSet set = nullptr;
     if (what == "mean") {
         calculator = runMean;
-        set = "CalNbSuj2AForm";
+        set = ZTK_BIND(run.texts(), CalNbSuj2AForm);
     } else if (what == "proportion") {
         calculator = runProportion;
-        set = "CalNbSuj2BForm";
+        set = ZTK_BIND(run.texts(), CalNbSuj2BForm);
     } else if (what == "anova") {
         calculator = runPlan;
-        set = "CalNbSujAnovaForm2";
+        set = ZTK_BIND(run.texts(), CalNbSujAnovaForm2);
     } else {
-        throw UsageError("no calculator " + what + ": " + calculators);
+        throw UsageError(say(msg::kNoCalculator, {what}));
     }
     const Library& texts = run.texts();
-    return calculator(run, rest, readTextSet(texts, set));
+    return calculator(run, options, readTextSet(texts, set));
 }
 
 }  // namespace
 
-ZTK_ANALYSIS(samplesize, kUsage, runSampleSize);
+ZTK_ANALYSIS(samplesize, runSampleSize,
+             "Nombre de sujets nécessaires : mean (une moyenne, variance donnée ou d'un échantillon test en colonne), "
+             "proportion, ou anova (plan à deux niveaux) ; le risque de première espèce est le p critique.",
+             (Operands{"mean|proportion|anova [FICHIER.csv]", 1, 2}),
+             {optional("--column", "C", "mean : la colonne de l'échantillon test"),
+              optional("--variance", "V", "mean : la variance, sans échantillon test"),
+              optional("--precision", "D", "la précision voulue (mean, proportion en points, anova en %)"),
+              optional("--difference", "X", "mean, proportion : la différence à mettre en évidence"),
+              optional("--beta", "B", "mean, proportion : le risque de seconde espèce, tel que 0.20"),
+              optional("--p", "P%", "proportion : la proportion attendue, en %"),
+              optional("--mean", "M", "anova : la moyenne attendue"),
+              optional("--sA2", "V", "anova : la variance entre unités"),
+              optional("--se2", "V", "anova : la variance résiduelle"),
+              optional("--c1", "C", "anova : le coût d'une unité"),
+              optional("--c2", "C", "anova : le coût d'une mesure"),
+              optional("--budget", "B", "anova : le budget")});
 
 }  // namespace host

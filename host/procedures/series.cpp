@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "procedures/series.h"
 
 #include <cstdint>
@@ -9,9 +10,9 @@ void loadSeriesAt(const Library& base, const std::vector<const std::vector<doubl
     const auto initData = ZTK_BIND(base, InitData);
     int32_t flag = 0;
     for (std::size_t j = 0; j < series.size(); ++j) {
-        if (series[j]->size() > INT32_MAX) throw std::runtime_error("a series holds more values than the library counts");
+        if (series[j]->size() > INT32_MAX) throw std::runtime_error(msg::kSeriesTooLong);
         const auto n = static_cast<int32_t>(series[j]->size());
-        if (initData(series[j]->data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error("a series was refused");
+        if (initData(series[j]->data(), n, j == 0 ? 0 : 1, &flag) != n) throw std::runtime_error(msg::kSeriesRefused);
     }
 }
 

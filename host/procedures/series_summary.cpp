@@ -13,24 +13,23 @@ Histogram histogramOf(const Library& base, int32_t i) {
 }
 
 SeriesStatistics seriesStatistics(const Library& base, int32_t i, int32_t n) {
-    const auto stat = [&](const char* name) { return base.bind<double(ZTK_CALL*)(int32_t)>(name)(i); };
     SeriesStatistics s;
     s.n = n;
-    s.min = stat("RetMin");
-    s.max = stat("RetMax");
-    s.mean = stat("RetM");
-    s.sd = stat("RetSd");
-    s.variance = stat("RetVar");
-    s.cv = stat("RetCV");
-    s.sem = stat("RetSEM");
+    s.min = ZTK_BIND(base, RetMin)(i);
+    s.max = ZTK_BIND(base, RetMax)(i);
+    s.mean = ZTK_BIND(base, RetM)(i);
+    s.sd = ZTK_BIND(base, RetSd)(i);
+    s.variance = ZTK_BIND(base, RetVar)(i);
+    s.cv = ZTK_BIND(base, RetCV)(i);
+    s.sem = ZTK_BIND(base, RetSEM)(i);
     const double half = n > 1 ? studentQuantileUpper(0.025, n - 1) * s.sem : 0.0;
     s.ciLow = s.mean - half;
     s.ciHigh = s.mean + half;
-    s.median = stat("RetMed");
-    s.q25 = stat("RetQ25");
-    s.q75 = stat("RetQ75");
-    s.skewness = stat("RetAsy");
-    s.kurtosis = stat("RetAp");
+    s.median = ZTK_BIND(base, RetMed)(i);
+    s.q25 = ZTK_BIND(base, RetQ25)(i);
+    s.q75 = ZTK_BIND(base, RetQ75)(i);
+    s.skewness = ZTK_BIND(base, RetAsy)(i);
+    s.kurtosis = ZTK_BIND(base, RetAp)(i);
     return s;
 }
 

@@ -25,14 +25,12 @@ enum Label {
 int runSpearman(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError("usage: ztk spearman FILE.csv --columns X,Y");
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Spearman");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Spearman));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const SpearmanTest r = spearman(base, series[0], series[1], settings.alpha);
     ResultRows rows{{"n", L(kSubjects), whole(r.n)},
@@ -86,6 +84,8 @@ int runSpearman(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(spearman, "spearman FILE.csv --columns X,Y", runSpearman);
+ZTK_ANALYSIS(spearman, runSpearman,
+             "Corrélation des rangs de Spearman ; les deux variables en colonnes côte à côte, une paire par ligne.",
+             kOneFile, {names(required("--columns", "X,Y", "les deux variables"), 2, 2)});
 
 }  // namespace host

@@ -11,18 +11,14 @@
 namespace host {
 namespace {
 
-constexpr const char* kUsage = "sphericity FILE.csv --columns M1,M2[,M3...]";
-
 int runSphericity(Run& run) {
     const Options& options = run.options;
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError(std::string("usage: ztk ") + kUsage);
+    const std::string columns = options.value("--columns");
     const std::vector<std::string> names = namesIn(columns);
-    if (names.size() < 2) throw UsageError("--columns names at least two measures");
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
     const auto k = static_cast<int32_t>(series.size());
-    if (series[0].size() < 2) throw std::runtime_error("at least 2 complete rows are needed");
+    if (series[0].size() < 2) throw std::runtime_error(msg::kAtLeastTwoRows);
 
     const Library& base = run.base();
     const auto initData = ZTK_BIND(base, InitData);
@@ -32,7 +28,7 @@ int runSphericity(Run& run) {
         initData(s.data(), static_cast<int32_t>(s.size()), j == 0 ? 0 : 1, &flag);
     }
     if (ZTK_BIND(base, CalMatVarCov)(k) != k)
-        throw std::runtime_error("the variance-covariance matrix was refused");
+        throw std::runtime_error(msg::kCovarianceRefused);
     const auto homogeneity = ZTK_BIND(base, HomVarCov);
     const double variances = homogeneity(1, k, 0, 0, 1);
     const double covariances = homogeneity(1, k, 0, 0, 2);
@@ -84,6 +80,9 @@ int runSphericity(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(sphericity, kUsage, runSphericity);
+ZTK_ANALYSIS(sphericity, runSphericity,
+             "Matrice de variances-covariances et indices de sphéricité de mesures répétées ; une mesure par colonne, "
+             "côte à côte, un sujet par ligne.",
+             kOneFile, {names(required("--columns", "M1,M2,...", "les mesures répétées, deux au moins"), 2, 0)});
 
 }  // namespace host

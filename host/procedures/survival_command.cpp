@@ -63,12 +63,9 @@ charts::SurvivalCurve printTable(Report& sheet, const TableExports& x, const Sur
 
 int runSurvival(Run& run) {
     const Options& options = run.options;
-    const char* usage =
-        "usage: ztk survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]";
-    const std::string time = optionValue(options, "--time"), status = optionValue(options, "--status");
-    if (options.args.empty() || time.empty() || status.empty()) throw UsageError(usage);
-    const std::string event = optionOr(options.args, "--event", "1");
-    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.args[0]), time, status, optionValue(options, "--group"));
+    const std::string time = options.value("--time"), status = options.value("--status");
+    const std::string event = options.value("--event");
+    const SurvivalGroups groups = survivalGroups(run.sheet, run.readCsv(options.file()), time, status, options.value("--group"));
     const Library& med = run.med();
     const TableExports x{ZTK_BIND(med, Med_RetSurTps),
                          ZTK_BIND(med, Med_RetSurTot),
@@ -76,7 +73,7 @@ int runSurvival(Run& run) {
                          ZTK_BIND(med, Med_RetSurDec),
                          ZTK_BIND(med, Med_RetSurSTot),
                          ZTK_BIND(med, Med_RetSurVarS)};
-    const std::string widthText = optionValue(options, "--actuarial");
+    const std::string widthText = options.value("--actuarial");
     const Library& texts = run.texts();
     Report& sheet = run.sheet;
     // The chart: the sheet's title, the duration and the survival as its set words them.
@@ -86,7 +83,7 @@ int runSurvival(Run& run) {
         charts::drawSurvivalChart(options.svg, {set[title], set[duration] + time + ")", set[survival], set[censored]}, curves);
     };
     if (widthText.empty()) {
-        const std::vector<std::string> km = readTextSet(texts, "SurvieKM");
+        const std::vector<std::string> km = readTextSet(texts, ZTK_BIND(texts, SurvieKM));
         const std::vector<int32_t> rows = kaplanMeierTables(med, groups, event);
         sheet.line(km[3]);
         sheet.line(km[4] + time + ")  " + km[5] + " " + status + " = " + event);
@@ -100,14 +97,14 @@ int runSurvival(Run& run) {
     }
     const auto width = numberIn(widthText, '.');
     if (!width || *width < 1 || *width > 1e9 || *width != std::floor(*width))
-        throw UsageError("--actuarial needs a whole interval width of at least 1");
+        throw UsageError(msg::kActuarialWidth);
     const auto retNPal = ZTK_BIND(med, Med_RetNPal);
     const auto clSurAct = ZTK_BIND(med, Med_ClSurAct);
     double maxTime = 0;
     for (const auto& t : groups.times) maxTime = std::max(maxTime, *std::max_element(t.begin(), t.end()));
     const auto w = static_cast<int32_t>(*width);
     const int32_t intervals = std::max(1, retNPal(maxTime, w));
-    const std::vector<std::string> act = readTextSet(texts, "SurvieAct");
+    const std::vector<std::string> act = readTextSet(texts, ZTK_BIND(texts, SurvieAct));
     sheet.line(act[0]);
     sheet.line(act[1] + time + ")  " + act[2] + " " + status + " = " + event);
     sheet.line(act[5] + " " + std::to_string(intervals) + "  " + act[6] + " " + std::to_string(w) + "  " + act[7] + " " +
@@ -132,8 +129,15 @@ int runSurvival(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(survival,
-             "survival FILE.csv --time T --status S [--event E] [--group G] [--actuarial WIDTH] [--svg FILE]",
-             runSurvival);
+ZTK_ANALYSIS(survival, runSurvival,
+             "Tables de survie de Kaplan-Meier ou actuarielles par groupe ; un sujet par ligne : son temps, son état "
+             "et son groupe.",
+             kOneFile,
+             {required("--time", "T", "la colonne du temps de suivi"),
+              required("--status", "S", "la colonne de l'état en fin de suivi"),
+              orElse(optional("--event", "E", "l'état qui marque l'événement"), "1"),
+              optional("--group", "G", "la colonne du groupe"),
+              optional("--actuarial", "LARGEUR", "table actuarielle par intervalles de cette largeur")},
+             kDraws);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // host runs it. Each series is checked for normality, the variances are compared,
 // then the library's statistic gets its p-value here; labels come from the TestT set.
 // --svg draws the box plots of the two series around their medians.
+#include <array>
 #include <iterator>
 #include <stdexcept>
 
@@ -30,26 +31,22 @@ constexpr ConclusionLabels kTConclusions{44, 45, 48, 49, 50, 51, 52, 53};
 
 int runTTest(Run& run) {
     const Options& options = run.options;
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty()) throw UsageError("ttest FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
+    const std::string columns = options.value("--columns");
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.args[0]);
+    const Table table = run.readCsv(options.file());
     const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
     const std::vector<std::string> names = namesIn(columns);
     for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error("each series needs at least 2 values");
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "TestT");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestT));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
 
     const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
     const bool large = t.large;
-    const char* statNames[] = {"RetM", "RetSd", "RetMed", "RetQ25", "RetQ75"};
-    double(ZTK_CALL * statistic[5])(int32_t);
-    for (int k = 0; k < 5; ++k) statistic[k] = base.bind<double(ZTK_CALL*)(int32_t)>(statNames[k]);
+    const std::array statistic{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetQ25), ZTK_BIND(base, RetQ75)};
 
     // The statistics of each series: a column per series on the sheet, an item per
     // series in json.
@@ -130,6 +127,9 @@ int runTTest(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(ttest, "ttest FILE.csv --columns A,B [--svg FILE]", runTTest);
+ZTK_ANALYSIS(ttest, runTTest,
+             "Compare les moyennes de deux séries indépendantes (test t de Student ou Z, normalité et variances "
+             "vérifiées) ; les deux séries en colonnes côte à côte.",
+             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
 
 }  // namespace host

@@ -28,15 +28,12 @@ enum Label {
 int runWilcoxon(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = optionValue(options, "--columns");
-    if (options.args.empty() || columns.empty())
-        throw UsageError("wilcoxon FILE.csv --columns A,B [--svg FILE]: no file or no --columns");
-    if (namesIn(columns).size() != 2) throw UsageError("--columns names two columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.args[0]), columns, run.sheet, true);
+    const std::string columns = options.value("--columns");
+    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
     const Library& base = run.base();
     const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, "Wilcoxon");
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Wilcoxon));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     const WilcoxonTest r = wilcoxon(base, series[0], series[1], settings.alpha);
     if (r.nonZero == 0) throw std::runtime_error(L(kIdentical) + " " + L(kNoDifference));
@@ -97,6 +94,9 @@ int runWilcoxon(Run& run) {
 
 }  // namespace
 
-ZTK_ANALYSIS(wilcoxon, "wilcoxon FILE.csv --columns A,B [--svg FILE]", runWilcoxon);
+ZTK_ANALYSIS(wilcoxon, runWilcoxon,
+             "Test des rangs signés de Wilcoxon de deux séries appariées ; les deux séries en colonnes côte à côte, "
+             "une paire par ligne.",
+             kOneFile, {names(required("--columns", "A,B", "les deux séries appariées"), 2, 2)}, kDraws);
 
 }  // namespace host

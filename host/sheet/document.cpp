@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "io/files.h"
+#include "messages.h"
 #include "sheet/renderer.h"
 #include "sheet/text_layout.h"
 
@@ -40,7 +41,7 @@ Format formatNamed(const std::string& name) {
     if (name == "text") return Format::text;
     if (name == "csv") return Format::csv;
     if (name == "json") return Format::json;
-    throw UsageError("--format takes text, csv or json, not " + name);
+    throw UsageError(say(msg::kBadFormat, {name}));
 }
 
 Cell num(double value) { return Cell(number(value), value); }

@@ -25,6 +25,31 @@ TEST_F(DatAnTest, OutFlagIsWrittenOnlyWhenAChainStarts) {
     EXPECT_EQ(flag, 7);
 }
 
+// A reset drops the later columns and an append adds one; the arrays of the dropped
+// columns are lent to the columns loaded after them, and each column must be the
+// record a fresh load makes, whatever the lent array held (longer, shorter).
+TEST_F(DatAnTest, AReloadedColumnIsTheRecordAFreshLoadMakes) {
+    const std::vector<std::vector<double>> series = {
+        std::vector<double>(5000, 2.5), {1, -0.0, 3}, {4, 8, 15, 16, 23, 42}, {7, -7}};
+    int32_t flag;
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        const auto& v = series[k];
+        const auto n = static_cast<int32_t>(v.size());
+        datan::resetState();
+        AD_InitData(v.data(), n, 0, &flag);
+        const datan::Sample fresh = datan::state().samples.head();
+        for (const auto& other : series) AD_InitData(other.data(), static_cast<int32_t>(other.size()), 1, &flag);
+        AD_InitData(series[(k + 1) % series.size()].data(), 1, 0, &flag);  // a reset: 1 column left
+        EXPECT_EQ(datan::columnCount(), 1);
+        AD_InitData(v.data(), n, 1, &flag);
+        AD_InitData(v.data(), n, 0, &flag);
+        AD_InitData(v.data(), n, 1, &flag);
+        ASSERT_EQ(datan::columnCount(), 2);
+        EXPECT_TRUE(datan::state().samples.records[0] == fresh) << k;
+        EXPECT_TRUE(datan::state().samples.records[1] == fresh) << k;
+    }
+}
+
 TEST_F(DatAnTest, ASingleValueHasAVarianceThatIsNotANumber) {
     const double v[] = {4};
     int32_t flag = 0;

@@ -15,6 +15,7 @@
 #include "../case_name.h"
 #include "library.h"
 #include "charts/svg.h"
+#include "text_sets.h"
 #include "texts.h"
 
 namespace {
@@ -52,7 +53,7 @@ class BiomedicalSheet : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(BiomedicalSheet, TitleLineIsItsSetEntry) {
     const host::Library texts("ZTKFra", ZTK_BUILD_DIR);
-    const auto entries = host::readTextSet(texts, GetParam().set);
+    const auto entries = host::readTextSet(texts, textSetNamed(texts, GetParam().set));
     ASSERT_GE(entries.size(), GetParam().entry);
     const std::string title = entries[GetParam().entry - 1];
     const std::string sheet = output(GetParam().arguments);
@@ -88,7 +89,7 @@ class BiomedicalChart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(BiomedicalChart, TitlesAreSetEntries) {
     const host::Library texts("ZTKFra", ZTK_BUILD_DIR);
-    const auto entries = host::readTextSet(texts, GetParam().set);
+    const auto entries = host::readTextSet(texts, textSetNamed(texts, GetParam().set));
     // One file per case: the cases may run at the same time.
     const std::string path = ::testing::TempDir() + "biomedical_chart_" + CaseName()(::testing::TestParamInfo<ChartCase>(GetParam(), 0)) + ".svg";
     std::remove(path.c_str());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "library.h"
+#include "text_sets.h"
 #include "texts.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::string example(const char* file) { return std::string("'" ZTK_EXAMPLES "/")
 // Entry `position` of a set, as the host shows it (UTF-8).
 std::string entry(const char* set, int position) {
     const host::Library texts("ZTKFra", "");
-    return host::readTextSet(texts, set).at(static_cast<std::size_t>(position - 1));
+    return host::readTextSet(texts, textSetNamed(texts, set)).at(static_cast<std::size_t>(position - 1));
 }
 
 bool matches(const std::string& output, const std::string& pattern) { return std::regex_search(output, std::regex(pattern)); }
@@ -205,7 +206,7 @@ TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
     std::ofstream(settingsFile()) << "alpha = maybe\n";
     const Outcome damaged = ztk(fisher);
     EXPECT_NE(damaged.status, 0);
-    EXPECT_NE(damaged.output.find("line 1"), std::string::npos) << damaged.output;
+    EXPECT_NE(damaged.output.find("ligne 1"), std::string::npos) << damaged.output;
     ASSERT_EQ(ztk("options --defaults").status, 0);
     file.str("");
     file << std::ifstream(settingsFile()).rdbuf();

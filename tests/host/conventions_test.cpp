@@ -184,7 +184,7 @@ TEST_F(Conventions, HelpPrintsTheUsageOnStandardOutput) {
     const Outcome help = ztk("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.err.empty()) << help.err;
-    EXPECT_EQ(help.out.rfind("usage: ztk", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("usage : ztk", 0), 0u) << help.out;
     const std::vector<std::string> names = analyses();
     ASSERT_GE(names.size(), 30u) << help.out;
     for (const std::string& name : names) {
@@ -192,8 +192,12 @@ TEST_F(Conventions, HelpPrintsTheUsageOnStandardOutput) {
             const Outcome run = ztk(name + flag);
             EXPECT_EQ(run.status, 0) << name << flag << "\n" << run.err;
             EXPECT_TRUE(run.err.empty()) << name << flag << ": " << run.err;
-            EXPECT_EQ(run.out.rfind("usage: ztk " + name + " ", 0), 0u) << name << flag << ": " << run.out;
+            EXPECT_EQ(run.out.rfind("usage : ztk " + name + " ", 0), 0u) << name << flag << ": " << run.out;
             EXPECT_NE(run.out.find("--format text|csv|json"), std::string::npos) << name << ": " << run.out;
+            // Its second line says in one sentence what it does and the layout it reads.
+            const std::size_t first = run.out.find('\n'), second = run.out.find('\n', first + 1);
+            const std::string summary = run.out.substr(first + 1, second - first - 1);
+            EXPECT_TRUE(summary.size() > 40 && summary.back() == '.') << name << ": " << summary;
         }
         // Help wins over whatever else the line holds, a fault included.
         const Outcome late = ztk(validRun(name) + " --no-such-option --help");
@@ -235,7 +239,7 @@ TEST_F(Conventions, UsageErrorsExitTwoWithOneLine) {
         }
         // --svg on an analysis that draws no chart.
         const Outcome help = ztk(name + " --help");
-        const std::string usage = help.out.substr(0, help.out.find("\noptions of every analysis"));
+        const std::string usage = help.out.substr(0, help.out.find("\noptions de toutes les analyses"));
         if (usage.find("--svg") == std::string::npos) {
             const std::string svg = (folder_ / "chart.svg").string();
             const std::string args = valid + " --svg '" + svg + "'";
@@ -255,6 +259,68 @@ TEST_F(Conventions, MalformedAlphaOrFenceIsAUsageErrorOfEveryAnalysis) {
             expectUsageError(ztk(args), args);
         }
     }
+}
+
+// The command line read against each analysis's declaration: every fault a usage error
+// with its message, on the line of ztk and the analysis.
+TEST_F(Conventions, TheDeclarationRulesTheCommandLine) {
+    const std::string sleep = quoted(example("sleep.csv"));
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        // A value-taking option never takes the next option as its value.
+        {"regression " + sleep + " --columns drug1,drug2 --svg --origin",
+         "ztk regression: --svg attend une valeur, pas l'option --origin\n"},
+        {"ttest " + sleep + " --columns --svg x.svg", "ztk ttest: --columns attend une valeur, pas l'option --svg\n"},
+        {"ttest " + sleep + " --columns", "ztk ttest: --columns attend une valeur : --columns A,B\n"},
+        // An option given twice, an extra file, an unknown argument.
+        {"ttest " + sleep + " --columns drug1,drug2 --columns drug2,drug1",
+         "ztk ttest: l'option --columns est donnée deux fois\n"},
+        {"ttest " + sleep + " --columns drug1,drug2 --alpha 0.1 --alpha 0.2",
+         "ztk ttest: l'option --alpha est donnée deux fois\n"},
+        {"ttest " + sleep + " " + sleep + " --columns drug1,drug2",
+         "ztk ttest: argument en trop : " + example("sleep.csv") +
+             " ; usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
+        {"ttest " + sleep + " --column drug1,drug2",
+         "ztk ttest: pas d'option --column ; vouliez-vous dire --columns ? ztk ttest --help liste les options\n"},
+        {"ttest " + sleep + " --xyz 3", "ztk ttest: pas d'option --xyz ; ztk ttest --help liste les options\n"},
+        {"ttest", "ztk ttest: FICHIER.csv manquant : usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
+        {"ttest " + sleep, "ztk ttest: l'option --columns est obligatoire : usage : ztk ttest FICHIER.csv --columns A,B "
+                           "[--svg FICHIER]\n"},
+        // A list of names holds as many as the analysis reads.
+        {"ttest " + sleep + " --columns drug1",
+         "ztk ttest: --columns attend 2 nom(s) séparés par des virgules (A,B), pas 1 : drug1\n"},
+        {"anova " + sleep + " --columns drug1",
+         "ztk anova: --columns attend au moins 2 noms séparés par des virgules (A,B,C,...), pas 1 : drug1\n"},
+        {"kendall " + sleep + " --columns drug1,", "ztk kendall: --columns : un nom de la liste est vide (drug1,)\n"},
+        {"ttset", "ztk: pas d'analyse ttset ; vouliez-vous dire ttest ? ztk --help les liste\n"},
+        {"kendall " + sleep + " --columns drug1,drug2 --svg x.svg", "ztk kendall: ztk kendall ne dessine pas de graphique\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        expectUsageError(run, c.args);
+        EXPECT_EQ(run.err, c.message) << c.args;
+    }
+    // A column the file does not hold: a data error that lists the file's columns and
+    // names the nearest one when it is a likely slip.
+    const struct {
+        std::string args, message;
+    } columns[] = {
+        {"ttest " + sleep + " --columns drug1,drgu2",
+         "ztk ttest: pas de colonne drgu2 dans le fichier ; vouliez-vous dire drug2 ? ses colonnes : drug1, drug2\n"},
+        {"ttest " + sleep + " --columns drug1,zzz", "ztk ttest: pas de colonne zzz dans le fichier ; ses colonnes : drug1, drug2\n"},
+    };
+    for (const auto& c : columns) {
+        const Outcome run = ztk(c.args);
+        expectDataError(run, c.args);
+        EXPECT_EQ(run.err, c.message) << c.args;
+    }
+    // The README's table of commands is the one the declarations give.
+    const Outcome table = ztk("--commands-table");
+    EXPECT_EQ(table.status, 0);
+    const std::string readme = contents(std::filesystem::path(ZTK_EXAMPLES).parent_path() / "README.md");
+    EXPECT_NE(readme.find(table.out), std::string::npos) << "README.md lacks the table of `ztk --commands-table`:\n"
+                                                        << table.out;
 }
 
 TEST_F(Conventions, RequiredOptionLeftOutIsAUsageError) {

@@ -130,11 +130,11 @@ struct RefusalCase {
 
 const RefusalCase kRefusals[] = {
     {"unterminated quote names the line it opened on", "A,B\n1,2\n\"open,3\n4,5\n", "",
-     ": line 3: a quoted field is not closed"},
+     " : ligne 3 : un champ entre guillemets n'est pas fermé"},
     {"invalid UTF-8 when forced names its line", "A;B\r\n1;2\r\nCaf\xE9;3\r\n", "utf-8",
-     ": line 3: not valid UTF-8 (--encoding utf-8 is set)"},
-    {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", ": line 2: not valid UTF-8 (--encoding utf-8 is set)"},
-    {"nothing but blank lines", "\n  \r\n", "", " is empty"},
+     " : ligne 3 : pas de l'UTF-8 valide (--encoding utf-8 est donné)"},
+    {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", " : ligne 2 : pas de l'UTF-8 valide (--encoding utf-8 est donné)"},
+    {"nothing but blank lines", "\n  \r\n", "", " est vide"},
 };
 
 // The notes of the reading itself: filled cells beyond the header's columns, counted

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "io/files.h"
+#include "messages.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(HostOutput, AFailedReplacementKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &small);
     std::string message;
     try {
-        host::replaceFile(path, std::string(4096, 'x'), "le graphique");
+        host::replaceFile(path, std::string(4096, 'x'), host::msg::kChartNotWritten);
     } catch (const std::runtime_error& e) {
         message = e.what();
     }
@@ -180,7 +181,7 @@ TEST_F(HostOutput, AFailedReplacementKeepsTheOldFile) {
     for (const auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file();
     EXPECT_EQ(files, 1u);
 
-    host::replaceFile(path, "nouveau", "le graphique");
+    host::replaceFile(path, "nouveau", host::msg::kChartNotWritten);
     EXPECT_EQ(slurp(path), "nouveau");
 }
 

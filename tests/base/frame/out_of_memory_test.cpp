@@ -1,6 +1,6 @@
 // Exhausted memory at every allocation of a call: the export answers its refusal,
 // nothing escapes to the host, and the module state is what it was.
-#include "../failing_allocator.h"
+#include "../../shared/failing_allocator.h"
 #include "../fixture.h"
 
 namespace {
@@ -82,10 +82,14 @@ const AllocatingCall kCalls[] = {
          int32_t obs[2];
          ClEO(obs, 0);
      }},
-    {"CalEOQ", loadLabels,
+    {"CalEOQ",
      [] {
-         int32_t flag, a[2], b[2], totals[2];
+         loadLabels();
+         int32_t flag;
          InitDataQ(4, 2, 1, &flag);
+     },
+     [] {
+         int32_t a[2], b[2], totals[2];
          CalEOQ(a, b, totals);
      }},
     {"ClRCP2", [] { loadSeries(); ClRCP(); },
@@ -109,9 +113,15 @@ const AllocatingCall kCalls[] = {
 
 class OutOfMemory : public BaseTest, public ::testing::WithParamInterface<AllocatingCall> {};
 
-// The k-th allocation of the call fails, for every k until the call needs no more.
+// The k-th allocation of the call fails, for every k until the call needs no more. The
+// call then either refuses (the state as it was) or, where an algorithm works on
+// without the memory it asked for, ends as it ends with all its memory.
 TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
     const AllocatingCall& c = GetParam();
+    base::resetState();
+    c.prepare();
+    c.call();
+    const base::BaseState done = base::state();
     for (int64_t k = 0;; ++k) {
         ASSERT_LT(k, 1000) << "the call never ran to its end";
         base::resetState();
@@ -119,9 +129,10 @@ TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
         const base::BaseState before = base::state();
         testing_alloc::failAfter(k);
         EXPECT_NO_THROW(c.call()) << "allocation " << k;
+        const bool failed = testing_alloc::failed();  // read before failAfter clears it
         testing_alloc::failAfter(-1);
-        if (!testing_alloc::failed()) break;
-        EXPECT_TRUE(base::state() == before) << "allocation " << k << " changed the state";
+        if (!failed) break;
+        EXPECT_TRUE(base::state() == before || base::state() == done) << "allocation " << k << " changed the state";
     }
 }
 

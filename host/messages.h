@@ -1,0 +1,210 @@
+// The host's own texts, in French: its messages on standard error, its usage lines and
+// its help. The labels of the sheets come from ZTKFra; these are the words of ztk itself.
+// A text with "{}" takes its arguments in order through say().
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The pattern with each "{}" replaced by the next argument.
+std::string say(std::string_view pattern, std::initializer_list<std::string_view> args = {});
+
+// The name of the list nearest to name (fewest edits, case aside), or "" when none is
+// near enough to be a likely slip.
+std::string nearestName(const std::string& name, const std::vector<std::string>& names);
+
+namespace msg {
+
+// The command line.
+inline constexpr const char* kUsageHead = "usage : ztk [--libdir DOSSIER] ANALYSE ARGUMENTS... [OPTIONS]\n"
+                                          "        ztk ANALYSE --help\nanalyses :\n";
+inline constexpr const char* kUsage = "usage : ";
+inline constexpr const char* kOptionsHead = "options :\n";
+inline constexpr const char* kCommonOptionsHead = "options de toutes les analyses :\n";
+inline constexpr const char* kCommonOptions =
+    "  --alpha P                  p critique des conclusions (0.05, 5% ou 50‰ ; par défaut celui de ztk options)\n"
+    "  --fence C                  barrières des valeurs aberrantes à C écarts interquartiles des quartiles (1.5 par défaut)\n"
+    "  --format text|csv|json     la feuille en texte, en CSV à la française (';', virgule décimale) ou en JSON\n"
+    "  --encoding utf-8|windows-1252   codage du fichier CSV (détecté s'il n'est pas donné)\n"
+    "  --help                     cette aide\n";
+inline constexpr const char* kSvgHelp = "dessine les graphiques de l'analyse dans ce fichier SVG";
+inline constexpr const char* kRequired = " (obligatoire)";
+inline constexpr const char* kFallback = " ({} par défaut)";
+inline constexpr const char* kNoAnalysis = "aucune analyse nommée ; ztk --help les liste";
+inline constexpr const char* kUnknownAnalysis = "pas d'analyse {} ; ztk --help les liste";
+inline constexpr const char* kUnknownAnalysisNear = "pas d'analyse {} ; vouliez-vous dire {} ? ztk --help les liste";
+inline constexpr const char* kUnknownOption = "pas d'option {} ; ztk {} --help liste les options";
+inline constexpr const char* kUnknownOptionNear = "pas d'option {} ; vouliez-vous dire {} ? ztk {} --help liste les options";
+inline constexpr const char* kRepeatedOption = "l'option {} est donnée deux fois";
+inline constexpr const char* kMissingValue = "{} attend une valeur : {} {}";
+inline constexpr const char* kValueIsAnOption = "{} attend une valeur, pas l'option {}";
+inline constexpr const char* kMissingOption = "l'option {} est obligatoire : {}";
+inline constexpr const char* kMissingOperand = "{} manquant : {}";
+inline constexpr const char* kExtraOperand = "argument en trop : {} ; {}";
+inline constexpr const char* kNameCountExactly = "{} attend {} nom(s) séparés par des virgules ({}), pas {}";
+inline constexpr const char* kNameCountAtLeast = "{} attend au moins {} noms séparés par des virgules ({}), pas {}";
+inline constexpr const char* kEmptyName = "{} : un nom de la liste est vide ({})";
+inline constexpr const char* kNoChart = "ztk {} ne dessine pas de graphique";
+inline constexpr const char* kSvgFileName = "--svg attend un nom de fichier";
+inline constexpr const char* kBadFormat = "--format attend text, csv ou json, pas {}";
+inline constexpr const char* kBadEncoding = "--encoding attend utf-8 ou windows-1252, pas {}";
+inline constexpr const char* kBadAlpha = "--alpha attend un p critique entre 0 et 1 (0.05, 5% ou 50‰), pas {}";
+inline constexpr const char* kBadFence = "--fence attend un coefficient au-dessus de 0 et d'au plus 100, pas {}";
+
+// Les fichiers et les colonnes.
+inline constexpr const char* kCannotRead = "impossible de lire {}";
+inline constexpr const char* kNotUtf8 = "{} : ligne {} : pas de l'UTF-8 valide (--encoding utf-8 est donné)";
+inline constexpr const char* kQuoteNotClosed = "{} : ligne {} : un champ entre guillemets n'est pas fermé";
+inline constexpr const char* kFileMissingBefore = "le fichier CSV manque avant {}";
+inline constexpr const char* kEmptyFile = "{} est vide";
+inline constexpr const char* kNoColumn = "pas de colonne {} dans le fichier ; ses colonnes : {}";
+inline constexpr const char* kNoColumnNear =
+    "pas de colonne {} dans le fichier ; vouliez-vous dire {} ? ses colonnes : {}";
+inline constexpr const char* kHoldsNoNumber = "la colonne {} ne contient aucun nombre";
+inline constexpr const char* kNoNumericColumn = "aucune colonne numérique";
+inline constexpr const char* kColumnRefused = "la colonne {} a été refusée";
+inline constexpr const char* kChartNotWritten = "impossible d'écrire le graphique {}";
+inline constexpr const char* kChartOverInput =
+    "--svg {} désigne un fichier que l'analyse lit : le graphique ne le remplace pas";
+inline constexpr const char* kIsAFolder = "{} est un dossier, pas un fichier CSV";
+inline constexpr const char* kTooLarge = "{} dépasse {}, la taille la plus grande que ztk lit";
+inline constexpr const char* kSheetNotWritten = "impossible d'écrire la feuille sur la sortie standard";
+inline constexpr const char* kBecause = "{} : {}";  // what failed, and the reason the system gave
+inline constexpr const char* kGibibytes = "{} Gio";
+inline constexpr const char* kMebibytes = "{} Mio";
+inline constexpr const char* kBytes = "{} octets";
+
+// Les raisons d'un échec de lecture ou d'écriture.
+inline constexpr const char* kDiskFull = "disque plein";
+inline constexpr const char* kQuotaReached = "quota du disque atteint";
+inline constexpr const char* kOutputClosed = "la sortie a été fermée";
+inline constexpr const char* kAccessDenied = "accès refusé";
+inline constexpr const char* kNotFound = "fichier ou dossier introuvable";
+inline constexpr const char* kIsFolder = "c'est un dossier";
+inline constexpr const char* kReadOnly = "disque en lecture seule";
+inline constexpr const char* kFileTooLarge = "fichier trop grand";
+inline constexpr const char* kInputOutputError = "erreur d'entrée-sortie";
+inline constexpr const char* kOutputUnavailable = "sortie indisponible";
+inline constexpr const char* kSystemError = "erreur système {}";
+inline constexpr const char* kCannotLoad = "impossible de charger {} ; essayé :{}";
+inline constexpr const char* kNoExport = "{} n'exporte pas {}";
+inline constexpr const char* kNoTextEntry = "le jeu de textes n'a pas d'entrée « {} »";
+
+// Les options.
+inline constexpr const char* kSettingsNotRegular = "le fichier d'options {} n'est pas un petit fichier ordinaire";
+inline constexpr const char* kSettingsUnreadable = "impossible de lire le fichier d'options";
+inline constexpr const char* kBadSetting =
+    "{}, ligne {} : réglage non valide : {} (ztk options --alpha P --fence C écrit un fichier valide)";
+inline constexpr const char* kCannotMakeFolder = "impossible de créer le dossier";
+inline constexpr const char* kSettingsNotWritten = "impossible d'écrire le fichier d'options {}";
+inline constexpr const char* kDefaultsAlone = "--defaults ne se donne pas avec --alpha ni --fence";
+inline constexpr const char* kNoConfigFolder = "ni XDG_CONFIG_HOME ni HOME ne nomment un dossier absolu";
+
+// Les refus des bibliothèques.
+inline constexpr const char* kSeriesRefused = "une série a été refusée par la bibliothèque";
+inline constexpr const char* kRepeatedRefused = "les mesures répétées ont été refusées par la bibliothèque";
+inline constexpr const char* kSubjectLabelsRefused = "les étiquettes des sujets ont été refusées par la bibliothèque";
+inline constexpr const char* kAColumnRefused = "une colonne a été refusée par la bibliothèque";
+inline constexpr const char* kCellRefused = "une case du plan a été refusée par la bibliothèque";
+inline constexpr const char* kCovarianceRefused =
+    "la matrice de variances-covariances a été refusée par la bibliothèque";
+inline constexpr const char* kAnalysisRefused = "l'analyse a été refusée par la bibliothèque";
+inline constexpr const char* kClusteringRefused = "la classification a été refusée par la bibliothèque";
+inline constexpr const char* kNoLeafOrder = "la bibliothèque n'a pas donné l'ordre des feuilles";
+inline constexpr const char* kTableRefusedNoTotal = "le tableau a été refusé (pas de total positif)";
+inline constexpr const char* kTableOfRefused = "le tableau de {} a été refusé par la bibliothèque";
+inline constexpr const char* kRatingsRefused = "une colonne de classements a été refusée par la bibliothèque";
+inline constexpr const char* kMedRefusedValues = "ZTKMed a refusé une série de {} valeurs";
+inline constexpr const char* kMedRefusedLabels = "ZTKMed a refusé une série de {} étiquettes";
+
+// Les effectifs.
+inline constexpr const char* kAtLeastTwoValues = "chaque série a besoin de 2 valeurs au moins";
+inline constexpr const char* kAtLeastTwoRows = "il faut 2 lignes complètes au moins";
+inline constexpr const char* kTooFewRowsForVariables = "trop peu de lignes complètes pour ce nombre de variables";
+inline constexpr const char* kTooManyValues = "les colonnes contiennent trop de valeurs";
+inline constexpr const char* kSeriesTooLong = "une série contient plus de valeurs que la bibliothèque n'en compte";
+inline constexpr const char* kPairedLengths = "les séries appariées n'ont pas la même longueur";
+inline constexpr const char* kFourPairs = "la corrélation a besoin de 4 paires au moins";
+inline constexpr const char* kTwoPairs = "la corrélation a besoin de 2 paires au moins";
+inline constexpr const char* kKendallLimit =
+    "{} paires : le score de Kendall et ses comptes de paires passent par des entiers de 32 bits, qui les tiennent pour 65536 paires au plus";
+inline constexpr const char* kRegressionRows = "la régression a besoin de 4 lignes complètes au moins";
+inline constexpr const char* kStudyRows = "chaque étude a besoin de 4 lignes complètes au moins";
+inline constexpr const char* kConstantColumn = "la colonne {} ne varie pas : aucune droite ne peut être ajustée";
+inline constexpr const char* kRosnerSize = "le test de Rosner a besoin de plus de 10 valeurs";
+inline constexpr const char* kFourCountsTooLarge = "les quatre effectifs dépassent 2147483647 à eux tous";
+inline constexpr const char* kBadCount = "un effectif est un nombre entier de 0 à 2147483647, pas {}";
+inline constexpr const char* kTooManySubjects = "trop de sujets";
+inline constexpr const char* kTwoLevels = "chaque facteur a besoin de 2 niveaux au moins";
+inline constexpr const char* kUnbalanced =
+    "le plan n'est pas équilibré : la case {} = {}, {} = {} contient {} valeurs, la case {}, {} en contient {}";
+inline constexpr const char* kTwoSubjectsPerCell =
+    "les plans à mesures répétées ont besoin de 2 sujets par case au moins";
+inline constexpr const char* kDunnettTable = "la table de Dunnett commence à 5 degrés de liberté";
+
+// Les étiquettes et les groupes.
+inline constexpr const char* kLabelTooLong = "l'étiquette « {} » dépasse 49 octets";
+inline constexpr const char* kNoTimeAndStatus = "aucun sujet n'a à la fois un temps et un état";
+inline constexpr const char* kTwoLabelsEach = "les colonnes {} et {} ont besoin de deux modalités chacune";
+inline constexpr const char* kExactTwoLabels = "le test exact a besoin de deux modalités dans chaque colonne";
+inline constexpr const char* kNoDiseased = "aucun sujet n'a l'état « {} » ; nommez celui des malades avec --diseased";
+inline constexpr const char* kStatusMoreThanTwo = "la colonne de l'état contient plus de deux modalités";
+inline constexpr const char* kStatusTwoLabels = "la colonne de l'état a besoin de deux modalités, dont « {} »";
+inline constexpr const char* kTestMoreThanTwo = "la colonne du test contient plus de deux modalités";
+inline constexpr const char* kEveryObservation = "chaque observation a besoin de toutes ses valeurs et de son groupe";
+inline constexpr const char* kFewerThanTwoGroups = "--groups contient moins de 2 groupes";
+inline constexpr const char* kSingleGroup = "la colonne des groupes ne contient qu'un groupe";
+inline constexpr const char* kTooManyGroups = "la colonne des groupes contient plus de 64 groupes";
+inline constexpr const char* kAgreementSize = "l'accord a besoin de deux sujets et de deux catégories";
+inline constexpr const char* kTooManyCategories = "plus de 50 catégories";
+inline constexpr const char* kNoCompleteGroupRow =
+    "aucune ligne ne contient une étiquette et un nombre dans chaque colonne nommée";
+inline constexpr const char* kContingencyShape =
+    "le tableau a besoin d'une colonne d'étiquettes et de 2 colonnes d'effectifs au moins";
+inline constexpr const char* kNotACount = "la colonne {} contient une case qui n'est pas un effectif";
+inline constexpr const char* kActiveRowsColumns = "le tableau a besoin de 2 lignes et de 2 colonnes actives au moins";
+
+// Les valeurs des options.
+inline constexpr const char* kLogisticVariables = "nommez les variables explicatives : --columns ou --categorical";
+inline constexpr const char* kProbability = "{} attend une probabilité entre 0 et 1";
+inline constexpr const char* kLayout = "--layout attend independent, same-subjects ou subjects-in-factor1";
+inline constexpr const char* kMethod = "--method attend single, complete, average ou ward";
+inline constexpr const char* kRemoval = "--removal attend 5, 10 ou 1";
+inline constexpr const char* kPostHoc = "--posthoc attend lsd, tukey ou dunnett[:TÉMOIN]";
+inline constexpr const char* kControlNotAmongGroups = "--posthoc dunnett:{} : le témoin n'est pas parmi les groupes";
+inline constexpr const char* kControlNotAmongColumns = "--posthoc {} : le témoin n'est pas parmi les --columns";
+inline constexpr const char* kPairedNeedsScore2 = "--paired compare deux tests : nommez le second avec --score2";
+inline constexpr const char* kThresholdNumber = "--threshold attend un nombre";
+inline constexpr const char* kQualitativeTest =
+    "un test qualitatif a besoin de --positive MODALITÉ (ou de --threshold X)";
+inline constexpr const char* kActuarialWidth = "--actuarial attend une largeur d'intervalle entière, 1 au moins";
+inline constexpr const char* kTwoForms = "usage : ztk {} a b c d | ztk {} FICHIER.csv {}";
+inline constexpr const char* kCalculatorTakesNo = "{} ne prend pas {} ; ztk samplesize --help liste les options";
+inline constexpr const char* kCalculatorExtra = "{} ne prend pas {}";
+inline constexpr const char* kOptionMissing = "{} manque";
+inline constexpr const char* kNumber = "{} attend un nombre, pas {}";
+inline constexpr const char* kPositiveNumber = "{} attend un nombre au-dessus de 0{}, pas {}";
+inline constexpr const char* kAtMost = " et d'au plus {}";
+inline constexpr const char* kOneOf = "donnez {} ou {}";
+inline constexpr const char* kOneOfNotBoth = "donnez {} ou {}, pas les deux";
+inline constexpr const char* kBeta = "--beta est une probabilité entre 0 et 1, telle que 0.20{}";
+inline constexpr const char* kNot = ", pas {}";
+inline constexpr const char* kVarianceOrSampleNotBoth = "donnez --variance V ou FICHIER.csv --column C, pas les deux";
+inline constexpr const char* kVarianceOrSample =
+    "donnez --variance V ou FICHIER.csv --column C pour l'échantillon test";
+inline constexpr const char* kBetaWithDifference = "--beta va avec --difference";
+inline constexpr const char* kPercentBelow100 = "--p attend un pourcentage inférieur à 100, pas {}";
+inline constexpr const char* kWholePercent = "--precision attend un pourcentage entier de 1 à 100, pas {}";
+inline constexpr const char* kNoCalculator =
+    "pas de calculateur {} : mean, proportion ou anova ; ztk samplesize --help liste leurs options";
+inline constexpr const char* kNoTest = "pas de test {} ; ztk repeat --help les liste";
+inline constexpr const char* kRepeatedWithAnova = "--repeated va avec anova seulement";
+inline constexpr const char* kStudies = "--studies attend le nombre d'études, 1 ou plus{}";
+inline constexpr const char* kMuWithMean = "--mu va avec le test mean";
+
+}  // namespace msg
+}  // namespace host
