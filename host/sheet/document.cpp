@@ -18,6 +18,7 @@ public:
     explicit StoredRows(const std::vector<Row>& rows) : rows_(rows) {}
     std::size_t size() const override { return rows_.size(); }
     const Row& at(std::size_t r) override { return rows_[r]; }
+    bool stored() const override { return true; }
 
 private:
     const std::vector<Row>& rows_;
@@ -28,6 +29,7 @@ public:
     ProducedRows(std::size_t count, const RowSource& rowAt) : count_(count), rowAt_(rowAt) {}
     std::size_t size() const override { return count_; }
     const Row& at(std::size_t r) override { return row_ = rowAt_(r); }
+    bool stored() const override { return false; }
 
 private:
     std::size_t count_;

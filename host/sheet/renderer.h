@@ -18,6 +18,8 @@ public:
     virtual ~Rows() = default;
     virtual std::size_t size() const = 0;
     virtual const Row& at(std::size_t r) = 0;
+    // True when a row costs nothing to read again (the rows are already in memory).
+    virtual bool stored() const = 0;
 };
 
 class Renderer {

@@ -1,7 +1,9 @@
 // The text sheet, laid out for a terminal: each item printed as it comes, tables as
 // grids whose columns are as wide as their widest cell.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,24 +43,31 @@ private:
     }
 
     // The title line, then one line per row, the first cell of each (its label) on the
-    // left and the others right-aligned, then a blank line. The rows are read twice, for
-    // the widths and for the lines, and never kept.
+    // left and the others right-aligned, then a blank line. Rows in memory are read
+    // twice, for the widths and for the lines; produced rows are produced once, their
+    // texts kept end to end (the bytes of the texts, not the cells) until the widths
+    // are known.
     void grid(const std::string& title, Rows& rows) {
         std::vector<std::size_t> width;
+        KeptTexts kept;
+        const bool keep = !rows.stored();
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Row& row = rows.at(r);
             for (std::size_t k = 0; k < row.size(); ++k) {
                 if (k == width.size()) width.push_back(0);
                 width[k] = std::max(width[k], displayWidth(row[k].text));
+                if (keep) kept.add(row[k].text);
             }
+            if (keep) kept.endRow(row.size());
         }
         print(title);
         std::string out;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            const Row& row = rows.at(r);
+            const Row* row = keep ? nullptr : &rows.at(r);
+            const std::size_t count = keep ? kept.cellsOfRow(r) : row->size();
             out = "  ";
-            for (std::size_t k = 0; k < row.size(); ++k) {
-                const std::string& text = row[k].text;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::string_view text = keep ? kept.next() : std::string_view((*row)[k].text);
                 const std::size_t pad = width[k] - std::min(width[k], displayWidth(text));
                 if (k == 0) {
                     out += text;
@@ -73,6 +82,36 @@ private:
         }
         print("");
     }
+
+    // Texts kept in the order they come, in blocks that never move, and read back in
+    // the same order.
+    class KeptTexts {
+    public:
+        void add(const std::string& text) {
+            if (blocks_.empty() || blocks_.back().size() + text.size() > blocks_.back().capacity()) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(std::max(kBlock, text.size()));
+            }
+            blocks_.back() += text;
+            lengths_.push_back(static_cast<uint32_t>(text.size()));
+        }
+        void endRow(std::size_t cells) { rowCells_.push_back(static_cast<uint32_t>(cells)); }
+        std::size_t cellsOfRow(std::size_t r) const { return rowCells_[r]; }
+        std::string_view next() {
+            const std::size_t length = lengths_[cell_++];
+            if (at_ + length > blocks_[block_].size()) ++block_, at_ = 0;
+            const std::string_view text = std::string_view(blocks_[block_]).substr(at_, length);
+            at_ += length;
+            return text;
+        }
+
+    private:
+        static constexpr std::size_t kBlock = std::size_t{1} << 20;
+        std::vector<std::string> blocks_;
+        std::vector<uint32_t> lengths_;  // a cell's text is far below 4 GiB
+        std::vector<uint32_t> rowCells_;
+        std::size_t cell_ = 0, block_ = 0, at_ = 0;
+    };
 
     Sink sink_;
 };

@@ -274,10 +274,10 @@ TEST(Renderers, ANoteGivenTwiceIsWrittenOnce) {
     }
 }
 
-// A produced table is asked for its rows as the renderer needs them and never kept:
-// the text layout reads them twice (widths, then lines), csv and json once.
+// A produced table is asked for each row once, in every format, and never kept as
+// cells: the text layout keeps the texts alone until it knows the widths.
 TEST(Renderers, AProducedTableIsReadRowByRow) {
-    for (const auto& [format, reads] : {std::pair{Format::text, 2}, {Format::csv, 1}, {Format::json, 1}}) {
+    for (Format format : {Format::text, Format::csv, Format::json}) {
         std::size_t asked = 0;
         const std::string out = sheetOf(format, [&asked](Report& s) {
             s.table("rows", "", {"i", "v"}, 1001, [&asked](std::size_t r) -> Row {
@@ -286,9 +286,24 @@ TEST(Renderers, AProducedTableIsReadRowByRow) {
                 return {host::whole(static_cast<int64_t>(r)), host::num(0.5 * static_cast<double>(r))};
             });
         });
-        EXPECT_EQ(asked, 1001u * static_cast<std::size_t>(reads));
+        EXPECT_EQ(asked, 1001u);
         EXPECT_NE(out.find("1000"), std::string::npos);
-        EXPECT_NE(out.find(format == Format::csv ? "500" : "500"), std::string::npos);
+        EXPECT_NE(out.find("500"), std::string::npos);
+    }
+}
+
+// Produced or stored, a table reads the same: empty cells, rows of different lengths,
+// accented texts and cells longer than a block of the kept texts.
+TEST(Renderers, AProducedTableReadsAsTheStoredOne) {
+    std::vector<Row> rows = {{"N°", "texte", "valeur"}, {"1", "", host::num(1.5)}, {"2", "é à ç"},
+                             {"3", std::string(3u << 20, 'x'), host::num(-2)}, {"", "", ""}};
+    for (int r = 0; r < 3000; ++r) rows.push_back({host::whole(r), std::string(static_cast<std::size_t>(r % 700), 'y')});
+    for (Format format : {Format::text, Format::csv, Format::json}) {
+        const std::string stored = sheetOf(format, [&](Report& s) { s.table("t", "titre", {"n", "t", "v"}, rows); });
+        const std::string produced = sheetOf(format, [&](Report& s) {
+            s.table("t", "titre", {"n", "t", "v"}, rows.size(), [&](std::size_t r) { return rows[r]; });
+        });
+        EXPECT_EQ(produced, stored);
     }
 }
 
