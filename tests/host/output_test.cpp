@@ -231,4 +231,33 @@ TEST_F(HostOutput, LargeTablesStreamInEveryFormat) {
     EXPECT_LE(peak[2], peak[0] * 6 / 5) << "json " << peak[2] << " KiB, text " << peak[0] << " KiB";
 }
 
+// A file of many columns gives one item per column: json writes each as it comes, so it
+// peaks within 1.2 times the text sheet (before, 100,000 columns took 1.7 GB in json
+// against 68 MB in text).
+TEST_F(HostOutput, ManyColumnsStreamInJson) {
+    constexpr int kColumns = 50000;
+    std::string bytes;
+    for (int c = 0; c < kColumns; ++c) {
+        if (c > 0) bytes += ';';
+        bytes += 'c';
+        bytes += std::to_string(c);
+    }
+    for (int r = 0; r < 3; ++r) {
+        bytes += '\n';
+        for (int c = 0; c < kColumns; ++c) {
+            if (c > 0) bytes += ';';
+            bytes += std::to_string((c * 7 + r) % 13);
+        }
+    }
+    const fs::path data = file("wide.csv", bytes + "\n");
+    long peak[2] = {};
+    const char* formats[] = {"text", "json"};
+    for (int f = 0; f < 2; ++f) {
+        const Exit run = ztk("describe '" + data.string() + "' --format " + formats[f], "/dev/null");
+        ASSERT_EQ(run.status, 0) << run.err;
+        peak[f] = run.peakKiB;
+    }
+    EXPECT_LE(peak[1], peak[0] * 6 / 5) << "json " << peak[1] << " KiB, text " << peak[0] << " KiB";
+}
+
 }  // namespace
