@@ -136,6 +136,7 @@ inline constexpr const char* kRegressionRows = "la régression a besoin de 4 lig
 inline constexpr const char* kStudyRows = "chaque étude a besoin de 4 lignes complètes au moins";
 inline constexpr const char* kConstantColumn = "la colonne {} ne varie pas : aucune droite ne peut être ajustée";
 inline constexpr const char* kRosnerSize = "le test de Rosner a besoin de plus de 10 valeurs";
+inline constexpr const char* kDixonNoRange = "le test de Dixon a besoin de valeurs qui ne soient pas toutes égales";
 inline constexpr const char* kFourCountsTooLarge = "les quatre effectifs dépassent 2147483647 à eux tous";
 inline constexpr const char* kBadCount = "un effectif est un nombre entier de 0 à 2147483647, pas {}";
 inline constexpr const char* kTooManySubjects = "trop de sujets";

@@ -17,6 +17,12 @@ using TextSet = int32_t(ZTK_CALL*)();
 // Reads the whole set that serve() starts serving.
 std::vector<std::string> readTextSet(const Library& texts, TextSet serve);
 
+// The entries of a set by their 1-based positions, as the sets are documented.
+struct Labels {
+    const std::vector<std::string>& entries;
+    const std::string& operator()(int position) const { return entries.at(static_cast<std::size_t>(position - 1)); }
+};
+
 // The entry of a set that reads exactly `text` (UTF-8), so that a sheet shows the
 // library's own wording; throws when the set holds no such entry.
 const std::string& entryReading(const std::vector<std::string>& set, const std::string& text);

@@ -75,133 +75,85 @@ Rows completeRows(Report& sheet, const Table& table, const std::string& response
     return rows;
 }
 
-int runLogistic(Run& run) {
-    const Options& options = run.options;
-    const std::string response = options.value("--response");
-    const std::string columns = options.value("--columns");
-    const std::string categories = options.value("--categorical");
-    if (columns.empty() && categories.empty()) throw UsageError(msg::kLogisticVariables);
-    const double alpha = run.settings().alpha;
-    char alphaText[32];
-    std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
-    const bool stepwise = options.has("--stepwise");
-    const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
-    const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
-    const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
-    std::vector<std::string> names = quantNames;
-    names.insert(names.end(), qualNames.begin(), qualNames.end());
-    const Table table = run.readCsv(options.file());
-    const Rows rows = completeRows(run.sheet, table, response, quantNames, qualNames);
+// Loads the response, the quantitative series and the coded categorical columns.
+void loadRows(const Library& base, const Rows& rows) {
     const auto n = static_cast<int32_t>(rows.response.size());
-    const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
-    const int32_t k = nQuant + nQual;
-
-    const Library& base = run.base();
-    const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegLog));
-    const std::vector<std::string> dialog = readTextSet(texts, ZTK_BIND(texts, ChoixVarRegLogForm));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const auto D = [&](int position) { return dialog.at(static_cast<std::size_t>(position - 1)); };
-
-    for (double y : rows.response)
-        if (y != 0 && y != 1) {
-            for (int at : {92, 22, 62}) run.sheet.line(D(at));
-            return 1;
-        }
-    if (stepwise && k < 2) {
-        for (int at : {92, 39}) run.sheet.line(D(at));
-        return 1;
-    }
-    if (n <= k + 1) throw std::runtime_error(msg::kTooFewRowsForVariables);
-
     int32_t flag = 0;
     const auto initData = ZTK_BIND(base, InitData_RegLog);
     const auto initDataQ = ZTK_BIND(base, InitDataQ_RegLog);
     const auto initTabQ = ZTK_BIND(base, InitTabQ);
     const auto initMod = ZTK_BIND(base, InitMod);
     const auto initTabMod = ZTK_BIND(base, InitTabMod);
-    for (int32_t j = 0; j < nQuant; ++j)
-        if (initData(rows.quantitative[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
+    for (std::size_t j = 0; j < rows.quantitative.size(); ++j)
+        if (initData(rows.quantitative[j].data(), n, j == 0 ? 0 : 1, &flag) != n)
             throw std::runtime_error(msg::kSeriesRefused);
     initDataQ(n, 2, 0, &flag);
     for (int32_t i = 0; i < n; ++i) initTabQ(rows.response[static_cast<std::size_t>(i)] == 1 ? "1" : "0", i, 0);
     initMod(2, 0);
     initTabMod("0", 0, 0);
     initTabMod("1", 1, 0);
-    for (int32_t c = 0; c < nQual; ++c) {
-        const auto& cells = rows.categorical[static_cast<std::size_t>(c)];
+    for (std::size_t c = 0; c < rows.categorical.size(); ++c) {
+        const auto& cells = rows.categorical[c];
+        const auto chain = static_cast<int32_t>(c + 1);
         std::map<std::string, int32_t> modalities;
         for (const auto& cell : cells) modalities.emplace(cell, 0);
         initDataQ(n, static_cast<int32_t>(modalities.size()), 1, &flag);
-        for (int32_t i = 0; i < n; ++i) initTabQ(cells[static_cast<std::size_t>(i)].c_str(), i, c + 1);
+        for (int32_t i = 0; i < n; ++i) initTabQ(cells[static_cast<std::size_t>(i)].c_str(), i, chain);
         initMod(static_cast<int32_t>(modalities.size()), 1);
         int32_t slot = 0;
-        for (const auto& m : modalities) initTabMod(m.first.c_str(), slot++, c + 1);
+        for (const auto& m : modalities) initTabMod(m.first.c_str(), slot++, chain);
     }
+}
 
-    Report& sheet = run.sheet;
-    sheet.line(L(stepwise ? 2 : 1));
+// The stepwise selection: its steps, the p-values of the candidates at each step, and
+// the variables it keeps, which it returns.
+std::vector<std::string> printSteps(Report& sheet, const Library& base, const Labels& L,
+                                    const std::vector<std::string>& names, double pEnter, double pRemove) {
+    const auto k = static_cast<int32_t>(names.size());
+    const int32_t steps = ZTK_BIND(base, retLogNbStep)();
+    const auto entered = ZTK_BIND(base, retLogIndVarSW);
+    const auto removal = ZTK_BIND(base, retLogIndVarSW2);
+    const auto pValue = ZTK_BIND(base, retLogPval);
+    const auto nameOf = [&](int32_t v) { return v >= 0 ? names.at(static_cast<std::size_t>(v)) : std::string("-"); };
+    char enterText[64], removeText[64];
+    std::snprintf(enterText, sizeof enterText, "p-value d'entrée < %g", pEnter);
+    std::snprintf(removeText, sizeof removeText, "p-value de sortie > %g", pRemove);
+    std::vector<Row> grid = {{L(26), L(27), "p", L(29), "p"}};
+    for (int32_t s = 0; s < steps; ++s) {
+        const int32_t e = entered(s), r = removal(s);
+        grid.push_back({whole(s), nameOf(e), e >= 0 ? exact(pValue(s, e)) : Cell("-"), nameOf(r),
+                        r >= 0 ? exact(pValue(s, r)) : Cell("-")});
+    }
     sheet.line();
-    sheet.line(L(23) + response);
-    sheet.datum("response", response);
-    sheet.line(L(24) + "1");
-    std::vector<std::string> model = names;
-    if (stepwise) {
-        ZTK_BIND(base, StepwiseLogistic)(nQuant, nQual, pEnter, pRemove);
-        const int32_t steps = ZTK_BIND(base, retLogNbStep)();
-        const auto entered = ZTK_BIND(base, retLogIndVarSW);
-        const auto removal = ZTK_BIND(base, retLogIndVarSW2);
-        const auto pValue = ZTK_BIND(base, retLogPval);
-        const auto nameOf = [&](int32_t v) { return v >= 0 ? names.at(static_cast<std::size_t>(v)) : std::string("-"); };
-        char enterText[64], removeText[64];
-        std::snprintf(enterText, sizeof enterText, "p-value d'entrée < %g", pEnter);
-        std::snprintf(removeText, sizeof removeText, "p-value de sortie > %g", pRemove);
-        std::vector<Row> grid = {{L(26), L(27), "p", L(29), "p"}};
-        for (int32_t s = 0; s < steps; ++s) {
-            const int32_t e = entered(s), r = removal(s);
-            grid.push_back({whole(s), nameOf(e), e >= 0 ? exact(pValue(s, e)) : Cell("-"), nameOf(r),
-                            r >= 0 ? exact(pValue(s, r)) : Cell("-")});
-        }
-        sheet.line();
-        sheet.table("steps", L(25) + " (" + enterText + " ; " + removeText + ")",
-                    {"step", "entered", "entered_p", "removed", "removed_p"}, grid);
-        // The columns of the candidates' p-values are keyed by the position of the variable, from 1.
-        std::vector<Row> candidates = {{L(26)}};
-        std::vector<std::string> candidateKeys = {"step"};
-        for (const auto& name : names) {
-            candidates[0].push_back(name);
-            candidateKeys.push_back(std::to_string(candidateKeys.size()));
-        }
-        for (int32_t s = 0; s < steps; ++s) {
-            Row line = {whole(s)};
-            for (int32_t j = 0; j < k; ++j) {
-                const double p = pValue(s, j);
-                line.push_back(p < 0 ? Cell("-") : exact(p));
-            }
-            candidates.push_back(line);
-        }
-        sheet.table("candidates", "p (" + L(16) + ")", candidateKeys, candidates);
-        model.clear();
-        for (int32_t s = 0; s + 1 < steps; ++s)
-            if (entered(s) >= 0) model.push_back(names.at(static_cast<std::size_t>(entered(s))));
-        sheet.line();
-        sheet.value("variables_in_model", L(3), whole(static_cast<int64_t>(model.size())), 0, 0);
-    } else {
-        ZTK_BIND(base, PreLogistic)(nQuant, nQual);
+    sheet.table("steps", L(25) + " (" + enterText + " ; " + removeText + ")",
+                {"step", "entered", "entered_p", "removed", "removed_p"}, grid);
+    // The columns of the candidates' p-values are keyed by the position of the variable, from 1.
+    std::vector<Row> candidates = {{L(26)}};
+    std::vector<std::string> candidateKeys = {"step"};
+    for (const auto& name : names) {
+        candidates[0].push_back(name);
+        candidateKeys.push_back(std::to_string(candidateKeys.size()));
     }
-    const auto m = static_cast<int32_t>(model.size());
-    const int32_t iterations = ZTK_BIND(base, retLogNonConverge)();
-    if (iterations == 0) {
-        sheet.line();
-        for (int at : {92, 93}) sheet.line(D(at));
-        return 1;
+    for (int32_t s = 0; s < steps; ++s) {
+        Row line = {whole(s)};
+        for (int32_t j = 0; j < k; ++j) {
+            const double p = pValue(s, j);
+            line.push_back(p < 0 ? Cell("-") : exact(p));
+        }
+        candidates.push_back(line);
     }
-    if (iterations >= 24) {
-        sheet.line();
-        sheet.line(D(92) + " : " + D(93));
-    }
-    sheet.flag("converged", iterations < 24);
+    sheet.table("candidates", "p (" + L(16) + ")", candidateKeys, candidates);
+    std::vector<std::string> model;
+    for (int32_t s = 0; s + 1 < steps; ++s)
+        if (entered(s) >= 0) model.push_back(names.at(static_cast<std::size_t>(entered(s))));
+    sheet.line();
+    sheet.value("variables_in_model", L(3), whole(static_cast<int64_t>(model.size())), 0, 0);
+    return model;
+}
 
+// The coefficients of the model: a table in text and csv, an item each in json.
+void printCoefficients(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& model) {
+    const auto m = static_cast<int32_t>(model.size());
     const auto beta = ZTK_BIND(base, retLogBeta);
     const auto se = ZTK_BIND(base, retLogSeBeta);
     const auto wald = ZTK_BIND(base, retLogWald);
@@ -230,7 +182,11 @@ int runLogistic(Run& run) {
         sheet.datum("odds_ratio_high", num(upper(j)));
         sheet.end();
     }
+}
 
+// The likelihood-ratio test of the model against the constant one.
+void printLikelihoodRatio(Report& sheet, const Library& base, const Labels& L, int32_t m, double alpha,
+                          const std::string& alphaText) {
     const double logLik = ZTK_BIND(base, retLL)(), g = ZTK_BIND(base, retLogGLR)();
     const double lrP = ZTK_BIND(base, retLogPLR)();
     sheet.line();
@@ -238,17 +194,23 @@ int runLogistic(Run& run) {
     sheet.line(L(56));
     sheet.line("  " + L(57));
     sheet.line("  " + L(58));
-    labelled(run.sheet, "null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
-    labelled(run.sheet, "log_likelihood", L(61) + L(60), exact(logLik));
-    labelled(run.sheet, "statistic", L(62), exact(g));
-    labelled(run.sheet, "df", L(63), whole(m));
-    labelled(run.sheet, "p", "p = ", exact(lrP));
+    labelled(sheet, "null_log_likelihood", L(59) + L(60), exact(logLik - g / 2));
+    labelled(sheet, "log_likelihood", L(61) + L(60), exact(logLik));
+    labelled(sheet, "statistic", L(62), exact(g));
+    labelled(sheet, "df", L(63), whole(m));
+    labelled(sheet, "p", "p = ", exact(lrP));
     sheet.line(L(64));
     sheet.line("  " + (m == 0 ? L(68) : lrP < alpha ? L(65) + L(66) + alphaText : L(67)));
     sheet.flag("h0_rejected", m > 0 && lrP < alpha);
     sheet.end();
+}
 
-    // Ten groups of ceil(n / 10) observations: those that hold one count.
+// The goodness of fit (Pearson, deviance, Hosmer-Lemeshow) and the Hosmer-Lemeshow
+// groups: ten groups of ceil(n / 10) observations, those that hold one count, by
+// ascending fitted probability, ties in observation order.
+void printFit(Report& sheet, const Library& base, const Labels& L, const std::vector<double>& response, int32_t m,
+              double alpha, const std::string& alphaText) {
+    const auto n = static_cast<int32_t>(response.size());
     const int32_t size = (n + 9) / 10, groups = std::min(10, (n + size - 1) / size);
     const int32_t ndf = n - m - 1;
     const double chi2P = ZTK_BIND(base, retLogChi2p)(), devP = ZTK_BIND(base, retLogDevp)();
@@ -269,8 +231,6 @@ int runLogistic(Run& run) {
     sheet.line("  " + (rejected ? L(82) + alphaText : L(81)));
     sheet.flag("fit_rejected", rejected);
 
-    // The groups of the Hosmer-Lemeshow test: observations by ascending fitted
-    // probability, ties in observation order.
     const auto fitted = ZTK_BIND(base, retLogYCalc);
     std::vector<std::pair<double, int32_t>> ranked;
     for (int32_t i = 0; i < n; ++i) ranked.emplace_back(fitted(i), i);
@@ -280,7 +240,7 @@ int runLogistic(Run& run) {
         double o1 = 0, e1 = 0, members = 0;
         for (int32_t i = r * size; i < std::min(n, (r + 1) * size); ++i) {
             const auto& [p, obs] = ranked[static_cast<std::size_t>(i)];
-            o1 += rows.response[static_cast<std::size_t>(obs)];
+            o1 += response[static_cast<std::size_t>(obs)];
             e1 += p;
             members += 1;
         }
@@ -289,34 +249,107 @@ int runLogistic(Run& run) {
     }
     sheet.table("hosmer_lemeshow", L(83),
                 {"group", "n", "observed_1", "expected_1", "observed_0", "expected_0", "mean_probability"}, deciles);
+}
 
-    if (options.has("--diagnostics")) {
-        const std::array measure{ZTK_BIND(base, retLogYCalc), ZTK_BIND(base, retLogRes), ZTK_BIND(base, retLogStdRes),
-                                 ZTK_BIND(base, retLogLev), ZTK_BIND(base, retLogDeltaChi2),
-                                 ZTK_BIND(base, retLogDeltaDev), ZTK_BIND(base, retLogDeltaBeta)};
-        std::vector<Row> diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
-        int outliers = 0, influential = 0;
-        const double leverageLimit = 2.0 * (m + 1) / n;
-        for (int32_t i = 0; i < n; ++i) {
-            const double y = rows.response[static_cast<std::size_t>(i)], p = measure[0](i);
-            // The signed Pearson residual from its square.
-            const double pearson = std::copysign(std::sqrt(measure[1](i)), y - p);
-            const bool outlier = std::fabs(measure[2](i)) > 2, influent = measure[3](i) > leverageLimit;
-            outliers += outlier;
-            influential += influent;
-            diagnostics.push_back({whole(static_cast<int64_t>(rows.line[static_cast<std::size_t>(i)])), num(y), num(p),
-                                   num(pearson), Cell(number(measure[2](i)) + (outlier ? " *" : ""), measure[2](i)),
-                                   Cell(number(measure[3](i)) + (influent ? " +" : ""), measure[3](i)),
-                                   num(measure[4](i)), num(measure[5](i)), num(measure[6](i))});
-        }
-        sheet.line();
-        sheet.table("diagnostics", L(91),
-                    {"row", "observed", "probability", "pearson_residual", "studentized", "leverage", "delta_chi2",
-                     "delta_deviance", "delta_beta"},
-                    diagnostics);
-        sheet.value("outliers", "* " + L(13) + " :", whole(outliers), 0);
-        sheet.value("influential", "+ " + L(14) + " :", whole(influential), 0);
+// Each subject's fitted probability, residuals, leverage and influence; the outliers
+// (studentized residual beyond 2) and the influential subjects (leverage beyond twice
+// the mean) are marked and counted.
+void printDiagnostics(Report& sheet, const Library& base, const Labels& L, const Rows& rows, int32_t m) {
+    const auto n = static_cast<int32_t>(rows.response.size());
+    const std::array measure{ZTK_BIND(base, retLogYCalc), ZTK_BIND(base, retLogRes), ZTK_BIND(base, retLogStdRes),
+                             ZTK_BIND(base, retLogLev), ZTK_BIND(base, retLogDeltaChi2),
+                             ZTK_BIND(base, retLogDeltaDev), ZTK_BIND(base, retLogDeltaBeta)};
+    std::vector<Row> diagnostics = {{L(4), L(5), L(6), L(7), L(8), L(9), L(10), L(11), L(12)}};
+    int outliers = 0, influential = 0;
+    const double leverageLimit = 2.0 * (m + 1) / n;
+    for (int32_t i = 0; i < n; ++i) {
+        const double y = rows.response[static_cast<std::size_t>(i)], p = measure[0](i);
+        // The signed Pearson residual from its square.
+        const double pearson = std::copysign(std::sqrt(measure[1](i)), y - p);
+        const bool outlier = std::fabs(measure[2](i)) > 2, influent = measure[3](i) > leverageLimit;
+        outliers += outlier;
+        influential += influent;
+        diagnostics.push_back({whole(static_cast<int64_t>(rows.line[static_cast<std::size_t>(i)])), num(y), num(p),
+                               num(pearson), Cell(number(measure[2](i)) + (outlier ? " *" : ""), measure[2](i)),
+                               Cell(number(measure[3](i)) + (influent ? " +" : ""), measure[3](i)),
+                               num(measure[4](i)), num(measure[5](i)), num(measure[6](i))});
     }
+    sheet.line();
+    sheet.table("diagnostics", L(91),
+                {"row", "observed", "probability", "pearson_residual", "studentized", "leverage", "delta_chi2",
+                 "delta_deviance", "delta_beta"},
+                diagnostics);
+    sheet.value("outliers", "* " + L(13) + " :", whole(outliers), 0);
+    sheet.value("influential", "+ " + L(14) + " :", whole(influential), 0);
+}
+
+int runLogistic(Run& run) {
+    const Options& options = run.options;
+    const std::string response = options.value("--response");
+    const std::string columns = options.value("--columns");
+    const std::string categories = options.value("--categorical");
+    if (columns.empty() && categories.empty()) throw UsageError(msg::kLogisticVariables);
+    const double alpha = run.settings().alpha;
+    char alphaText[32];
+    std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
+    const bool stepwise = options.has("--stepwise");
+    const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
+    const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
+    const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
+    std::vector<std::string> names = quantNames;
+    names.insert(names.end(), qualNames.begin(), qualNames.end());
+    const Rows rows = completeRows(run.sheet, run.readCsv(options.file()), response, quantNames, qualNames);
+    const auto n = static_cast<int32_t>(rows.response.size());
+    const auto k = static_cast<int32_t>(names.size());
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegLog));
+    const std::vector<std::string> dialog = readTextSet(texts, ZTK_BIND(texts, ChoixVarRegLogForm));
+    const Labels L{label}, D{dialog};
+
+    for (double y : rows.response)
+        if (y != 0 && y != 1) {
+            for (int at : {92, 22, 62}) run.sheet.line(D(at));
+            return 1;
+        }
+    if (stepwise && k < 2) {
+        for (int at : {92, 39}) run.sheet.line(D(at));
+        return 1;
+    }
+    if (n <= k + 1) throw std::runtime_error(msg::kTooFewRowsForVariables);
+    loadRows(base, rows);
+
+    Report& sheet = run.sheet;
+    sheet.line(L(stepwise ? 2 : 1));
+    sheet.line();
+    sheet.line(L(23) + response);
+    sheet.datum("response", response);
+    sheet.line(L(24) + "1");
+    const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
+    std::vector<std::string> model = names;
+    if (stepwise) {
+        ZTK_BIND(base, StepwiseLogistic)(nQuant, nQual, pEnter, pRemove);
+        model = printSteps(sheet, base, L, names, pEnter, pRemove);
+    } else {
+        ZTK_BIND(base, PreLogistic)(nQuant, nQual);
+    }
+    const auto m = static_cast<int32_t>(model.size());
+    const int32_t iterations = ZTK_BIND(base, retLogNonConverge)();
+    if (iterations == 0) {
+        sheet.line();
+        for (int at : {92, 93}) sheet.line(D(at));
+        return 1;
+    }
+    if (iterations >= 24) {
+        sheet.line();
+        sheet.line(D(92) + " : " + D(93));
+    }
+    sheet.flag("converged", iterations < 24);
+    printCoefficients(sheet, base, L, model);
+    printLikelihoodRatio(sheet, base, L, m, alpha, alphaText);
+    printFit(sheet, base, L, rows.response, m, alpha, alphaText);
+    if (options.has("--diagnostics")) printDiagnostics(sheet, base, L, rows, m);
     return 0;
 }
 

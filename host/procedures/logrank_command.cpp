@@ -1,7 +1,7 @@
 // ztk logrank: the log-rank comparison of the Kaplan-Meier survival of two groups (its
 // Mantel, Peto, Gehan-Breslow and Peto-Prentice forms, with the relative risks) or of
-// several groups (U' V^-1 U with k - 1 degrees of freedom), from ZTKMed; the host gives
-// the chi-square p-values.
+// several groups (U' V^-1 U over the k' groups with expected events, k' - 1 degrees of
+// freedom), from ZTKMed; the host gives the chi-square p-values.
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -61,12 +61,14 @@ int runLogRank(Run& run) {
     mergeHet(rows, k, 0);
     const std::string subjectsHead = entry(21), deathsHead = entry(22);
     std::vector<Row> grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
+    int32_t withExpected = 0;  // the groups that the several-group statistic compares
     for (int32_t g = 0; g < k; ++g) {
         double o = 0, e = 0;
         for (int32_t r = 0; r < rows; ++r) {
             o += fieldHet(5, r, g);
             e += fieldHet(7, r, g);
         }
+        if (e != 0) ++withExpected;
         grid.push_back({groups.names[static_cast<std::size_t>(g)],
                         whole(static_cast<int64_t>(groups.times[static_cast<std::size_t>(g)].size())), num(o), num(e),
                         num(o / e), num(ratioHet(0, g, rows))});
@@ -100,12 +102,15 @@ int runLogRank(Run& run) {
     } else {
         const double chi2 = statHet(k, rows);
         sheet.line(entry(10));
-        if (chi2 == 9999.0) {
-            sheet.line("  matrice de covariance singulière : statistique non définie");
+        if (chi2 == 9999.0 || withExpected < 2) {
+            sheet.line(withExpected < 2 ? "  moins de deux groupes avec des décès attendus : statistique non définie"
+                                        : "  matrice de covariance singulière : statistique non définie");
             sheet.flag("defined", false);
             return 0;
         }
-        const double df = k - 1, p = chiSquareUpperTail(chi2, df);
+        // A group that nobody keeps at risk up to an event time has no expected events:
+        // the library leaves it out of the statistic, and it takes no degree of freedom.
+        const double df = withExpected - 1, p = chiSquareUpperTail(chi2, df);
         sheet.line("  " + padded(entry(11), 16) + precise(chi2) + "  ddl " + number(df) + "  p " + precise(p));
         sheet.datum("chi2", exact(chi2));
         sheet.datum("df", num(df));

@@ -61,42 +61,10 @@ void drawCharts(const std::string& path, const std::vector<std::string>& label, 
     charts::saveScatterPanels(path, panels);
 }
 
-int runMultipleRegression(Run& run) {
-    const Options& options = run.options;
-    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    run.settings();
-    const std::string columns = options.value("--columns");
-    const bool stepwise = options.has("--stepwise");
-    const int32_t level = removalLevel(options.value("--removal"));
-    std::vector<std::string> names = namesIn(columns);
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
-    const auto k = static_cast<int32_t>(series.size());
-    const auto n = static_cast<int32_t>(series[0].size());
-    if (n < 4 || n <= k) throw std::runtime_error(msg::kTooFewRowsForVariables);
-
-    const Library& base = run.base();
-    const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegMulLin));
-    const std::vector<std::string> lineLabel = readTextSet(texts, ZTK_BIND(texts, RCP2));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-
-    std::vector<Normality> normality;
-    for (const auto& s : series) normality.push_back(checkNormality(base, s));
-
-    const auto initData = ZTK_BIND(base, InitData);
-    int32_t flag = 0;
-    for (int32_t j = 0; j < k; ++j)
-        if (initData(series[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
-            throw std::runtime_error(msg::kSeriesRefused);
-    const auto correlate = ZTK_BIND(base, ClMCM);
-    const auto retMCM = ZTK_BIND(base, RetMCM);
-    correlate(k);
-
-    Report& sheet = run.sheet;
-    sheet.line(L(stepwise ? 13 : 12));
-    sheet.line();
-    sheet.datum("n", whole(n));
+// The statistics and the normality of each variable, then their correlation matrix.
+void printVariables(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& names,
+                    const std::vector<Normality>& normality, int32_t n) {
+    const auto k = static_cast<int32_t>(names.size());
     std::vector<Row> rows{{L(22)}};
     for (int c : {23, 24, 25, 26, 27, 28, 29}) rows[0].push_back(L(c));
     const std::array statistics{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMin), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetMax)};
@@ -117,6 +85,7 @@ int runMultipleRegression(Run& run) {
     }
 
     // The columns of the matrix are keyed by their position in the list of variables, from 1.
+    const auto retMCM = ZTK_BIND(base, RetMCM);
     std::vector<Row> matrix{{""}};
     std::vector<std::string> matrixKeys{"name"};
     for (int32_t j = 0; j < k; ++j) {
@@ -129,45 +98,45 @@ int runMultipleRegression(Run& run) {
         matrix.push_back(std::move(row));
     }
     sheet.table("correlations", L(33), matrixKeys, matrix);
+}
 
-    int32_t p = k - 1;
+// The variables of the model: Y then its explanatory columns.
+struct Model {
+    std::vector<std::string> names;
     std::vector<const std::vector<double>*> explanatory;
-    for (int32_t j = 1; j < k; ++j) explanatory.push_back(&series[static_cast<std::size_t>(j)]);
-    if (stepwise) {
-        ZTK_BIND(base, ClSR)(k - 1);
-        p = ZTK_BIND(base, ClRPS)(level);
-        const int32_t steps = ZTK_BIND(base, RetNE)();
-        std::vector<double> value(static_cast<std::size_t>(steps));
-        std::vector<int32_t> entered(value.size()), removed(value.size());
-        ZTK_BIND(base, RetTE)(value.data(), entered.data(), removed.data());
-        // The text sets name the 5 % and 10 % removal thresholds; the 1 % one is written here.
-        const std::string removal = level == 1 ? L(39) : level == 0 ? L(38) : "Sortie (p<1%)";
-        const auto nameOf = [&](int32_t v) { return v > 0 ? names.at(static_cast<std::size_t>(v)) : std::string("-"); };
-        std::vector<Row> stepRows{{L(35), L(36), removal, L(37)}};
-        for (std::size_t e = 0; e < value.size(); ++e)
-            stepRows.push_back({whole(static_cast<int64_t>(e + 1)), nameOf(entered[e]), nameOf(removed[e]), exact(value[e])});
-        sheet.table("steps", L(34), {"step", "entered", "removed", "partial_correlation"}, stepRows);
-        std::vector<std::string> chosen = {names[0]};
-        explanatory.clear();
-        const auto retLV = ZTK_BIND(base, RetLV);
-        for (int32_t i = 0; i < p; ++i) {
-            const auto v = static_cast<std::size_t>(retLV(i));
-            chosen.push_back(names.at(v));
-            explanatory.push_back(&series.at(v));
-        }
-        names = chosen;
-        sheet.value("variables_in_model", L(14), whole(p), 0, 0);
-        sheet.line();
-        correlate(p + 1);
+};
+
+// The backward selection at the removal level: its steps, then the variables it keeps.
+Model selectStepwise(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& names,
+                     const std::vector<std::vector<double>>& series, int32_t level) {
+    const auto k = static_cast<int32_t>(names.size());
+    ZTK_BIND(base, ClSR)(k - 1);
+    const int32_t p = ZTK_BIND(base, ClRPS)(level);
+    const int32_t steps = ZTK_BIND(base, RetNE)();
+    std::vector<double> value(static_cast<std::size_t>(steps));
+    std::vector<int32_t> entered(value.size()), removed(value.size());
+    ZTK_BIND(base, RetTE)(value.data(), entered.data(), removed.data());
+    // The text sets name the 5 % and 10 % removal thresholds; the 1 % one is written here.
+    const std::string removal = level == 1 ? L(39) : level == 0 ? L(38) : "Sortie (p<1%)";
+    const auto nameOf = [&](int32_t v) { return v > 0 ? names.at(static_cast<std::size_t>(v)) : std::string("-"); };
+    std::vector<Row> stepRows{{L(35), L(36), removal, L(37)}};
+    for (std::size_t e = 0; e < value.size(); ++e)
+        stepRows.push_back({whole(static_cast<int64_t>(e + 1)), nameOf(entered[e]), nameOf(removed[e]), exact(value[e])});
+    sheet.table("steps", L(34), {"step", "entered", "removed", "partial_correlation"}, stepRows);
+    Model model{{names[0]}, {}};
+    const auto retLV = ZTK_BIND(base, RetLV);
+    for (int32_t i = 0; i < p; ++i) {
+        const auto v = static_cast<std::size_t>(retLV(i));
+        model.names.push_back(names.at(v));
+        model.explanatory.push_back(&series.at(v));
     }
-    const int32_t coefficients = p + 1;
-    if (ZTK_BIND(base, ClMPM)(coefficients, 0) != 0) {
-        sheet.line(L(11) + " : " + L(8));
-        sheet.line(L(9));
-        sheet.line(L(10));
-        sheet.flag("singular", true);
-        return 1;
-    }
+    sheet.value("variables_in_model", L(14), whole(p), 0, 0);
+    sheet.line();
+    return model;
+}
+
+// The fit of the model: R, R², its F test.
+void printFit(Report& sheet, const Library& base, const Labels& L, int32_t n, int32_t p) {
     const double f = ZTK_BIND(base, RetFM)(1);
     const double adjusted = ZTK_BIND(base, RetRM)(1);
     const double fP = fisherUpperTail(f, p, n - p - 1);
@@ -176,17 +145,23 @@ int runMultipleRegression(Run& run) {
     sheet.begin("model");
     sheet.line(L(40));
     sheet.line("  " + L(41));
-    labelled(run.sheet, "r", "R = ", exact(std::sqrt(rSquared)), 4);
-    labelled(run.sheet, "p", L(42), exact(fP));
+    labelled(sheet, "r", "R = ", exact(std::sqrt(rSquared)), 4);
+    labelled(sheet, "p", L(42), exact(fP));
     sheet.line("  " + L(43));
-    labelled(run.sheet, "r2", "R² = ", exact(rSquared), 4);
-    labelled(run.sheet, "r2_adjusted", L(44), exact(adjusted));
+    labelled(sheet, "r2", "R² = ", exact(rSquared), 4);
+    labelled(sheet, "r2_adjusted", L(44), exact(adjusted));
     sheet.line("  " + L(46) + precise(f) + " ; ddl = " + std::to_string(p) + " ; " + std::to_string(n - p - 1));
     sheet.datum("f", exact(f));
     sheet.datum("df1", whole(p));
     sheet.datum("df2", whole(n - p - 1));
     sheet.end();
+}
 
+// The coefficients with their t tests and 95 % intervals: a table in text and csv, an
+// item each in json.
+void printEstimates(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& lineLabel,
+                    const std::vector<std::string>& names, int32_t n) {
+    const auto coefficients = static_cast<int32_t>(names.size());
     const double df = n - coefficients;
     const double q = studentQuantileUpper(0.025, df);
     sheet.line();
@@ -211,11 +186,19 @@ int runMultipleRegression(Run& run) {
         for (std::size_t c = 0; c < 6; ++c) sheet.datum(estimateKeys[c], estimates[r][c + 1]);
         sheet.end();
     }
+}
 
+struct Residuals {
+    std::vector<double> fitted, residuals;
+};
+
+// Each observation's fitted value, residual, studentized residual and leverage; the
+// outliers (beyond 2) and the influential ones (leverage beyond twice the mean) marked.
+Residuals printResiduals(Report& sheet, const Library& base, const Labels& L, int32_t n, int32_t coefficients) {
     const auto count = static_cast<std::size_t>(n);
-    std::vector<double> fitted(count), residuals(count), studentized(count), leverages(count);
-    ZTK_BIND(base, ClMH)(fitted.data(), residuals.data(),
-                                                                          studentized.data(), leverages.data());
+    Residuals out{std::vector<double>(count), std::vector<double>(count)};
+    std::vector<double> studentized(count), leverages(count);
+    ZTK_BIND(base, ClMH)(out.fitted.data(), out.residuals.data(), studentized.data(), leverages.data());
     int outliers = 0, influential = 0;
     const double leverageLimit = 2.0 * coefficients / n;
     for (std::size_t i = 0; i < count; ++i) {
@@ -229,15 +212,70 @@ int runMultipleRegression(Run& run) {
                     if (row == 0) return heads;
                     const std::size_t i = row - 1;
                     const bool outlier = std::fabs(studentized[i]) > 2, influent = leverages[i] > leverageLimit;
-                    return {whole(static_cast<int64_t>(row)), num(fitted[i]), num(residuals[i]),
+                    return {whole(static_cast<int64_t>(row)), num(out.fitted[i]), num(out.residuals[i]),
                             Cell(number(studentized[i]) + (outlier ? " *" : ""), studentized[i]),
                             Cell(number(leverages[i]) + (influent ? " +" : ""), leverages[i])};
                 });
     sheet.value("outliers", "* " + L(19) + " :", whole(outliers), 0);
     sheet.value("influential", "+ " + L(20) + " :", whole(influential), 0);
+    return out;
+}
+
+int runMultipleRegression(Run& run) {
+    const Options& options = run.options;
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    run.settings();
+    const std::string columns = options.value("--columns");
+    const bool stepwise = options.has("--stepwise");
+    const int32_t level = removalLevel(options.value("--removal"));
+    const std::vector<std::string> names = namesIn(columns);
+    const Table table = run.readCsv(options.file());
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, true);
+    const auto k = static_cast<int32_t>(series.size());
+    const auto n = static_cast<int32_t>(series[0].size());
+    if (n < 4 || n <= k) throw std::runtime_error(msg::kTooFewRowsForVariables);
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RegMulLin));
+    const std::vector<std::string> lineLabel = readTextSet(texts, ZTK_BIND(texts, RCP2));
+    const Labels L{label};
+
+    std::vector<Normality> normality;
+    for (const auto& s : series) normality.push_back(checkNormality(base, s));
+    const auto initData = ZTK_BIND(base, InitData);
+    int32_t flag = 0;
+    for (int32_t j = 0; j < k; ++j)
+        if (initData(series[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
+            throw std::runtime_error(msg::kSeriesRefused);
+    const auto correlate = ZTK_BIND(base, ClMCM);
+    correlate(k);
+
+    Report& sheet = run.sheet;
+    sheet.line(L(stepwise ? 13 : 12));
+    sheet.line();
+    sheet.datum("n", whole(n));
+    printVariables(sheet, base, L, names, normality, n);
+    Model model{names, {}};
+    for (int32_t j = 1; j < k; ++j) model.explanatory.push_back(&series[static_cast<std::size_t>(j)]);
+    if (stepwise) {
+        model = selectStepwise(sheet, base, L, names, series, level);
+        correlate(static_cast<int32_t>(model.names.size()));
+    }
+    const auto coefficients = static_cast<int32_t>(model.names.size());
+    if (ZTK_BIND(base, ClMPM)(coefficients, 0) != 0) {
+        sheet.line(L(11) + " : " + L(8));
+        sheet.line(L(9));
+        sheet.line(L(10));
+        sheet.flag("singular", true);
+        return 1;
+    }
+    printFit(sheet, base, L, n, coefficients - 1);
+    printEstimates(sheet, base, L, lineLabel, model.names, n);
+    const Residuals residuals = printResiduals(sheet, base, L, n, coefficients);
     if (!options.svg.empty())
-        drawCharts(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ChangeVarRegMulLin)), series[0], fitted, residuals, names,
-                   explanatory);
+        drawCharts(options.svg, label, readTextSet(texts, ZTK_BIND(texts, ChangeVarRegMulLin)), series[0],
+                   residuals.fitted, residuals.residuals, model.names, model.explanatory);
     return 0;
 }
 
