@@ -19,11 +19,11 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
     if (s == nullptr || ranksOut == nullptr) return false;
     const auto n = static_cast<std::size_t>(s->n);
     const std::span<const double> entered(s->entered.data(), n);
-    if (s->holdsSeries() && s->sorted.size() == n && RunIndex::serves(s->sorted)) {
-        // The loader's sorted copy gives the runs and their mid-ranks: when they are few,
+    if (s->holdsSeries() && RunIndex::serves(s->ascending())) {
+        // The record's sorted copy gives the runs and their mid-ranks: when they are few,
         // each entry only looks up its run.
         RunIndex& index = sharedRunIndex();
-        index.build(s->sorted);
+        index.build(s->ascending());
         index.rankRuns();
         for (std::size_t i = 0; i < n; ++i) ranksOut[i] = index.midRank(index.runOf(entered[i]));
         return true;

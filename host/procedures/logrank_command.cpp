@@ -7,6 +7,8 @@
 #include "procedures/procedure.h"
 #include "procedures/med_series.h"
 #include "procedures/crossing.h"
+#include "verdicts/conclusion.h"
+#include "verdicts/markers.h"
 #include "verdicts/distribution_functions.h"
 #include "sheet/text_layout.h"
 #include "texts.h"
@@ -61,6 +63,7 @@ int runLogRank(Run& run) {
     mergeHet(rows, k, 0);
     const std::string subjectsHead = entry(21), deathsHead = entry(22);
     std::vector<Row> grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
+    double events = 0;
     int32_t withExpected = 0;  // the groups that the several-group statistic compares
     for (int32_t g = 0; g < k; ++g) {
         double o = 0, e = 0;
@@ -71,12 +74,18 @@ int runLogRank(Run& run) {
         if (e != 0) ++withExpected;
         grid.push_back({groups.names[static_cast<std::size_t>(g)],
                         whole(static_cast<int64_t>(groups.times[static_cast<std::size_t>(g)].size())), num(o), num(e),
-                        num(o / e), num(ratioHet(0, g, rows))});
+                        figureCell(o / e), figureCell(ratioHet(0, g, rows), {kUndefinedRatioMarker})});
+        events += o;
     }
     sheet.table("groups", group, {"name", "subjects", "deaths", "expected", "observed_over_expected", "relative_risk"}, grid);
 
     // The critical p of the conclusions and of the limit chi-squares: --alpha or the settings.
     const double level = run.settings().alpha;
+    // Without an event the statistics divide 0 by 0: no test can conclude.
+    const auto testOf = [&](double chi2, double df) {
+        return events > 0 ? pValueOf({chi2, Law::chiSquare, df, 0, Tail::upper, {kUndefinedRatioMarker}})
+                          : cannotConclude(why::kNoEvent);
+    };
     if (k == 2) {
         const auto merge = ZTK_BIND(med, Med_ClLgRkKap);
         const auto stat = ZTK_BIND(med, Med_RetLgRk);
@@ -85,12 +94,18 @@ int runLogRank(Run& run) {
         std::vector<Row> tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
         for (int32_t kind = 1; kind <= 4; ++kind) {
             const double chi2 = stat(kind);
-            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), exact(chi2), exact(chiSquareUpperTail(chi2, 1)),
-                             num(chiSquareQuantileUpper(level, 1)), num(rr(rows, kind))});
+            const PValue p = testOf(chi2, 1);
+            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), statisticCell(chi2, p), pCell(p),
+                             num(chiSquareQuantileUpper(level, 1)), figureCell(rr(rows, kind), {kUndefinedRatioMarker})});
         }
         sheet.table("tests", entry(7), {"test", "chi2", "p", "critical", "relative_risk"}, tests);
-        const bool rejected = chiSquareUpperTail(stat(1), 1) < level;
+        const PValue logrank = testOf(stat(1), 1);
+        const bool rejected = logrank.defined() && logrank.p < level;
         sheet.line(entry(16));
+        if (!logrank.defined()) {
+            printNoConclusion(run.sheet, logrank);
+            return 0;
+        }
         if (rejected) {
             sheet.line("  " + entry(17));
             sheet.line("  " + entry(18) + number(level));
@@ -102,7 +117,7 @@ int runLogRank(Run& run) {
     } else {
         const double chi2 = statHet(k, rows);
         sheet.line(entry(10));
-        if (chi2 == 9999.0 || withExpected < 2) {
+        if (chi2 == ZTK_UNDEFINED_RATIO || withExpected < 2) {
             sheet.line(withExpected < 2 ? "  moins de deux groupes avec des décès attendus : statistique non définie"
                                         : "  matrice de covariance singulière : statistique non définie");
             sheet.flag("defined", false);
@@ -110,22 +125,27 @@ int runLogRank(Run& run) {
         }
         // A group that nobody keeps at risk up to an event time has no expected events:
         // the library leaves it out of the statistic, and it takes no degree of freedom.
-        const double df = withExpected - 1, p = chiSquareUpperTail(chi2, df);
-        sheet.line("  " + padded(entry(11), 16) + precise(chi2) + "  ddl " + number(df) + "  p " + precise(p));
-        sheet.datum("chi2", exact(chi2));
+        const double df = withExpected - 1;
+        const PValue p = testOf(chi2, df);
+        sheet.line("  " + padded(entry(11), 16) + statisticCell(chi2, p).text + "  ddl " + number(df) + "  p " + pCell(p).text);
+        sheet.datum("chi2", statisticCell(chi2, p));
         sheet.datum("df", num(df));
-        sheet.datum("p", exact(p));
+        sheet.datum("p", pCell(p));
         sheet.value("critical", entry(12), num(chiSquareQuantileUpper(level, df)), 16);
         sheet.line();
         sheet.line(entry(14));
-        if (p < level) {
+        if (!p.defined()) {
+            printNoConclusion(run.sheet, p);
+            return 0;
+        }
+        if (p.p < level) {
             sheet.line("  " + entry(15));
             sheet.line("  " + entry(16) + kText + entry(17) + number(level));
         } else {
             sheet.line("  " + entry(18));
             sheet.line("  " + entry(19) + kText + entry(20));
         }
-        sheet.flag("h0_rejected", p < level);
+        sheet.flag("h0_rejected", p.p < level);
     }
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "charts/regression_chart.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
+#include "verdicts/markers.h"
+#include "verdicts/verdict.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
 #include "texts.h"
@@ -79,8 +81,12 @@ int runRegression(Run& run) {
         res.data(), stud.data(), lev.data(), up.data(), lo.data(), intercept, q, origin ? 0 : 1);
     ZTK_BIND(base, ClYC)(fitted.data());
     const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), tA = ZTK_BIND(base, Rett_a)(), tB = ZTK_BIND(base, Rett_b)();
-    const double pR = 2 * studentUpperTail(tR, n - 2);
-    const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
+    // A perfect fit leaves no residual: the library's t of the slope is its marker and
+    // the t of the intercept 0, neither of them a statistic.
+    const PValue pR = pearsonP(tR, n - 2.0, false);
+    const bool perfect = std::fabs(r) == 1 || tR == ZTK_PERFECT_CORRELATION_T;
+    const PValue pA = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({tA, Law::student, df, 0, Tail::twoSided});
+    const PValue pB = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({tB, Law::student, n - 2.0, 0, Tail::twoSided});
 
     Report& sheet = run.sheet;
     const auto bounds = [](double low, double high) { return Cell(precise(low) + " ; " + precise(high)); };
@@ -95,14 +101,17 @@ int runRegression(Run& run) {
     sheet.line();
     // The library gives |t|; the standard error is |estimate| / |t|.
     const auto coefficient = [&](const std::string& name, int title, int intervalLabel, double estimate, double t,
-                                 double p, double low, double high) {
+                                 const PValue& p, double low, double high) {
         sheet.beginItem("coefficients");
         sheet.datum("name", name);
         sheet.datum("estimate", exact(estimate));
         sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
         sheet.line(L(title));
-        labelled(run.sheet, "t", "t = ", exact(t));
-        labelled(run.sheet, "p", "p = ", exact(p));
+        labelled(run.sheet, "t", "t = ", statisticCell(t, p));
+        labelled(run.sheet, "p", "p = ", pCell(p));
+        if (!p.defined()) {
+            writeCannotConclude(sheet, p, "p_reason");
+        }
         labelled(run.sheet, "interval", L(intervalLabel), bounds(low, high));
         sheet.datum("low", exact(low));
         sheet.datum("high", exact(high));
@@ -127,8 +136,10 @@ int runRegression(Run& run) {
     sheet.line(L(72));
     sheet.begin("sign_test");
     sheet.line(L(75));
-    labelled(run.sheet, "z", "z = ", exact(z));
-    labelled(run.sheet, "p", "p = ", exact(2 * (1 - normalCdf(z))));
+    const PValue signP = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({z, Law::normal, 0, 0, Tail::twoSided});
+    labelled(run.sheet, "z", "z = ", statisticCell(z, signP));
+    labelled(run.sheet, "p", "p = ", pCell(signP));
+    if (!signP.defined()) writeCannotConclude(sheet, signP, "p_reason");
     sheet.end();
     labelled(run.sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
     if (n >= 15) {

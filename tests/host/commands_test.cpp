@@ -389,10 +389,12 @@ TEST_F(Commands, RepeatedRankTestsKeepTheirConditionsAndTheirTables) {
     const std::string file = "'" + small.string() + "'";
     const Outcome w = ztk("repeat wilcoxon " + file + " --studies 2 --columns same.a,same.b,few.a,few.b");
     ASSERT_EQ(w.status, 0) << w.output;
-    EXPECT_TRUE(matches(w.output, "\n  same +- +- +- +" + entry("TestMul", 93) + "\n")) << w.output;
+    EXPECT_TRUE(matches(w.output, "\n  same +- +- +- +" + entry("TestMul", 93) + " : les 2 séries sont identiques\n"))
+        << w.output;
     EXPECT_TRUE(matches(w.output, "\n  few +Non respectées +T = 0, ")) << w.output;  // 5 differences
     const Outcome s = ztk("repeat spearman " + file + " --studies 1 --columns k.a,k.b");
-    EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + "\n")) << s.output;  // 3 pairs
+    EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + " : moins de 4 paires complètes\n"))
+        << s.output;  // 3 pairs
     const Outcome kw = ztk("repeat kruskal " + file + " --studies 1 --columns k.a,k.b,k.c,k.d");
     EXPECT_TRUE(matches(kw.output, "\n  k +Non respectées +H = ")) << kw.output;  // 4 groups of 3
     // Two groups of 3: below the exact table's first value and far from the normal score.
