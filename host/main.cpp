@@ -3,12 +3,15 @@
 //
 // Exit status: 0 when the analysis ran, 1 on a data error, 2 on a usage error; each
 // failure prints one line on standard error.
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "procedures/procedure.h"
+#include "io/files.h"
 
 namespace host {
 std::vector<Analysis>& analyses() {
@@ -32,6 +35,16 @@ void printUsage(std::FILE* out) {
     std::fputs(text.c_str(), out);
 }
 
+// A chart never replaces a file the analysis reads: --svg naming one of the operands
+// (the data file), under any name, is a usage error, checked before anything is written.
+void checkChartPath(const std::string& svg, const std::vector<std::string>& args) {
+    std::error_code ec;
+    if (!std::filesystem::exists(svg, ec)) return;
+    for (const std::string& arg : args)
+        if (std::filesystem::equivalent(svg, arg, ec) && !ec)
+            throw host::UsageError(host::say(host::msg::kChartOverInput, {svg}));
+}
+
 const host::Analysis* analysisNamed(const std::string& name) {
     for (const auto& a : host::analyses())
         if (name == a.spec.name) return &a;
@@ -43,6 +56,7 @@ int run(int argc, char** argv) {
     std::string libdir;
     if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
         printUsage(stdout);
+        host::finishOut();
         return 0;
     }
     // The table of commands of the README, from the declarations.
@@ -50,6 +64,7 @@ int run(int argc, char** argv) {
         std::vector<const host::AnalysisSpec*> specs;
         for (const auto& a : host::analyses()) specs.push_back(&a.spec);
         std::fputs(host::commandTable(specs).c_str(), stdout);
+        host::finishOut();
         return 0;
     }
     if (words.size() >= 2 && words[0] == "--libdir") {
@@ -68,20 +83,27 @@ int run(int argc, char** argv) {
     host::Parsed parsed = host::parseCommandLine(analysis->spec, words);
     if (parsed.help) {
         std::fputs(host::helpText(analysis->spec).c_str(), stdout);
+        host::finishOut();
         return 0;
     }
+    if (!parsed.options.svg.empty()) checkChartPath(parsed.options.svg, parsed.options.operands);
     parsed.options.libdir = libdir;
     host::Report sheet;
     sheet.start(analysis->spec.name, parsed.options.format);
     host::Run context(parsed.options, sheet);
     const int status = analysis->run(context);
     sheet.finish();
+    host::finishOut();
     return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A closed pipe is a failed write that the sheet reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::string name = argc > 1 ? argv[argc > 3 && std::string(argv[1]) == "--libdir" ? 3 : 1] : "";
     const std::string prefix = analysisNamed(name) != nullptr ? "ztk " + name : "ztk";
     try {

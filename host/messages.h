@@ -68,6 +68,28 @@ inline constexpr const char* kHoldsNoNumber = "la colonne {} ne contient aucun n
 inline constexpr const char* kNoNumericColumn = "aucune colonne numérique";
 inline constexpr const char* kColumnRefused = "la colonne {} a été refusée";
 inline constexpr const char* kChartNotWritten = "impossible d'écrire le graphique {}";
+inline constexpr const char* kChartOverInput =
+    "--svg {} désigne un fichier que l'analyse lit : le graphique ne le remplace pas";
+inline constexpr const char* kIsAFolder = "{} est un dossier, pas un fichier CSV";
+inline constexpr const char* kTooLarge = "{} dépasse {}, la taille la plus grande que ztk lit";
+inline constexpr const char* kSheetNotWritten = "impossible d'écrire la feuille sur la sortie standard";
+inline constexpr const char* kBecause = "{} : {}";  // what failed, and the reason the system gave
+inline constexpr const char* kGibibytes = "{} Gio";
+inline constexpr const char* kMebibytes = "{} Mio";
+inline constexpr const char* kBytes = "{} octets";
+
+// Les raisons d'un échec de lecture ou d'écriture.
+inline constexpr const char* kDiskFull = "disque plein";
+inline constexpr const char* kQuotaReached = "quota du disque atteint";
+inline constexpr const char* kOutputClosed = "la sortie a été fermée";
+inline constexpr const char* kAccessDenied = "accès refusé";
+inline constexpr const char* kNotFound = "fichier ou dossier introuvable";
+inline constexpr const char* kIsFolder = "c'est un dossier";
+inline constexpr const char* kReadOnly = "disque en lecture seule";
+inline constexpr const char* kFileTooLarge = "fichier trop grand";
+inline constexpr const char* kInputOutputError = "erreur d'entrée-sortie";
+inline constexpr const char* kOutputUnavailable = "sortie indisponible";
+inline constexpr const char* kSystemError = "erreur système {}";
 inline constexpr const char* kCannotLoad = "impossible de charger {} ; essayé :{}";
 inline constexpr const char* kNoExport = "{} n'exporte pas {}";
 inline constexpr const char* kNoTextEntry = "le jeu de textes n'a pas d'entrée « {} »";
@@ -78,8 +100,7 @@ inline constexpr const char* kSettingsUnreadable = "impossible de lire le fichie
 inline constexpr const char* kBadSetting =
     "{}, ligne {} : réglage non valide : {} (ztk options --alpha P --fence C écrit un fichier valide)";
 inline constexpr const char* kCannotMakeFolder = "impossible de créer le dossier";
-inline constexpr const char* kCannotWriteIn = "impossible d'écrire dans";
-inline constexpr const char* kSettingsNotWritten = "impossible d'écrire le fichier d'options";
+inline constexpr const char* kSettingsNotWritten = "impossible d'écrire le fichier d'options {}";
 inline constexpr const char* kDefaultsAlone = "--defaults ne se donne pas avec --alpha ni --fence";
 inline constexpr const char* kNoConfigFolder = "ni XDG_CONFIG_HOME ni HOME ne nomment un dossier absolu";
 

@@ -38,7 +38,7 @@ public:
     const Library& texts() { return load(texts_, "ZTKFra"); }
 
     // The CSV file at path, read in the encoding of --encoding.
-    Table readCsv(const std::string& path) const { return host::readCsv(path, options.encoding); }
+    Table readCsv(const std::string& path) const { return host::readCsv(path, options.encoding, &sheet); }
 
 private:
     const Library& load(std::unique_ptr<Library>& slot, const char* name);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
+#include "io/files.h"
 #include "sheet/text_layout.h"
 
 namespace host::svg {
@@ -174,13 +174,7 @@ std::string Document::str() const {
     return out;
 }
 
-void Document::save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string text = str();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw std::runtime_error(say(msg::kChartNotWritten, {path}));
-}
+void Document::save(const std::string& path) const { replaceFile(path, str(), msg::kChartNotWritten); }
 
 bool PixelSieve::first(double x, double y, std::size_t series) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;

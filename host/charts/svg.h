@@ -63,7 +63,8 @@ public:
     void close();
 
     std::string str() const;
-    // Writes the document; throws runtime_error when the file cannot be written.
+    // Writes the document to a new file beside path, renamed over it once whole: a
+    // failed write keeps the old file. Throws runtime_error when it cannot be written.
     void save(const std::string& path) const;
 
 private:

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "io/files.h"
 #include "sheet/notes.h"
 #include "progress.h"
 #include "texts.h"
@@ -26,23 +27,6 @@ namespace {
 constexpr std::size_t kProgressBytes = std::size_t{8} << 20;
 // Records read between two progress updates.
 constexpr std::size_t kRecordsPerUpdate = 16384;
-
-std::string fileBytes(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) throw std::runtime_error(say(msg::kCannotRead, {path}));
-    std::string bytes;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(file);
-    }
-    char chunk[1 << 16];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) throw std::runtime_error(say(msg::kCannotRead, {path}));
-    return bytes;
-}
 
 // The offset of the first byte that is not part of a well-formed UTF-8 sequence
 // (overlong forms, surrogates and code points above U+10FFFF are not), or npos.
@@ -143,11 +127,14 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The separator of the file, from its first line with content: ';' if that line holds
-// one outside quotes, else ',', else a tab; ',' for a single column.
-char separatorOf(std::string_view text) {
+// one outside quotes, else ',', else a tab; none ('\0') for a single column.
+// headerEnd is set past that line.
+char separatorOf(std::string_view text, std::size_t& headerEnd) {
     bool quoted = false, semicolon = false, comma = false, tab = false;
     bool content = false;
-    for (const char c : text) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"') {
             quoted = !quoted;
         } else if (!quoted && (c == '\n' || c == '\r')) {
@@ -159,7 +146,30 @@ char separatorOf(std::string_view text) {
         }
         content |= !isBlank(c) && c != '\n' && c != '\r';
     }
-    return semicolon ? ';' : comma ? ',' : tab ? '\t' : ',';
+    headerEnd = i;
+    return semicolon ? ';' : comma ? ',' : tab ? '\t' : '\0';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A one-column sheet that a French spreadsheet saved: under a header of one field,
+// every line holds at most one comma, between two digits, and one line at least holds
+// one ("poids" / "1,5" / "2,5"). Those commas are decimal marks, not separators.
+bool decimalCommaColumn(std::string_view rows) {
+    bool comma = false;
+    for (std::size_t start = 0; start < rows.size();) {
+        std::size_t end = rows.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = rows.size();
+        const std::string_view line = rows.substr(start, end - start);
+        start = end + 1;
+        if (line.find('"') != std::string_view::npos) return false;
+        const std::size_t at = line.find(',');
+        if (at == std::string_view::npos) continue;
+        if (line.find(',', at + 1) != std::string_view::npos) return false;
+        if (at == 0 || at + 1 == line.size() || !isDigit(line[at - 1]) || !isDigit(line[at + 1])) return false;
+        comma = true;
+    }
+    return comma;
 }
 
 // Grouping marks between thousands: a space, a no-break space or a narrow no-break
@@ -247,6 +257,7 @@ public:
 
     bool atEnd() const { return at_ >= text_.size(); }
     std::size_t offset() const { return at_; }
+    std::size_t line() const { return line_; }
 
     // Reads the next field; its text stays valid until the next call. Returns true when
     // a separator ended it, false at the end of the record or of the text.
@@ -272,12 +283,16 @@ public:
         return false;
     }
 
-    // Skips the rest of the record.
-    void skipRecord() {
+    // Skips the rest of the record; returns how many of its fields hold something.
+    std::size_t skipRecord() {
         std::string_view cell;
         bool quoted = false;
-        while (field(cell, quoted)) {
+        std::size_t filled = 0;
+        for (bool more = true; more;) {
+            more = field(cell, quoted);
+            filled += quoted || !cell.empty();
         }
+        return filled;
     }
 
 private:
@@ -338,9 +353,20 @@ void storeCell(std::vector<std::string>& cells, std::string_view cell, bool quot
     }
 }
 
+// Filled cells beyond the header's columns, which no column holds: how many, on how
+// many lines, from which line. Empty ones (a trailing separator) are no data.
+struct CellsBeyondHeader {
+    std::size_t cells = 0, lines = 0, firstLine = 0;
+    void add(std::size_t filled, std::size_t line) {
+        if (filled == 0) return;
+        if (lines++ == 0) firstLine = line;
+        cells += filled;
+    }
+};
+
 }  // namespace
 
-Table readCsv(const std::string& path, Encoding encoding) {
+Table readCsv(const std::string& path, Encoding encoding, Report* notes) {
     // "ztk ttest --columns A,B": the file was left out and an option took its place.
     if (path.rfind("--", 0) == 0) throw UsageError(say(msg::kFileMissingBefore, {path}));
     std::string bytes = fileBytes(path);
@@ -353,7 +379,11 @@ Table readCsv(const std::string& path, Encoding encoding) {
     const std::string_view view = text;
 
     Table table;
-    table.separator = separatorOf(view);
+    std::size_t headerEnd = 0;
+    table.separator = separatorOf(view, headerEnd);
+    // One column: ';' reads its decimal commas as the French sheet wrote them, and
+    // splits nothing; ',' otherwise, as before.
+    if (table.separator == '\0') table.separator = decimalCommaColumn(view.substr(headerEnd)) ? ';' : ',';
     Scanner scanner(view, table.separator, path);
     std::string_view cell;
     bool quoted = false;
@@ -375,9 +405,11 @@ Table readCsv(const std::string& path, Encoding encoding) {
     for (Column& column : table.columns) column.cells.reserve(lines);
 
     const std::size_t width = table.columns.size();
+    CellsBeyondHeader beyond;
     for (std::size_t record = 1; !scanner.atEnd(); ++record) {
         if (progress && record % kRecordsPerUpdate == 0)
             progress->update(static_cast<double>(scanner.offset()) / static_cast<double>(view.size()));
+        const std::size_t line = scanner.line();
         bool more = scanner.field(cell, quoted);
         if (!more && !quoted && cell.empty()) continue;  // a blank line
         std::size_t c = 0;
@@ -386,9 +418,10 @@ Table readCsv(const std::string& path, Encoding encoding) {
             if (++c == width || !more) break;
             more = scanner.field(cell, quoted);
         }
-        if (more) scanner.skipRecord();  // cells beyond the header's columns
+        if (more) beyond.add(scanner.skipRecord(), line);
         for (; c < width; ++c) table.columns[c].cells.emplace_back();
     }
+    if (notes != nullptr) noteCellsBeyondHeader(*notes, beyond.cells, beyond.firstLine, beyond.lines);
     return table;
 }
 

@@ -1,7 +1,10 @@
 // A CSV file as columns of cells, read as French spreadsheets write it. The header row
 // names the columns and sets the separator: ';' when it holds one outside quotes, else
-// ',', else a tab. Fields follow RFC 4180 (quoted fields may hold separators, doubled
-// quotes and line breaks; lines end in LF, CRLF or CR). The file is UTF-8 when it is
+// ',', else a tab. A header of one field over rows that each hold at most one comma,
+// between digits, is a one-column French sheet ("poids" / "1,5"): its separator is ';',
+// so that those commas read as decimal marks. Filled cells beyond the header's columns
+// are dropped with a note that counts them. Fields follow RFC 4180 (quoted fields may
+// hold separators, doubled quotes and line breaks; lines end in LF, CRLF or CR). The file is UTF-8 when it is
 // valid UTF-8 (with or without a byte-order mark), Windows-1252 otherwise; its cells come
 // out in UTF-8 either way.
 //
@@ -37,10 +40,12 @@ enum class Encoding { detect, utf8, windows1252 };
 // "utf-8" or "windows-1252"; throws UsageError on another name.
 Encoding encodingNamed(const std::string& name);
 
-// Throws std::runtime_error (a data error) when the file cannot be read, is empty, has
+// Throws std::runtime_error (a data error) when the file cannot be read (a folder, a
+// file over kMostInputBytes of io/files.h), is empty, has
 // a quoted field that is never closed, or is not UTF-8 while --encoding utf-8 is set;
 // the message names the file and, where it applies, the line.
-Table readCsv(const std::string& path, Encoding encoding = Encoding::detect);
+// Filled cells beyond the header's columns are noted on notes when it is given.
+Table readCsv(const std::string& path, Encoding encoding = Encoding::detect, Report* notes = nullptr);
 
 // The cell as a number, or nothing when it is empty or not wholly a finite number.
 // separator is the table's: ';' and '\t' read decimal commas and grouped digits, ','

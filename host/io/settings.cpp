@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "errors.h"
+#include "io/files.h"
 
 namespace host {
 namespace {
@@ -153,20 +154,7 @@ void saveSettings(const std::filesystem::path& path, const Settings& settings) {
     std::filesystem::create_directories(folder.parent_path(), ec);
     errno = 0;
     if (ec || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) throw failure(msg::kCannotMakeFolder, folder);
-    std::string temporary = (folder / ".options.XXXXXX").string();
-    errno = 0;
-    const int fd = mkstemp(temporary.data());  // a new file of mode 0600 that no one else made
-    if (fd < 0) throw failure(msg::kCannotWriteIn, folder);
-    const std::string text = settingsText(settings);
-    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        throw failure(msg::kSettingsNotWritten, path);
-    }
+    replaceFile(path, settingsText(settings), msg::kSettingsNotWritten, true);
 }
 
 }  // namespace host

@@ -124,21 +124,16 @@ void printLevels(Report& sheet, const Library& base, const std::string& facteur,
         std::vector<Row> grid = {{"", "n", "Moyenne", "Ecart-type", "Médiane"}};
         for (std::size_t g = 0; g < names[f]->size(); ++g) {
             const auto i = static_cast<int32_t>(g);
-            if (sheet.format() == Format::json) {
-                sheet.beginItem("levels");
-                sheet.datum("name", (*names[f])[g]);
-                sheet.datum("n", whole(n(i)));
-                sheet.datum("mean", num(m(i)));
-                sheet.datum("sd", num(sd(i)));
-                sheet.datum("median", num(med(i)));
-                sheet.end();
-            } else {
-                grid.push_back({(*names[f])[g], whole(n(i)), num(m(i)), num(sd(i)), num(med(i))});
-            }
+            sheet.beginItem("levels");
+            sheet.datum("name", (*names[f])[g]);
+            sheet.datum("n", whole(n(i)));
+            sheet.datum("mean", num(m(i)));
+            sheet.datum("sd", num(sd(i)));
+            sheet.datum("median", num(med(i)));
+            sheet.end();
+            grid.push_back({(*names[f])[g], whole(n(i)), num(m(i)), num(sd(i)), num(med(i))});
         }
-        if (sheet.format() != Format::json)
-            sheet.table("levels", facteur + " " + std::to_string(f + 1) + " (" + column + ")",
-                        {"name", "n", "mean", "sd", "median"}, grid);
+        sheet.shownTable(facteur + " " + std::to_string(f + 1) + " (" + column + ")", grid);
         sheet.end();
     }
 

@@ -144,19 +144,15 @@ int runAnova(Run& run) {
         const auto u = static_cast<std::size_t>(j);
         const auto n = static_cast<int64_t>(series[u].size());
         grandSum += stat[0](j) * static_cast<double>(n);
-        if (sheet.format() == Format::json) {
-            sheet.beginItem("groups");
-            sheet.datum("name", names[u]);
-            sheet.datum("n", whole(n));
-            for (int c = 0; c < 4; ++c) sheet.datum(statKeys[c], num(stat[c](j)));
-            sheet.end();
-        } else {
-            grid.push_back({names[u], whole(n), num(stat[0](j)), num(stat[1](j)), num(stat[2](j)), num(stat[3](j))});
-        }
+        sheet.beginItem("groups");
+        sheet.datum("name", names[u]);
+        sheet.datum("n", whole(n));
+        for (int c = 0; c < 4; ++c) sheet.datum(statKeys[c], num(stat[c](j)));
+        sheet.end();
+        grid.push_back({names[u], whole(n), num(stat[0](j)), num(stat[1](j)), num(stat[2](j)), num(stat[3](j))});
     }
     // A column per statistic on the sheet, an item per group in json.
-    if (sheet.format() != Format::json)
-        sheet.table("groups", L(at.perGroup), {"name", "n", "mean", "sd", "variance", "median"}, grid);
+    sheet.shownTable(L(at.perGroup), grid);
     sheet.value("grand_mean", L(at.grandMean), num(grandSum / total), 32);
 
     sheet.line();

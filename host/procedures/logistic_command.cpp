@@ -189,7 +189,7 @@ void printCoefficients(Report& sheet, const Library& base, const Labels& L, cons
     sheet.line(L(32));
     sheet.line(L(33));
     // The text and csv sheets show the estimates as a table, json as one item per coefficient.
-    if (sheet.format() != Format::json) sheet.table("coefficients", L(34), {}, coefficients);
+    sheet.shownTable(L(34), coefficients);
     const char* estimateKeys[] = {"estimate", "se", "wald", "p", "odds_ratio"};
     for (int32_t j = 0; j <= m; ++j) {
         const auto& row = coefficients[static_cast<std::size_t>(j + 1)];

@@ -180,7 +180,8 @@ void printEstimates(Report& sheet, const Library& base, const Labels& L, const s
         estimates.push_back({i == 0 ? L(55) : names.at(static_cast<std::size_t>(i)), exact(coefficient(i)), exact(sd(i)),
                              exact(t(i)), pCell(pValueOf({t(i), Law::student, df, 0, Tail::twoSided})), exact(interval(q, i, 1)),
                              exact(interval(q, i, 0))});
-    if (sheet.format() != Format::json) sheet.table("coefficients", "", {}, estimates);
+    // The text and csv sheets show the estimates as a table, json as one item per coefficient.
+    sheet.shownTable("", estimates);
     const char* estimateKeys[] = {"estimate", "se", "t", "p", "low", "high"};
     for (std::size_t r = 1; r < estimates.size(); ++r) {
         sheet.beginItem("coefficients");
@@ -201,18 +202,23 @@ Residuals printResiduals(Report& sheet, const Library& base, const Labels& L, in
     Residuals out{std::vector<double>(count), std::vector<double>(count)};
     std::vector<double> studentized(count), leverages(count);
     ZTK_BIND(base, ClMH)(out.fitted.data(), out.residuals.data(), studentized.data(), leverages.data());
-    std::vector<Row> diagnostics{{"N°", L(15), L(16), L(17), L(18)}};
     int outliers = 0, influential = 0;
     const double leverageLimit = 2.0 * coefficients / n;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool outlier = std::fabs(studentized[i]) > 2, influent = leverages[i] > leverageLimit;
-        outliers += outlier;
-        influential += influent;
-        diagnostics.push_back({whole(static_cast<int64_t>(i + 1)), num(out.fitted[i]), num(out.residuals[i]),
-                               Cell(number(studentized[i]) + (outlier ? " *" : ""), studentized[i]),
-                               Cell(number(leverages[i]) + (influent ? " +" : ""), leverages[i])});
+        outliers += std::fabs(studentized[i]) > 2;
+        influential += leverages[i] > leverageLimit;
     }
-    sheet.table("residuals", L(58), {"observation", "fitted", "residual", "studentized", "leverage"}, diagnostics);
+    // A row per observation, written as it is produced.
+    const Row heads{"N°", L(15), L(16), L(17), L(18)};
+    sheet.table("residuals", L(58), {"observation", "fitted", "residual", "studentized", "leverage"}, count + 1,
+                [&](std::size_t row) -> Row {
+                    if (row == 0) return heads;
+                    const std::size_t i = row - 1;
+                    const bool outlier = std::fabs(studentized[i]) > 2, influent = leverages[i] > leverageLimit;
+                    return {whole(static_cast<int64_t>(row)), num(out.fitted[i]), num(out.residuals[i]),
+                            Cell(number(studentized[i]) + (outlier ? " *" : ""), studentized[i]),
+                            Cell(number(leverages[i]) + (influent ? " +" : ""), leverages[i])};
+                });
     sheet.value("outliers", "* " + L(19) + " :", whole(outliers), 0);
     sheet.value("influential", "+ " + L(20) + " :", whole(influential), 0);
     return out;

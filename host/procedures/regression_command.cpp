@@ -120,13 +120,16 @@ int runRegression(Run& run) {
     coefficient(names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
     if (!origin) coefficient("intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
 
-    std::vector<Row> rows{{"N°"}};
-    for (int c = 64; c <= 69; ++c) rows[0].push_back(L(c));
-    for (std::size_t i = 0; i < res.size(); ++i)
-        rows.push_back({whole(static_cast<int64_t>(i + 1)), num(fitted[i]), num(res[i]), num(stud[i]), num(lev[i]),
-                        num(up[i]), num(lo[i])});
+    // A row per observation, written as it is produced.
+    Row heads{"N°"};
+    for (int c = 64; c <= 69; ++c) heads.push_back(L(c));
     sheet.table("residuals", "", {"observation", "fitted", "residual", "studentized", "leverage", "upper", "lower"},
-                rows);
+                res.size() + 1, [&](std::size_t row) -> Row {
+                    if (row == 0) return heads;
+                    const std::size_t i = row - 1;
+                    return {whole(static_cast<int64_t>(row)), num(fitted[i]), num(res[i]), num(stud[i]), num(lev[i]),
+                            num(up[i]), num(lo[i])};
+                });
 
     // The library gives the square root of the sign test's normal score.
     const double z = ZTK_BIND(base, RetZLin)() * ZTK_BIND(base, RetZLin)();

@@ -62,18 +62,16 @@ int runTTest(Run& run) {
     };
     Report& sheet = run.sheet;
     sheet.line(L(kTitle));
-    if (sheet.format() == Format::json) {
-        for (int32_t s = 0; s < 2; ++s) {
-            sheet.beginItem("groups");
-            sheet.datum("name", names[static_cast<std::size_t>(s)]);
-            for (std::size_t r = 0; r < std::size(rows); ++r) sheet.datum(rows[r].key, cell(r, s));
-            sheet.end();
-        }
-    } else {
-        std::vector<Row> grid{{L(kResults), names[0], names[1]}};
-        for (std::size_t r = 0; r < std::size(rows); ++r) grid.push_back({L(rows[r].label), cell(r, 0), cell(r, 1)});
-        sheet.table("groups", "", {"statistic", "a", "b"}, grid);
+    // A column per group on the sheet, an item per group in json.
+    for (int32_t s = 0; s < 2; ++s) {
+        sheet.beginItem("groups");
+        sheet.datum("name", names[static_cast<std::size_t>(s)]);
+        for (std::size_t r = 0; r < std::size(rows); ++r) sheet.datum(rows[r].key, cell(r, s));
+        sheet.end();
     }
+    std::vector<Row> grid{{L(kResults), names[0], names[1]}};
+    for (std::size_t r = 0; r < std::size(rows); ++r) grid.push_back({L(rows[r].label), cell(r, 0), cell(r, 1)});
+    sheet.shownTable("", grid);
 
     for (std::size_t s = 0; s < 2; ++s) {
         const Normality& n = t.normality[s];

@@ -35,11 +35,8 @@ std::string listed(const std::vector<double>& values) {
 // list when there are none).
 void printBeyond(Report& sheet, const std::string& key, const std::string& countKey, const std::string& label,
                  const std::vector<double>& low, const std::vector<double>& high) {
-        sheet.datum(countKey, whole(static_cast<int64_t>(low.size() + high.size())));
-    if (sheet.format() != Format::json) {
-        sheet.value(key, label, Cell(listed(low) + " | " + listed(high)), 24, 4);
-        return;
-    }
+    sheet.datum(countKey, whole(static_cast<int64_t>(low.size() + high.size())));
+    sheet.shownValue(label, Cell(listed(low) + " | " + listed(high)), 24, 4);
     sheet.list(key, {});
     for (const auto* side : {&low, &high})
         for (double v : *side) {
@@ -115,10 +112,8 @@ void printBoxPlots(Report& sheet, const charts::BoxTexts& texts, const std::vect
     sheet.line(L(kAroundMedian));
     for (const charts::BoxSeries& b : series) {
         sheet.beginItem("box_plots");
-        if (sheet.format() == Format::json)
-            sheet.datum("name", b.name);
-        else
-            sheet.line("  " + b.name);
+        sheet.datum("name", b.name);
+        sheet.shownLine("  " + b.name);
         sheet.value("low_whisker", L(kLowWhisker), num(b.low), 24, 4);
         sheet.value("q25", L(kQ25), num(b.q25), 24, 4);
         sheet.value("median", L(kMedian), num(b.median), 24, 4);

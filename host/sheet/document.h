@@ -1,11 +1,11 @@
-// The result sheet of one run, in the format the user asked for. An analysis writes its
-// sheet as a sequence of items: lines of prose (titles, hypotheses, conclusions),
-// labelled values, tables, and sections that group them. The text format prints each
-// item as it comes, laid out for a terminal; csv writes the sheet for a spreadsheet with
-// French separators (';' between cells, decimal commas); json writes the results under
-// stable keys, numbers as numbers.
+// The result sheet of one run. An analysis builds it once, as a sequence of items:
+// lines of prose (titles, hypotheses, conclusions), labelled values, tables, and
+// sections that group them. Each item says whom it is for: the sheet a person reads
+// (the text and csv renderers), the data a program reads (the json renderer), or both.
+// The document hands each item to the renderer of the format the user asked for
+// (sheet/renderer.h), which writes it at once: nothing of a large table is kept.
 //
-// JSON layout: {"analysis": NAME, "notes": [...], "results": SECTION}, where a section
+// JSON layout: {"analysis": NAME, "results": SECTION, "notes": [...]}, where a section
 // is an object holding its values and tables under their keys, its nested sections, and
 // "text": the lines of prose in order. A table is {"title", "columns": [keys],
 // "heads": [labels], "rows": [[cells]]}; a cell that holds a number is a number (null
@@ -14,9 +14,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -42,6 +44,20 @@ Cell whole(int64_t value);   // a count
 
 using Row = std::vector<Cell>;
 
+// Row r of a table produced on demand (row 0 holds the heads), so that a table of a
+// million rows is written as it is produced; a renderer may ask for a row more than once.
+using RowSource = std::function<Row(std::size_t)>;
+
+// Whom an item is for: everyone, the sheet a person reads (text, csv), or the data a
+// program reads (json).
+enum class Audience { all, sheet, data };
+
+// Where a renderer writes: standard output, checked write by write, unless a test
+// gives its own.
+using Sink = std::function<void(std::string_view)>;
+
+class Renderer;
+
 class Report {
 public:
     Report();
@@ -50,17 +66,19 @@ public:
     Report& operator=(const Report&) = delete;
 
     // Starts the sheet of an analysis in a format; the previous sheet is dropped.
-    void start(const std::string& analysis, Format format);
-    Format format() const { return format_; }
+    void start(const std::string& analysis, Format format, Sink sink = {});
 
     // A line of prose, printed as it stands in the text format (leading blanks
-    // included); an empty line is a blank line of the sheet.
+    // included); an empty line is a blank line of the sheet. shownLine is for the
+    // sheet only: the data carries the same fact under a key.
     void line(const std::string& text = "");
+    void shownLine(const std::string& text);
 
     // A labelled result. Text: indent blanks, the label padded to labelWidth
-    // characters, the value.
+    // characters, the value. shownValue is for the sheet only.
     void value(const std::string& key, const std::string& label, const Cell& cell, std::size_t labelWidth = 44,
                std::size_t indent = 2);
+    void shownValue(const std::string& label, const Cell& cell, std::size_t labelWidth = 44, std::size_t indent = 2);
 
     // A result that the text sheet states in its prose (a conclusion, a choice of
     // test): json keeps it under key, true or false, or as the cell; text and csv
@@ -68,40 +86,39 @@ public:
     void flag(const std::string& key, bool value);
     void datum(const std::string& key, const Cell& cell);
     // A list of plain values under key, kept in json only, present even when empty;
-    // beginItem on the same key appends sections to it.
+    // beginItem on the same key right after appends sections to it.
     void list(const std::string& key, const std::vector<Cell>& cells);
 
     // A table under its title: rows[0] holds the heads, one per column; columnKeys the
     // JSON key of each column. Text lays it out as a grid whose columns are as wide as
     // their widest cell, the first (labels) on the left and the others on the right.
+    // shownTable is for the sheet only (json writes the same figures as items).
     void table(const std::string& key, const std::string& title, const std::vector<std::string>& columnKeys,
                const std::vector<Row>& rows);
+    void shownTable(const std::string& title, const std::vector<Row>& rows);
+    // The same, its rows (heads included) produced one by one: rowCount rows, row r
+    // given by rowAt(r).
+    void table(const std::string& key, const std::string& title, const std::vector<std::string>& columnKeys,
+               std::size_t rowCount, const RowSource& rowAt);
 
     // A nested section under key, closed by end(). beginItem appends a section to the
-    // list under listKey (one per group, per column, per study...).
+    // list under listKey (one per group, per column, per study...); the items of one
+    // list come one after the other.
     void begin(const std::string& key);
     void beginItem(const std::string& listKey);
     void end();
 
     // What the reading of the data did with cells it could not use. Text prints it as
-    // a line where it comes; json keeps it in "notes"; csv writes it as a row.
+    // a line where it comes; json keeps it in "notes"; csv writes it as a row. A note
+    // given twice is written once.
     void note(const std::string& text);
 
-    // Writes what the format keeps until the end (csv and json) to standard output.
+    // Writes what the format keeps until the end (the notes and closing brackets of json).
     void finish();
 
-    // The JSON value the json format builds before writing it.
-    struct Node;
-
 private:
-    Node& current();
-    void emit(const std::vector<std::string>& csvCells);
-    Format format_ = Format::text;
-    std::string analysis_;
-    std::unique_ptr<Node> root_;
-    std::vector<Node*> open_;
+    std::unique_ptr<Renderer> renderer_;
     std::vector<std::string> notes_;
-    std::string csv_;
 };
 
 }  // namespace host

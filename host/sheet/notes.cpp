@@ -26,4 +26,15 @@ void noteSkippedRows(Report& sheet, std::size_t count, const std::vector<std::st
                       (columns.size() == 1 ? " (colonne " : " (colonnes ") + names + ")");
 }
 
+void noteCellsBeyondHeader(Report& sheet, std::size_t count, std::size_t firstLine, std::size_t lines) {
+    if (count == 0) return;
+    const std::string where = lines == 1 ? ", ligne " + std::to_string(firstLine)
+                                         : ", sur " + std::to_string(lines) + " lignes à partir de la ligne " +
+                                               std::to_string(firstLine);
+    sheet.note(std::to_string(count) +
+                  (count == 1 ? " cellule au-delà des colonnes de l'en-tête ignorée"
+                              : " cellules au-delà des colonnes de l'en-tête ignorées") +
+                  where);
+}
+
 }  // namespace host

@@ -19,4 +19,8 @@ void noteSkippedCells(Report& sheet, const std::string& column, std::size_t empt
 // columns read together are pairs.
 void noteSkippedRows(Report& sheet, std::size_t count, const std::vector<std::string>& columns);
 
+// Filled cells of a CSV file beyond the header's columns, which no column holds:
+// count cells on lines lines, the first of them firstLine (from 1).
+void noteCellsBeyondHeader(Report& sheet, std::size_t count, std::size_t firstLine, std::size_t lines);
+
 }  // namespace host

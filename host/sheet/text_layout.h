@@ -2,12 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
 
 // Characters of a UTF-8 text, as a terminal shows them one column each.
-std::size_t displayWidth(const std::string& text);
+std::size_t displayWidth(std::string_view text);
 
 // Pads a UTF-8 text with blanks to the given width in characters.
 std::string padded(const std::string& text, std::size_t width);

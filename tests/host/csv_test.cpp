@@ -16,6 +16,7 @@
 
 #include "../case_name.h"
 #include "io/csv.h"
+#include "io/files.h"
 #include "errors.h"
 #include "progress.h"
 #include "sheet/document.h"
@@ -97,6 +98,15 @@ const ReadCase kReads[] = {
     {"byte-order mark before Windows-1252 bytes", "\xEF\xBB\xBF" "Caf\xE9;B\n1;2\n", "", ';', {"Caf\xC3\xA9", "B"},
      {{"1"}, {"2"}}},
     {"UTF-8 forced on valid UTF-8", "\xC3\xA9;B\n1;2\n", "utf-8", ';', {"\xC3\xA9", "B"}, {{"1"}, {"2"}}},
+    // One column saved by a French spreadsheet: no separator in the header, one comma
+    // between digits in the rows, read as decimal commas.
+    {"one French column with decimal commas", "poids\r\n1,5\r\n2,5\r\n3,75\r\n4\r\n", "", ';', {"poids"},
+     {{"1,5", "2,5", "3,75", "4"}}},
+    {"one column of whole numbers stays comma-separated", "poids\n1\n2\n", "", ',', {"poids"}, {{"1", "2"}}},
+    {"one header over two comma columns is no French column", "poids\n1,5,6\n2,5\n", "", ',', {"poids"},
+     {{"1", "2"}}},
+    {"one header over a comma between words is no French column", "nom\nDupont,Jean\n", "", ',', {"nom"},
+     {{"Dupont"}}},
 };
 
 class Reading : public CsvFile, public ::testing::WithParamInterface<ReadCase> {};
@@ -126,6 +136,64 @@ const RefusalCase kRefusals[] = {
     {"overlong UTF-8 form is not UTF-8", "A;B\n\xC0\xAF;1\n", "utf-8", " : ligne 2 : pas de l'UTF-8 valide (--encoding utf-8 est donné)"},
     {"nothing but blank lines", "\n  \r\n", "", " est vide"},
 };
+
+// The notes of the reading itself: filled cells beyond the header's columns, counted
+// with their line; empty ones (a trailing separator) are no data.
+TEST_F(CsvFile, NotesTheCellsBeyondTheHeadersColumns) {
+    const struct {
+        const char* bytes;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"a;b\n1;2\n3;4;5;6\n7;8\n", {"2 cellules au-delà des colonnes de l'en-tête ignorées, ligne 3"}},
+        {"a;b\n1;2;x\n", {"1 cellule au-delà des colonnes de l'en-tête ignorée, ligne 2"}},
+        {"a;b\n\n1;2;x\n3;4\n5;6;;y;z\n",
+         {"3 cellules au-delà des colonnes de l'en-tête ignorées, sur 2 lignes à partir de la ligne 3"}},
+        {"a;b\n1;2;\n3;4;;\n", {}},
+        {"a;b\n\"x\ny\";2;\"\"\n", {"1 cellule au-delà des colonnes de l'en-tête ignorée, ligne 2"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(notesOf([&](host::Report& sheet) { host::readCsv(write(c.bytes), host::Encoding::detect, &sheet); }),
+                  c.notes)
+            << c.bytes;
+}
+
+// "poids" / "1,5" / "2,5" ... as the analyses read it: the decimals kept, the mean right.
+TEST_F(CsvFile, AOneColumnFrenchSheetKeepsItsDecimals) {
+    const host::Table table = host::readCsv(write("poids\n1,5\n2,5\n3,75\n4\n"));
+    host::Report sheet;
+    const std::vector<double> x = host::numbersOf(table.columns.at(0), table.separator, sheet);
+    EXPECT_EQ(x, (std::vector<double>{1.5, 2.5, 3.75, 4}));
+    double sum = 0;
+    for (double v : x) sum += v;
+    EXPECT_EQ(sum / 4, 2.9375);
+}
+
+// A folder, a file past the size limit and an endless device are refused by name,
+// before they take the memory.
+TEST_F(CsvFile, ReadsWithinAStatedSize) {
+    const std::string path = write("a;b\n1;2\n");
+    EXPECT_EQ(host::fileBytes(path, 8), "a;b\n1;2\n");
+    const struct {
+        std::string path;
+        std::size_t limit;
+        std::string message;
+    } cases[] = {
+        {path, 7, path + " dépasse 7 octets, la taille la plus grande que ztk lit"},
+        {"/dev/zero", std::size_t{1} << 20, "/dev/zero dépasse 1 Mio, la taille la plus grande que ztk lit"},
+        {std::filesystem::temp_directory_path().string(), 100,
+         std::filesystem::temp_directory_path().string() + " est un dossier, pas un fichier CSV"},
+        {"/nonexistent/ztk.csv", 100, "impossible de lire /nonexistent/ztk.csv : fichier ou dossier introuvable"},
+    };
+    for (const auto& c : cases) {
+        try {
+            host::fileBytes(c.path, c.limit);
+            ADD_FAILURE() << c.path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    EXPECT_THROW(host::readCsv(std::filesystem::temp_directory_path().string()), std::runtime_error);
+}
 
 class Refusal : public CsvFile, public ::testing::WithParamInterface<RefusalCase> {};
 
