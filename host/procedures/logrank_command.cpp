@@ -2,6 +2,7 @@
 // Mantel, Peto, Gehan-Breslow and Peto-Prentice forms, with the relative risks) or of
 // several groups (U' V^-1 U with k - 1 degrees of freedom), from ZTKMed; the host gives
 // the chi-square p-values.
+#include <functional>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -13,6 +14,87 @@
 
 namespace host {
 namespace {
+
+using Entry = std::function<const std::string&(std::size_t)>;
+
+// Observed and expected events of every group, from the merged table.
+void printGroupEvents(Report& sheet, const Library& med, const Entry& entry, const SurvivalGroups& groups,
+                      const std::string& group, int32_t rows) {
+    const auto k = static_cast<int32_t>(groups.names.size());
+    const auto initMatHet = ZTK_BIND(med, Med_InitMatHet);
+    const auto mergeHet = ZTK_BIND(med, Med_ClLgRkKapHet);
+    const auto fieldHet = ZTK_BIND(med, Med_RetLgRkKapHet);
+    const auto ratioHet = ZTK_BIND(med, Med_RetRR2Het);
+    initMatHet(k);
+    mergeHet(rows, k, 0);
+    const std::string subjectsHead = entry(21), deathsHead = entry(22);
+    std::vector<Row> grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
+    for (int32_t g = 0; g < k; ++g) {
+        double o = 0, e = 0;
+        for (int32_t r = 0; r < rows; ++r) {
+            o += fieldHet(5, r, g);
+            e += fieldHet(7, r, g);
+        }
+        grid.push_back({groups.names[static_cast<std::size_t>(g)],
+                        whole(static_cast<int64_t>(groups.times[static_cast<std::size_t>(g)].size())), num(o), num(e),
+                        num(o / e), num(ratioHet(0, g, rows))});
+    }
+    sheet.table("groups", group, {"name", "subjects", "deaths", "expected", "observed_over_expected", "relative_risk"}, grid);
+}
+
+// The log-rank test of two groups and its Peto, Gehan and Peto-Prentice forms.
+void printTwoGroups(Report& sheet, const Library& med, const Entry& entry, const std::string& event, int32_t rows,
+                    const std::vector<int32_t>& tableRows, double level) {
+    const auto merge = ZTK_BIND(med, Med_ClLgRkKap);
+    const auto stat = ZTK_BIND(med, Med_RetLgRk);
+    const auto rr = ZTK_BIND(med, Med_RetRR2);
+    merge(event.c_str(), event.c_str(), rows, tableRows[0], tableRows[1], 0);
+    std::vector<Row> tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
+    for (int32_t kind = 1; kind <= 4; ++kind) {
+        const double chi2 = stat(kind);
+        tests.push_back({entry(static_cast<std::size_t>(8 + kind)), exact(chi2), exact(chiSquareUpperTail(chi2, 1)),
+                         num(chiSquareQuantileUpper(level, 1)), num(rr(rows, kind))});
+    }
+    sheet.table("tests", entry(7), {"test", "chi2", "p", "critical", "relative_risk"}, tests);
+    const bool rejected = chiSquareUpperTail(stat(1), 1) < level;
+    sheet.line(entry(16));
+    if (rejected) {
+        sheet.line("  " + entry(17));
+        sheet.line("  " + entry(18) + number(level));
+    } else {
+        sheet.line("  " + entry(19) + number(level));
+        sheet.line("  " + entry(20));
+    }
+    sheet.flag("h0_rejected", rejected);
+}
+
+// The heterogeneity chi-square of several groups, with k - 1 degrees of freedom.
+void printSeveralGroups(Report& sheet, const Library& med, const Entry& entry, int32_t k, int32_t rows, double level) {
+    const std::string kText = std::to_string(k);
+    const double chi2 = ZTK_BIND(med, Med_ClKapHet)(k, rows);
+    sheet.line(entry(10));
+    if (chi2 == 9999.0) {
+        sheet.line("  matrice de covariance singulière : statistique non définie");
+        sheet.flag("defined", false);
+        return;
+    }
+    const double df = k - 1, p = chiSquareUpperTail(chi2, df);
+    sheet.line("  " + padded(entry(11), 16) + precise(chi2) + "  ddl " + number(df) + "  p " + precise(p));
+    sheet.datum("chi2", exact(chi2));
+    sheet.datum("df", num(df));
+    sheet.datum("p", exact(p));
+    sheet.value("critical", entry(12), num(chiSquareQuantileUpper(level, df)), 16);
+    sheet.line();
+    sheet.line(entry(14));
+    if (p < level) {
+        sheet.line("  " + entry(15));
+        sheet.line("  " + entry(16) + kText + entry(17) + number(level));
+    } else {
+        sheet.line("  " + entry(18));
+        sheet.line("  " + entry(19) + kText + entry(20));
+    }
+    sheet.flag("h0_rejected", p < level);
+}
 
 int runLogRank(Run& run) {
     const Options& options = run.options;
@@ -27,16 +109,11 @@ int runLogRank(Run& run) {
     const Library& med = run.med();
     const std::vector<int32_t> tableRows = kaplanMeierTables(med, groups, event);
     const int32_t rows = ZTK_BIND(med, Med_ClNDTLR)(k);
-    const auto initMatHet = ZTK_BIND(med, Med_InitMatHet);
-    const auto mergeHet = ZTK_BIND(med, Med_ClLgRkKapHet);
-    const auto fieldHet = ZTK_BIND(med, Med_RetLgRkKapHet);
-    const auto statHet = ZTK_BIND(med, Med_ClKapHet);
-    const auto ratioHet = ZTK_BIND(med, Med_RetRR2Het);
 
     // Headings of the sheet: LogRankKM for two groups, CompSurvieKM for several.
     const Library& texts = run.texts();
     const std::vector<std::string> text = readTextSet(texts, k == 2 ? ZTK_BIND(texts, LogRankKM) : ZTK_BIND(texts, CompSurvieKM));
-    const auto entry = [&](std::size_t n) { return text.at(n - 1); };
+    const Entry entry = [&](std::size_t n) -> const std::string& { return text.at(n - 1); };
     const std::string kText = std::to_string(k);
     Report& sheet = run.sheet;
     sheet.line(entry(1));
@@ -55,73 +132,13 @@ int runLogRank(Run& run) {
         sheet.line("  " + entry(8) + kText + entry(9));
     }
     sheet.line();
-    sheet.datum("group_count", whole(k));
-    // Observed and expected events of every group, from the merged table.
-    initMatHet(k);
-    mergeHet(rows, k, 0);
-    const std::string subjectsHead = entry(21), deathsHead = entry(22);
-    std::vector<Row> grid{{"", subjectsHead, deathsHead, "Attendus", "O / A", (k == 2 ? entry(15) : "Risque relatif") + " / " + groups.names[0]}};
-    for (int32_t g = 0; g < k; ++g) {
-        double o = 0, e = 0;
-        for (int32_t r = 0; r < rows; ++r) {
-            o += fieldHet(5, r, g);
-            e += fieldHet(7, r, g);
-        }
-        grid.push_back({groups.names[static_cast<std::size_t>(g)],
-                        whole(static_cast<int64_t>(groups.times[static_cast<std::size_t>(g)].size())), num(o), num(e),
-                        num(o / e), num(ratioHet(0, g, rows))});
-    }
-    sheet.table("groups", group, {"name", "subjects", "deaths", "expected", "observed_over_expected", "relative_risk"}, grid);
-
+    sheet.datum("group_count", whole(k));    printGroupEvents(sheet, med, entry, groups, group, rows);
     // The critical p of the conclusions and of the limit chi-squares: --alpha or the settings.
     const double level = run.settings().alpha;
-    if (k == 2) {
-        const auto merge = ZTK_BIND(med, Med_ClLgRkKap);
-        const auto stat = ZTK_BIND(med, Med_RetLgRk);
-        const auto rr = ZTK_BIND(med, Med_RetRR2);
-        merge(event.c_str(), event.c_str(), rows, tableRows[0], tableRows[1], 0);
-        std::vector<Row> tests{{entry(8), entry(13), "p", entry(14), entry(15)}};
-        for (int32_t kind = 1; kind <= 4; ++kind) {
-            const double chi2 = stat(kind);
-            tests.push_back({entry(static_cast<std::size_t>(8 + kind)), exact(chi2), exact(chiSquareUpperTail(chi2, 1)),
-                             num(chiSquareQuantileUpper(level, 1)), num(rr(rows, kind))});
-        }
-        sheet.table("tests", entry(7), {"test", "chi2", "p", "critical", "relative_risk"}, tests);
-        const bool rejected = chiSquareUpperTail(stat(1), 1) < level;
-        sheet.line(entry(16));
-        if (rejected) {
-            sheet.line("  " + entry(17));
-            sheet.line("  " + entry(18) + number(level));
-        } else {
-            sheet.line("  " + entry(19) + number(level));
-            sheet.line("  " + entry(20));
-        }
-        sheet.flag("h0_rejected", rejected);
-    } else {
-        const double chi2 = statHet(k, rows);
-        sheet.line(entry(10));
-        if (chi2 == 9999.0) {
-            sheet.line("  matrice de covariance singulière : statistique non définie");
-            sheet.flag("defined", false);
-            return 0;
-        }
-        const double df = k - 1, p = chiSquareUpperTail(chi2, df);
-        sheet.line("  " + padded(entry(11), 16) + precise(chi2) + "  ddl " + number(df) + "  p " + precise(p));
-        sheet.datum("chi2", exact(chi2));
-        sheet.datum("df", num(df));
-        sheet.datum("p", exact(p));
-        sheet.value("critical", entry(12), num(chiSquareQuantileUpper(level, df)), 16);
-        sheet.line();
-        sheet.line(entry(14));
-        if (p < level) {
-            sheet.line("  " + entry(15));
-            sheet.line("  " + entry(16) + kText + entry(17) + number(level));
-        } else {
-            sheet.line("  " + entry(18));
-            sheet.line("  " + entry(19) + kText + entry(20));
-        }
-        sheet.flag("h0_rejected", p < level);
-    }
+    if (k == 2)
+        printTwoGroups(sheet, med, entry, event, rows, tableRows, level);
+    else
+        printSeveralGroups(sheet, med, entry, k, rows, level);
     return 0;
 }
 
