@@ -1,18 +1,10 @@
 // Exhausted memory at every allocation of each allocating export of ZTKDatAn: the
 // export answers its refusal, nothing escapes to the host, and the module state is
 // what it was.
-#include "../shared/failing_allocator.h"
+#include "../shared/allocating_call.h"
 #include "fixture.h"
 
 namespace {
-
-struct AllocatingCall {
-    const char* name;
-    void (*prepare)();
-    void (*call)();
-};
-
-void PrintTo(const AllocatingCall& c, std::ostream* os) { *os << c.name; }
 
 const double kOnes[] = {1, 1, 1, 1, 1, 1, 1, 1};
 
@@ -158,31 +150,8 @@ const AllocatingCall kCalls[] = {
 
 class OutOfMemory : public DatAnTest, public ::testing::WithParamInterface<AllocatingCall> {};
 
-// The k-th allocation of the call fails, for every k until the call needs no more. The
-// call then either refuses (the state as it was) or, where an algorithm works on
-// without the memory it asked for, ends as it ends with all its memory.
 TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
-    const AllocatingCall& c = GetParam();
-    datan::resetState();
-    c.prepare();
-    c.call();
-    const datan::DatAnState done = datan::state();
-    for (int64_t k = 0;; ++k) {
-        ASSERT_LT(k, 1000) << "the call never ran to its end";
-        datan::resetState();
-        c.prepare();
-        const datan::DatAnState before = datan::state();
-        testing_alloc::failAfter(k);
-        EXPECT_NO_THROW(c.call()) << "allocation " << k;
-        const bool failed = testing_alloc::failed();  // read before failAfter clears it
-        testing_alloc::failAfter(-1);
-        if (!failed) {
-            EXPECT_GT(k, 0) << "the call allocates nothing";
-            break;
-        }
-        EXPECT_TRUE(datan::state() == before || datan::state() == done)
-            << "allocation " << k << " changed the state";
-    }
+    expectEveryAllocationMayFail(GetParam(), datan::resetState, datan::state, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, OutOfMemory, ::testing::ValuesIn(kCalls), CaseName());

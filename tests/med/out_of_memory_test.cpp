@@ -1,17 +1,9 @@
 // Exhausted memory at every allocation of each allocating export of ZTKMed: the export
 // answers its refusal, nothing escapes to the host, and the module state is what it was.
-#include "../shared/failing_allocator.h"
+#include "../shared/allocating_call.h"
 #include "fixture.h"
 
 namespace {
-
-struct AllocatingCall {
-    const char* name;
-    void (*prepare)();
-    void (*call)();
-};
-
-void PrintTo(const AllocatingCall& c, std::ostream* os) { *os << c.name; }
 
 // Two tests of the same subjects: status in tables 0 and 2, values in samples 0 and 1,
 // ordinal ratings in tables 1 and 3.
@@ -132,30 +124,8 @@ const AllocatingCall kCalls[] = {
 
 class OutOfMemory : public MedTest, public ::testing::WithParamInterface<AllocatingCall> {};
 
-// The k-th allocation of the call fails, for every k until the call needs no more. The
-// call then either refuses (the state as it was) or, where an algorithm works on
-// without the memory it asked for, ends as it ends with all its memory.
 TEST_P(OutOfMemory, EveryAllocationOfTheCallMayFail) {
-    const AllocatingCall& c = GetParam();
-    med::resetState();
-    c.prepare();
-    c.call();
-    const med::MedState done = med::state();
-    for (int64_t k = 0;; ++k) {
-        ASSERT_LT(k, 1000) << "the call never ran to its end";
-        med::resetState();
-        c.prepare();
-        const med::MedState before = med::state();
-        testing_alloc::failAfter(k);
-        EXPECT_NO_THROW(c.call()) << "allocation " << k;
-        const bool failed = testing_alloc::failed();  // read before failAfter clears it
-        testing_alloc::failAfter(-1);
-        if (!failed) {
-            EXPECT_GT(k, 0) << "the call allocates nothing";
-            break;
-        }
-        EXPECT_TRUE(med::state() == before || med::state() == done) << "allocation " << k << " changed the state";
-    }
+    expectEveryAllocationMayFail(GetParam(), med::resetState, med::state, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, OutOfMemory, ::testing::ValuesIn(kCalls), CaseName());
