@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace core {
@@ -13,7 +14,10 @@ struct Sample {
     // a two-way table without repetition, of which only n and entered mean anything.
     enum class Content : uint8_t { nothing, series, cell };
     Content content = Content::nothing;
-    std::vector<double> sorted;   // the values, ascending
+    // The values ascending: filled the first time a computation needs the whole order
+    // (ascending()), empty until then. Loading a series costs its moments and a
+    // selection of its quartiles only.
+    mutable std::vector<double> sorted;
     std::vector<double> entered;  // the values in entry order
     double sumX = 0;
     double sumX2 = 0;  // raw, not centred
@@ -46,14 +50,29 @@ struct Sample {
     // cell, or the empty head of a fresh chain, keeps stale or zero fields.
     bool holdsSeries() const { return content == Content::series; }
 
+    // The n entered values ascending, sorted into `sorted` on the first call and kept.
+    // Throws std::bad_alloc, and then leaves the record as it was.
+    std::span<const double> ascending() const;
+
     // Field by field, values exactly: what a check that a call changed nothing needs.
-    bool operator==(const Sample&) const = default;
+    // The sorted copy is left out: it follows from entered, and a call that builds it
+    // changes nothing that any call can read.
+    bool operator==(const Sample& other) const;
+
+private:
+    auto fields() const {
+        return std::tie(content, entered, sumX, sumX2, mean, ssd, variance, sd, cv, sem, median, q25, q75, min, max, classWidth,
+                        skewness, kurtosis, n, classCount, nOutUp, nOutLo, nExtUp, nExtLo, outUp, outLo, extUp, extLo);
+    }
 };
 
-// Fills s from values (n >= 1, finite): sums, moments, entered, sorted, median,
-// quartiles, class count, extremes and class width. The arrays of s are reused where
-// they are long enough. When memory runs out it throws std::bad_alloc before it
-// changes s.
+inline bool Sample::operator==(const Sample& other) const { return fields() == other.fields(); }
+
+// Fills s from values (n >= 1, finite): sums, moments, entered, median, quartiles,
+// class count, extremes and class width. The order statistics are selected, not
+// sorted; the sorted copy is left empty for ascending() to build. The arrays of s are
+// reused where they are long enough. When memory runs out it throws std::bad_alloc
+// before it changes s.
 void computeStatistics(Sample& s, std::span<const double> values);
 
 // Number of histogram classes for n values: 5 log10 n rounded half up, and 4 for n <= 5.
@@ -88,7 +107,8 @@ struct ShapeMoments {
 // Histogram of the sorted values with classCount (>= 1) classes of width w starting
 // at min: upper limits into bounds, counts into counts (classes closed on the left;
 // values at or beyond the last limit go to the last class), and the grouped skewness
-// and kurtosis over the class midpoints.
+// and kurtosis over the class midpoints. Builds the sorted copy of s when it has none,
+// and may so throw std::bad_alloc before it writes anything.
 Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts);
 
 }  // namespace core

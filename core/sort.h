@@ -36,6 +36,41 @@ void sortInto(std::span<const double> in, std::span<double> out);
 // std::bad_alloc.
 std::vector<uint32_t> sortOrder(std::span<const double> values);
 
+// The values at the given ranks of the ascending order of values (0-based, ascending,
+// each below values.size()): out[j] is what a sort would put at ranks[j], bit for bit.
+// A histogram of the top key bits and a selection within the few classes that hold
+// the ranks: linear in n, with no sorted copy. Throws std::bad_alloc.
+void selectRanks(std::span<const double> values, std::span<const std::size_t> ranks, std::span<double> out);
+
+// The smallest and largest order key of a series, value by value.
+struct KeyBounds {
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
+    void add(double x) {
+        const uint64_t k = orderKey(x);
+        low = k < low ? k : low;
+        high = k > high ? k : high;
+    }
+};
+
+// selectRanks in steps, for a caller whose own passes over the values carry the
+// gathering of the bounds and the counting: bounds over every value, then count() of
+// every value once, then select().
+class RankSelector {
+public:
+    // Allocates the class counts; throws std::bad_alloc.
+    RankSelector(std::size_t n, KeyBounds bounds);
+    void count(double x) { ++counts_[static_cast<std::size_t>((orderKey(x) - low_) >> shift_)]; }
+    // Throws std::bad_alloc.
+    void select(std::span<const double> values, std::span<const std::size_t> ranks, std::span<double> out);
+
+private:
+    uint64_t low_;
+    uint64_t high_;
+    int shift_;
+    std::vector<uint32_t> counts_;
+};
+
 // Makes room for sorting n values: the one step of a sort that allocates, and so the
 // only one that can throw std::bad_alloc. Room once made is kept for later sorts.
 void reserveSortSpace(std::size_t n);

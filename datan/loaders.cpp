@@ -19,7 +19,7 @@ bool loadColumn(std::span<const double> values, bool append, bool statistics) {
         if (!std::isfinite(x)) return false;
     // A column reuses one array, its entered values.
     constexpr std::array<std::vector<double> Sample::*, 1> kArrays = {&Sample::entered};
-    core::placeReusing(state().samples, state().spare.columns, kArrays, append, [&](Sample& record) {
+    core::placeReusing(state().samples, state().spare.columns, kArrays, append, values.size(), [&](Sample& record) {
         if (statistics) {
             computeColumnMoments(record, values);
         } else {

@@ -115,6 +115,7 @@ inline constexpr const char* kRegressionRows = "la régression a besoin de 4 lig
 inline constexpr const char* kStudyRows = "chaque étude a besoin de 4 lignes complètes au moins";
 inline constexpr const char* kConstantColumn = "la colonne {} ne varie pas : aucune droite ne peut être ajustée";
 inline constexpr const char* kRosnerSize = "le test de Rosner a besoin de plus de 10 valeurs";
+inline constexpr const char* kDixonNoRange = "le test de Dixon a besoin de valeurs qui ne soient pas toutes égales";
 inline constexpr const char* kFourCountsTooLarge = "les quatre effectifs dépassent 2147483647 à eux tous";
 inline constexpr const char* kBadCount = "un effectif est un nombre entier de 0 à 2147483647, pas {}";
 inline constexpr const char* kTooManySubjects = "trop de sujets";
@@ -184,6 +185,45 @@ inline constexpr const char* kNoTest = "pas de test {} ; ztk repeat --help les l
 inline constexpr const char* kRepeatedWithAnova = "--repeated va avec anova seulement";
 inline constexpr const char* kStudies = "--studies attend le nombre d'études, 1 ou plus{}";
 inline constexpr const char* kMuWithMean = "--mu va avec le test mean";
+
+// Les verdicts : pourquoi un test ne peut pas conclure (la feuille le dit, json l'écrit
+// sous la clé "<clé>_reason").
+namespace why {
+inline constexpr const char* kUndefined = "la statistique n'est pas définie (division de 0 par 0)";
+inline constexpr const char* kNoDegreeOfFreedom = "il ne reste aucun degré de liberté";
+inline constexpr const char* kConstant = "les valeurs sont constantes : leur variance est nulle";
+inline constexpr const char* kGroupConstant = "un groupe a des valeurs constantes : sa variance est nulle";
+inline constexpr const char* kZeroDivisor = "le dénominateur du rapport est nul : la variance résiduelle est nulle";
+inline constexpr const char* kPerfectFit = "l'ajustement est parfait : l'erreur type est nulle";
+inline constexpr const char* kPerfectCorrelation = "la corrélation est parfaite (r = 1 ou -1) : le t n'est pas défini";
+inline constexpr const char* kNoEvent = "aucun événement n'est observé";
+inline constexpr const char* kUndefinedRatio = "le rapport n'est pas défini (dénominateur nul)";
+inline constexpr const char* kZeroStandardError = "l'erreur type de la différence est nulle";
+inline constexpr const char* kZeroMinimum = "la plus petite des variances comparées est nulle";
+// ztk repeat : pourquoi le test d'une étude est impossible.
+inline constexpr const char* kTooFewValues = "moins de 2 valeurs dans un groupe";
+inline constexpr const char* kTooFewPairs = "moins de 4 paires complètes";
+inline constexpr const char* kIdentical = "les 2 séries sont identiques";
+inline constexpr const char* kStudyRefused = "la bibliothèque refuse les données de l'étude";
+inline constexpr const char* kNoNumber = "la colonne {} ne contient aucun nombre";
+inline constexpr const char* kNoCompleteRow = "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+}  // namespace why
+
+// Les mots des verdicts sur la feuille.
+inline constexpr const char* kNotComputable = "non calculable";
+inline constexpr const char* kUndefinedFigure = "non défini";
+inline constexpr const char* kCannotConclude = "  Le test ne peut pas conclure : {}.";
+inline constexpr const char* kUnbounded = "non borné";
+inline constexpr const char* kSeparation =
+    "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
+    "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
+
+// Les analyses refusées par leurs données.
+inline constexpr const char* kNegativeWeight =
+    "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
+inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tous nuls";
+inline constexpr const char* kConstantFactorColumn =
+    "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
 }  // namespace msg
 }  // namespace host

@@ -1,8 +1,11 @@
 // Log-rank test of k groups: U, the observed minus expected events of groups
 // 0 ... k - 2, and V, their hypergeometric covariance matrix, give the chi-square
-// U' V^-1 U with k - 1 degrees of freedom; V is inverted by Gauss-Jordan elimination.
+// U' V^-1 U with k - 1 degrees of freedom, taken over the groups with expected events
+// as survdiff takes it; V is inverted by Gauss-Jordan elimination once its rank is
+// known to be full.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ZTKMed.h"
@@ -29,22 +32,64 @@ bool validGroups(int32_t k) {
 
 double covarianceFactor(double n, double d) { return d * (n - d) / (n - 1); }
 
+// Whether the symmetric positive semi-definite V has full rank: no pivot of its LDL'
+// factorisation is below sqrt(epsilon) times its diagonal element. A rank lost to the
+// data leaves a pivot of rounding size (about 1e-16), which the elimination of the
+// inverse would take as a number.
+bool fullRank(const core::Matrix& v) {
+    const int32_t m = v.rows;
+    const double tolerance = std::sqrt(std::numeric_limits<double>::epsilon());
+    core::Matrix l(m, m);  // unit lower triangle, the pivots on the diagonal
+    for (int32_t j = 0; j < m; ++j) {
+        double d = v(j, j);
+        for (int32_t i = 0; i < j; ++i) d -= l(j, i) * l(j, i) * l(i, i);
+        if (d <= tolerance * v(j, j)) return false;  // (a NaN goes on to the inverse, as before)
+        l(j, j) = d;
+        for (int32_t r = j + 1; r < m; ++r) {
+            double x = v(r, j);
+            for (int32_t i = 0; i < j; ++i) x -= l(r, i) * l(j, i) * l(i, i);
+            l(r, j) = x / d;
+        }
+    }
+    return true;
+}
+
 // U' V^-1 U with the lower triangle of V filled from the upper one and its diagonal
-// given; ZTK_UNDEFINED_RATIO when V is singular.
-double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const std::vector<double>& diagonal) {
+// given, over the groups that can contribute: a group without expected events (nobody
+// at risk at any event time) has a zero row in the covariance of all k groups, and is
+// left out, as survdiff does; of the others the last is the one the sum constraint
+// leaves out, so that with every group contributing V is the (k - 1) x (k - 1) matrix
+// itself. The degrees of freedom are then the contributing groups less one. 0 with
+// fewer than two contributing groups, ZTK_UNDEFINED_RATIO when V is singular.
+double quadraticForm(HeterogeneityState& h, const std::vector<double>& u, const std::vector<double>& diagonal,
+                     const std::vector<double>& expected) {
     core::Matrix v = h.v;
     const int32_t m = v.rows;
     for (int32_t r = 0; r < m; ++r) {
         v(r, r) = diagonal[static_cast<std::size_t>(r)];
         for (int32_t s = 0; s < r; ++s) v(r, s) = v(s, r);
     }
-    const core::Matrix inverse = core::invert(v);
     h.u = u;
     h.v = v;
+    std::vector<int32_t> kept;
+    for (int32_t g = 0; g <= m; ++g)
+        if (expected[static_cast<std::size_t>(g)] != 0) kept.push_back(g);
+    if (kept.size() < 2) return 0;
+    kept.pop_back();
+    const auto p = static_cast<int32_t>(kept.size());
+    core::Matrix w(p, p);
+    for (int32_t r = 0; r < p; ++r)
+        for (int32_t s = 0; s < p; ++s) w(r, s) = v(kept[static_cast<std::size_t>(r)], kept[static_cast<std::size_t>(s)]);
+    if (!fullRank(w)) return ZTK_UNDEFINED_RATIO;
+    const core::Matrix inverse = core::invert(w);
     if (inverse.empty()) return ZTK_UNDEFINED_RATIO;
     double q = 0;
-    for (int32_t r = 0; r < m; ++r)
-        for (int32_t s = 0; s < m; ++s) q += u[static_cast<std::size_t>(r)] * inverse(r, s) * u[static_cast<std::size_t>(s)];
+    for (int32_t r = 0; r < p; ++r)
+        for (int32_t s = 0; s < p; ++s) {
+            const double ur = u[static_cast<std::size_t>(kept[static_cast<std::size_t>(r)])];
+            const double us = u[static_cast<std::size_t>(kept[static_cast<std::size_t>(s)])];
+            q += ur * inverse(r, s) * us;
+        }
     return q;
 }
 
@@ -126,19 +171,23 @@ double heterogeneityActuarialField(int32_t what, int32_t j, int32_t g) {
 double heterogeneityActuarial(int32_t k, int32_t intervals) {
     if (!validGroups(k)) return 0;
     std::vector<double> u(static_cast<std::size_t>(k - 1)), diagonal(static_cast<std::size_t>(k - 1));
-    for (int32_t g = 0; g + 1 < k; ++g) {
+    std::vector<double> expected(static_cast<std::size_t>(k));
+    for (int32_t g = 0; g < k; ++g) {
         const LifeTable* t = lifeTableAt(g);
         const int32_t rows = std::min(intervals, t->rows);
-        double du = 0, dv = 0;
+        double du = 0, dv = 0, e = 0;
         for (int32_t j = 0; j < rows; ++j) {
             const auto r = static_cast<std::size_t>(j);
             du += t->deaths[r] - t->effAtRisk[r];
             dv += t->work[r];
+            e += t->effAtRisk[r];
         }
+        expected[static_cast<std::size_t>(g)] = e;
+        if (g + 1 == k) break;
         u[static_cast<std::size_t>(g)] = du;
         diagonal[static_cast<std::size_t>(g)] = dv;
     }
-    return quadraticForm(state().heterogeneity, u, diagonal);
+    return quadraticForm(state().heterogeneity, u, diagonal, expected);
 }
 
 double heterogeneityActuarialRatio(int32_t g, int32_t h) {
@@ -218,12 +267,16 @@ double heterogeneityKaplanMeier(int32_t k, int32_t rows) {
     const MergedTable& m = state().heterogeneity.merged;
     if (!validGroups(k) || m.groups != k) return 0;
     std::vector<double> u(static_cast<std::size_t>(k - 1), 0.0), diagonal(static_cast<std::size_t>(k - 1), 0.0);
+    std::vector<double> expected(static_cast<std::size_t>(k), 0.0);
     for (int32_t l = 0; l < rows && l < m.rows; ++l)
-        for (int32_t g = 0; g + 1 < k; ++g) {
-            u[static_cast<std::size_t>(g)] += m.d(l, g) - heterogeneityMergedField(7, l, g);
+        for (int32_t g = 0; g < k; ++g) {
+            const double e = heterogeneityMergedField(7, l, g);
+            expected[static_cast<std::size_t>(g)] += e;
+            if (g + 1 == k) break;
+            u[static_cast<std::size_t>(g)] += m.d(l, g) - e;
             diagonal[static_cast<std::size_t>(g)] += heterogeneityMergedField(8, l, g);
         }
-    return quadraticForm(state().heterogeneity, u, diagonal);
+    return quadraticForm(state().heterogeneity, u, diagonal, expected);
 }
 
 double heterogeneityMergedRatio(int32_t g, int32_t h, int32_t rows) {

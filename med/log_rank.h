@@ -30,7 +30,9 @@ double rowWeight(int32_t j, int32_t which);
 // previous row. The result holds, per row and group, at risk, deaths and censored.
 std::optional<MergedTable> mergeKaplanMeier(int32_t groups, int32_t rows, const LabelSlot* eventLabels);
 
-// Several groups.
+// Several groups. The statistics (actuarial and Kaplan-Meier) are U' V^-1 U over the
+// k' groups with expected events, on k' - 1 degrees of freedom as survdiff gives them;
+// 0 when fewer than two groups have any, ZTK_UNDEFINED_RATIO when their V is singular.
 bool startHeterogeneity(int32_t k);
 double heterogeneityStep(int32_t step, int32_t j, int32_t k);
 double heterogeneityActuarialField(int32_t what, int32_t j, int32_t g);

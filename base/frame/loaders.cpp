@@ -19,7 +19,7 @@ bool loadSample(std::span<const double> values, bool append) {
         if (!std::isfinite(x)) return false;
     // A series reuses two arrays, its entered and its sorted values.
     constexpr std::array<std::vector<double> Sample::*, 2> kArrays = {&Sample::entered, &Sample::sorted};
-    core::placeReusing(state().samples, state().spare, kArrays, append,
+    core::placeReusing(state().samples, state().spare, kArrays, append, values.size(),
                        [&](Sample& record) { core::computeStatistics(record, values); });
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;

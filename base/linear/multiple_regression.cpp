@@ -1,13 +1,19 @@
-// Ordinary least squares through the normal equations, with the Gauss-Jordan inverse
-// of X'X from the matrix kit. The leverages come from (X'X)^-1 row by row, so that the
-// hat matrix X (X'X)^-1 X', n x n, is never formed.
+// Ordinary least squares on the centred columns, by the planar rotations of the
+// least-squares kernel (AS 274); (X'X)^-1 of the uncentred design follows from
+// C = Z'Z, Z the centred columns, by the partitioned inverse, and the intercept from
+// the means. Only the intercept's row then depends on where the columns lie: X'X of
+// values near 1e9 holds 1e18 beside their spread. The leverages come from C^-1 row by
+// row, so that the hat matrix X (X'X)^-1 X', n x n, is never formed.
 #include "multiple_regression.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "frame/walks.h"
+#include "logistic/qr_kernel.h"
 #include "simple_regression.h"
 
 namespace base {
@@ -31,6 +37,24 @@ std::optional<std::vector<const Sample*>> series(int32_t k, int32_t minimum) {
 }
 
 void cursorToHead() { state().placeSampleCursor(SampleChainId::samples, 0); }
+
+// The mean in two passes, the second adding the mean of the residuals of the first:
+// the centred column then sums to 0 to the rounding of its own values.
+double columnMean(std::span<const double> v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    const double first = sum / static_cast<double>(v.size());
+    double rest = 0;
+    for (double x : v) rest += x - first;
+    return first + rest / static_cast<double>(v.size());
+}
+
+// ybar + sum_j b_j z_j, z the centred row.
+double centredFit(double yMean, const std::vector<double>& slopes, const double* z) {
+    double fit = 0;
+    for (std::size_t j = 0; j < slopes.size(); ++j) fit += slopes[j] * z[j];
+    return yMean + fit;
+}
 
 }  // namespace
 
@@ -90,9 +114,10 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     const auto s = series(k, 1);
     if (!s) return std::nullopt;
     const int32_t n = st.samples.head().n;
-    if (n <= k) return std::nullopt;
+    if (n <= k || k - 1 > kKernelMaxVariables) return std::nullopt;
     const auto rows = static_cast<std::size_t>(n);
     const auto cols = static_cast<std::size_t>(k);
+    const std::size_t p = cols - 1;  // explanatory columns
     Matrix x(n, k);
     Matrix y(n, 1);
     for (std::size_t i = 0; i < rows; ++i) {
@@ -101,37 +126,81 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     }
     for (int32_t j = 1; j < k; ++j)
         for (std::size_t i = 0; i < rows; ++i) x.column(j)[i] = (*s)[static_cast<std::size_t>(j)]->entered[i];
-    Matrix inverse = core::invert(core::crossProduct(x));
-    if (inverse.empty()) return ZTK_SINGULAR_MATRIX;
-    // X'y, each entry summed over the observations in order.
-    Matrix xty(k, 1);
-    for (int32_t j = 0; j < k; ++j) {
-        double sum = 0;
-        const auto col = x.column(j);
-        for (std::size_t i = 0; i < rows; ++i) sum += col[i] * y.column(0)[i];
-        xty(j, 0) = sum;
+    // means[0] of y, means[j] of X_j.
+    std::vector<double> means(cols);
+    means[0] = columnMean(y.column(0));
+    for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j));
+
+    // The centred rows rotated into R; a column whose pivot is no larger than the
+    // kernel's tolerance, or than the rounding of its own values, is a combination of
+    // the columns before it: X'X is singular.
+    QrKernel q;
+    std::vector<double> centred(rows * p), yc(rows), weights(rows, 1.0);
+    std::vector<double> magnitude(p, 0.0);
+    for (std::size_t i = 0; i < rows; ++i) {
+        yc[i] = y.column(0)[i] - means[0];
+        for (std::size_t j = 0; j < p; ++j) {
+            const double v = x.column(static_cast<int32_t>(j + 1))[i];
+            centred[i * p + j] = v - means[j + 1];
+            magnitude[j] = std::max(magnitude[j], std::fabs(v));
+        }
     }
-    const Matrix b = core::multiply(inverse, xty);
+    std::vector<double> slopes(p);
+    std::vector<double> packed(p * (p + 1) / 2), sterr(p);
+    if (p > 0) {
+        startup(q, static_cast<int32_t>(p), false);
+        std::vector<double> rotated = centred;
+        includRows(q, rows, weights.data(), rotated.data(), yc.data());
+        tolset(q);
+        const double rounding = 16 * std::numeric_limits<double>::epsilon() * std::sqrt(static_cast<double>(n));
+        for (std::size_t j = 0; j < p; ++j) {
+            const double pivot = std::sqrt(q.d[j]);
+            if (!(pivot > q.tol[j]) || !(pivot > rounding * magnitude[j])) return ZTK_SINGULAR_MATRIX;
+        }
+        regcf(q, slopes.data(), static_cast<int32_t>(p));
+        covariance(q, static_cast<int32_t>(p), 1.0, packed.data(), sterr.data());
+    }
+    // (X'X)^-1 = [[1/n + m'C^-1 m, -(C^-1 m)'], [-C^-1 m, C^-1]], m the means of the X_j
+    // and C^-1 = (Z'Z)^-1 from its upper triangle by rows.
+    Matrix inverse(k, k);
+    for (int32_t r = 1, at = 0; r < k; ++r)
+        for (int32_t c = r; c < k; ++c, ++at) inverse(r, c) = inverse(c, r) = packed[static_cast<std::size_t>(at)];
+    double corner = 1.0 / n;
+    for (int32_t r = 1; r < k; ++r) {
+        double cm = 0;
+        for (int32_t c = 1; c < k; ++c) cm += inverse(r, c) * means[static_cast<std::size_t>(c)];
+        inverse(0, r) = inverse(r, 0) = -cm;
+        corner += means[static_cast<std::size_t>(r)] * cm;
+    }
+    inverse(0, 0) = corner;
+
+    std::vector<double> coefficients(cols);
+    double intercept = means[0];
+    for (std::size_t j = 0; j < p; ++j) {
+        coefficients[j + 1] = slopes[j];
+        intercept -= slopes[j] * means[j + 1];
+    }
+    coefficients[0] = intercept;
     double ss = 0;
-    core::forEachRow(x, [&](int32_t i, const double* row) {
-        double fit = 0;
-        for (std::size_t j = 0; j < cols; ++j) fit += b(static_cast<int32_t>(j), 0) * row[j];
-        const double e = y.column(0)[static_cast<std::size_t>(i)] - fit;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double e = y.column(0)[i] - centredFit(means[0], slopes, &centred[i * p]);
         ss += e * e;
-    });
+    }
     const double s2 = ss / (n - k);
-    std::vector<double> coefficients(cols), variances(cols), t(cols);
+    std::vector<double> variances(cols), t(cols);
     for (int32_t j = 0; j < k; ++j) {
         const auto u = static_cast<std::size_t>(j);
-        coefficients[u] = b(j, 0);
         variances[u] = s2 * inverse(j, j);
         t[u] = coefficients[u] / std::sqrt(variances[u]);
     }
+    Matrix kept = inverse;  // the last allocation: from here on nothing can fail
     m.design = std::move(x);
     m.Coefficients = std::move(coefficients);
     m.CoefVariances = std::move(variances);
     m.CoefT = std::move(t);
     m.ResidualVariance = s2;
+    m.means = std::move(means);
+    m.inverse = std::move(kept);
     st.matrices.VarCovMatrix = std::move(inverse);
     st.matrices.SpherMatrix = std::move(y);
     cursorToHead();
@@ -169,27 +238,52 @@ bool diagnoseModel(const ModelDiagnostics& out) {
         m.Coefficients.size() != static_cast<std::size_t>(x.cols) || x.rows != st.samples.head().n)
         return false;  // (a fit of another Y than the one loaded now: the host's arrays hold that Y's n)
     const auto k = static_cast<std::size_t>(x.cols);
-    std::vector<double> v(k);
     const double s = std::sqrt(m.ResidualVariance);
-    core::forEachRow(x, [&](int32_t i, const double* row) {
-        double fit = 0;
-        for (std::size_t j = 0; j < k; ++j) fit += m.Coefficients[j] * row[j];
-        std::fill(v.begin(), v.end(), 0.0);
-        // v = (X'X)^-1 x_i, column by column of the inverse.
-        for (std::size_t j = 0; j < k; ++j) {
-            const double w = row[j];
-            const double* column = c.column(static_cast<int32_t>(j)).data();
-            for (std::size_t r = 0; r < k; ++r) v[r] += column[r] * w;
-        }
-        double h = 0;
-        for (std::size_t j = 0; j < k; ++j) h += row[j] * v[j];
+    auto write = [&](int32_t i, double fit, double h) {
         const auto u = static_cast<std::size_t>(i);
         const double e = y.column(0)[u] - fit;
         out.fitted[u] = fit;
         out.residuals[u] = e;
         out.leverages[u] = h;
         out.studentized[u] = e / (s * std::sqrt(1 - h));
-    });
+    };
+    if (c == m.inverse && m.means.size() == k) {
+        // The fit's own (X'X)^-1: h_i = 1/n + z_i' C^-1 z_i and the fit ybar + b'z_i on the
+        // centred row z_i, C^-1 the lower right block of the slot.
+        const std::size_t p = k - 1;
+        const std::vector<double> slopes(m.Coefficients.begin() + 1, m.Coefficients.end());
+        std::vector<double> z(p), v(p);
+        const double share = 1.0 / x.rows;
+        core::forEachRow(x, [&](int32_t i, const double* row) {
+            for (std::size_t j = 0; j < p; ++j) z[j] = row[j + 1] - m.means[j + 1];
+            std::fill(v.begin(), v.end(), 0.0);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double w = z[j];
+                const double* column = c.column(static_cast<int32_t>(j + 1)).data() + 1;
+                for (std::size_t r = 0; r < p; ++r) v[r] += column[r] * w;
+            }
+            double h = 0;
+            for (std::size_t j = 0; j < p; ++j) h += z[j] * v[j];
+            write(i, centredFit(m.means[0], slopes, z.data()), share + h);
+        });
+    } else {
+        // Another computation's matrix in the slot: H = X V X' with it, as it stands.
+        std::vector<double> v(k);
+        core::forEachRow(x, [&](int32_t i, const double* row) {
+            double fit = 0;
+            for (std::size_t j = 0; j < k; ++j) fit += m.Coefficients[j] * row[j];
+            std::fill(v.begin(), v.end(), 0.0);
+            // v = V x_i, column by column of V.
+            for (std::size_t j = 0; j < k; ++j) {
+                const double w = row[j];
+                const double* column = c.column(static_cast<int32_t>(j)).data();
+                for (std::size_t r = 0; r < k; ++r) v[r] += column[r] * w;
+            }
+            double h = 0;
+            for (std::size_t j = 0; j < k; ++j) h += row[j] * v[j];
+            write(i, fit, h);
+        });
+    }
     state().placeSampleCursor(SampleChainId::samples, 0);
     return true;
 }

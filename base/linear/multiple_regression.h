@@ -16,8 +16,11 @@ namespace base {
 bool correlateSeries(int32_t k);
 
 // The fit on the first k series (0), -1 when X'X is singular (nothing is changed), or
-// nullopt when refused (n <= k, a series too short). With simple != 0 the coefficients
-// are the intercept and slope of the simple regression.
+// nullopt when refused (n <= k, a series too short). The slopes come from the centred
+// columns, the intercept and its variance from the means; a centred column whose part
+// independent of the columns before it is within the kernel's tolerance or within the
+// rounding of its own values (16 epsilon sqrt(n) max |x|) makes X'X singular. With
+// simple != 0 the coefficients are the intercept and slope of the simple regression.
 std::optional<int32_t> fitModel(int32_t k, int32_t simple);
 
 // F of the regression with k coefficients tested on q = k - j of them:
@@ -35,9 +38,10 @@ struct ModelDiagnostics {
 };
 
 // Fitted values X b, residuals, leverages h_i = x_i' (X'X)^-1 x_i and studentized
-// residuals of the last fit, in O(n k^2) time without the n x n hat matrix. Refused
-// on a null array, without a fit, or when the shared slots no longer hold its
-// (X'X)^-1 and y.
+// residuals of the last fit, in O(n k^2) time without the n x n hat matrix; on the
+// centred rows (h_i = 1/n + z_i' C^-1 z_i) while the slot holds the fit's own inverse,
+// with the matrix as it stands once another computation has replaced it. Refused on a
+// null array, without a fit, or when the slots no longer have the fit's shapes.
 bool diagnoseModel(const ModelDiagnostics& out);
 
 // The number of observations of a frequency table: the sum of the values of sample 2

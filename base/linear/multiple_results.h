@@ -28,6 +28,11 @@ struct MultipleRegression {
     double ResidualVariance = 0;
     std::vector<double> CoefVariances;
     std::vector<double> CoefT;
+    // The means of y and of the X_j, and the (X'X)^-1 of the last fit as it was put in
+    // its shared slot: while the slot still holds it, the diagnostics work on the
+    // centred columns.
+    std::vector<double> means;
+    core::Matrix inverse;
     std::vector<int32_t> ModelList;  // variable numbers 1 ... m
     std::vector<StepEvent> StepTrace;
     bool operator==(const MultipleRegression&) const = default;

@@ -15,7 +15,8 @@ constexpr double kOverflow = 1e37;   // the continued fraction's terms are resca
 // call on extreme arguments from running for ever.
 constexpr int kMaxTerms = 10000000;
 
-double continuedFraction(double x, double p) {
+// ln Q(p, x), the logarithm of the upper tail, by the continued fraction.
+double logUpperTail(double x, double p) {
     double arg = p * std::log(x) - x - lnGamma(p);
     double a = 1 - p;
     double b = a + x + 1;
@@ -38,8 +39,7 @@ double continuedFraction(double x, double p) {
         if (std::fabs(pn[4]) >= kOverflow)
             for (int k = 0; k < 4; ++k) pn[k] /= kOverflow;
     }
-    arg += std::log(g);
-    return arg < kExpLimit ? 1.0 : 1.0 - std::exp(arg);
+    return arg + std::log(g);
 }
 
 double series(double x, double p) {
@@ -61,12 +61,27 @@ double incompleteGamma(double x, double p) {
     if (x <= 0) return 0;
     if (p <= 0 || std::isinf(x)) return 1;
     if (std::isinf(p)) return 0;
-    return x > 1 && x >= p ? continuedFraction(x, p) : series(x, p);
+    if (x > 1 && x >= p) {
+        const double arg = logUpperTail(x, p);
+        return arg < kExpLimit ? 1.0 : 1.0 - std::exp(arg);
+    }
+    return series(x, p);
+}
+
+double upperIncompleteGamma(double x, double p) {
+    if (std::isnan(x) || std::isnan(p)) return std::nan("");
+    if (x <= 0) return 1;
+    if (p <= 0 || std::isinf(x)) return 0;
+    if (std::isinf(p)) return 1;
+    // Where the continued fraction serves, it gives the upper tail itself, down to the
+    // smallest doubles; elsewhere P is at most about 0.85 and 1 - P loses nothing.
+    if (x > 1 && x >= p) return std::exp(logUpperTail(x, p));
+    return 1 - series(x, p);
 }
 
 double chiSquared(double ndf, double chi2) { return incompleteGamma(chi2 / 2, ndf / 2); }
 
-double chiSquareUpper(double ndf, double chi2) { return 1 - chiSquared(ndf, chi2); }
+double chiSquareUpper(double ndf, double chi2) { return upperIncompleteGamma(chi2 / 2, ndf / 2); }
 
 double lnGamma(double z) {
     static constexpr double a[9] = {0.9999999999995183,  676.5203681218835,     -1259.139216722289,

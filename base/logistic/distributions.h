@@ -13,10 +13,17 @@ namespace base {
 // argument.
 double incompleteGamma(double x, double p);
 
+// Q(p, x) = 1 - P(p, x), the regularised upper incomplete gamma integral, computed
+// without the cancellation of 1 - P: by the continued fraction where it converges
+// (x > 1 and x >= p), accurate to the last digits down to about 1e-300 and 0 only
+// where the double underflows. 1 for x <= 0, 0 for x = +inf or p <= 0; NaN for a NaN.
+double upperIncompleteGamma(double x, double p);
+
 // P(chi-square with ndf degrees of freedom <= chi2) = P(ndf / 2, chi2 / 2).
 double chiSquared(double ndf, double chi2);
 
-// The upper tail 1 - P(ndf / 2, chi2 / 2), the p-value of a chi-square statistic.
+// The upper tail 1 - P(ndf / 2, chi2 / 2) as Q(ndf / 2, chi2 / 2), the p-value of a
+// chi-square statistic.
 double chiSquareUpper(double ndf, double chi2);
 
 // ln Gamma(z) for z > 0.

@@ -247,9 +247,11 @@ bool fitLogistic(const LogisticProblem& pr, LogisticFit& fit, QrKernel& kernel) 
     r.lrStat = -2 * (nullLogLikelihood(n1, total - n1) - r.logLik);
     r.lrP = chiSquareUpper(pr.k, r.lrStat);
 
-    const HosmerLemeshow hl = hosmerLemeshow(current.p, pr.successes.first(n));
-    r.hlStat = hl.statistic;
-    r.hlP = hl.pValue;
+    if (pr.groupedTest) {
+        const HosmerLemeshow hl = hosmerLemeshow(current.p, pr.successes.first(n));
+        r.hlStat = hl.statistic;
+        r.hlP = hl.pValue;
+    }
     r.iterations = iterations;
 
     moveResults(r, fit);

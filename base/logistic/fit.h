@@ -29,6 +29,9 @@ struct LogisticProblem {
     std::span<const int32_t> successes;
     std::span<const int32_t> trials;
     int32_t ndf = 0;
+    // The stepwise screening reads only the log-likelihood of its trial models, and
+    // spares them the Hosmer-Lemeshow grouping (whose exchange sort is quadratic).
+    bool groupedTest = true;
 };
 
 // Fits the model and stores every result into fit (its result members only: the

@@ -1,6 +1,9 @@
-// Hosmer-Lemeshow test: a stable sort of the fitted probabilities (a least-significant-
-// digit radix sort of their order-preserving integer images, O(n)), then ten groups
-// of ceil(n / 10) consecutive observations.
+// Hosmer-Lemeshow test: the fitted probabilities in the order of the fit's exchange
+// sort, then ten groups of ceil(n / 10) consecutive observations. That sort is not
+// stable, but only the order inside a run of equal probabilities differs from a stable
+// sort (a least-significant-digit radix sort of order-preserving integer images, O(n)),
+// and only a run that straddles a group boundary with both responses in it changes the
+// statistic. The stable order serves unless there is one; then the exchange sort runs.
 #include "hosmer_lemeshow.h"
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "distributions.h"
@@ -61,11 +65,59 @@ std::vector<Pair> sortedPairs(std::span<const double> fitted, std::span<const in
     return pairs;
 }
 
+// The largest probability of a run of equal ones that a group boundary cuts while it
+// holds both a response 1 and another, or nothing when no run does.
+std::optional<double> largestCutMixedRun(const std::vector<Pair>& pairs, std::size_t g) {
+    const std::size_t n = pairs.size();
+    std::optional<double> largest;
+    for (std::size_t r = 1; r < 10 && r * g < n; ++r) {
+        const std::size_t cut = r * g;
+        if (!(pairs[cut - 1].p == pairs[cut].p)) continue;
+        std::size_t begin = cut - 1, end = cut + 1;
+        while (begin > 0 && pairs[begin - 1].p == pairs[cut].p) --begin;
+        while (end < n && pairs[end].p == pairs[cut].p) ++end;
+        bool one = false, other = false;
+        for (std::size_t i = begin; i < end; ++i) (pairs[i].y == 1 ? one : other) = true;
+        if (one && other) largest = pairs[cut].p;
+    }
+    return largest;
+}
+
+// The exchange sort as the fit runs it: for each place a in turn, every later pair b
+// with a smaller probability is exchanged with it. (Pass a rotates the chain of the
+// strict minima met after a.)
+void exchangeSort(std::vector<Pair>& pairs) {
+    const std::size_t n = pairs.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            if (pairs[a].p > pairs[b].p) std::swap(pairs[a], pairs[b]);
+}
+
+// The pairs in the order of the exchange sort, within the statistic: the stable order
+// when no cut run has both responses; otherwise the pairs of probability up to the
+// largest cut run's, exchange-sorted in observation order, then the stable rest. A
+// pass of the sort that starts at a larger probability reaches the small ones through
+// the first of them after it and moves them as a pass started there would, so the
+// small ones end in the order that the sort of them alone gives. Beyond
+// kExchangeSortLimit of them the stable order stands.
+std::vector<Pair> exchangeOrder(std::span<const double> fitted, std::span<const int32_t> response, std::size_t n) {
+    std::vector<Pair> pairs = sortedPairs(fitted, response, n);
+    const std::optional<double> limit = largestCutMixedRun(pairs, (n + 9) / 10);
+    if (!limit) return pairs;
+    std::vector<Pair> small;
+    for (std::size_t i = 0; i < n; ++i)
+        if (fitted[i] <= *limit) small.push_back({fitted[i], response[i]});
+    if (small.size() > kExchangeSortLimit) return pairs;
+    exchangeSort(small);
+    std::copy(small.begin(), small.end(), pairs.begin());
+    return pairs;
+}
+
 }  // namespace
 
 HosmerLemeshow hosmerLemeshow(std::span<const double> fitted, std::span<const int32_t> response) {
     const std::size_t n = std::min(fitted.size(), response.size());
-    const std::vector<Pair> pairs = sortedPairs(fitted, response, n);
+    const std::vector<Pair> pairs = exchangeOrder(fitted, response, n);
     const std::size_t g = (n + 9) / 10;
     HosmerLemeshow hl;
     double statistic = 0;

@@ -43,7 +43,7 @@ struct Candidates {
         const auto m = static_cast<int32_t>(vars.size());
         LogisticFit fit;
         QrKernel kernel;
-        if (!fitLogistic({x, data.n, m, data.response, trials, std::max(data.n - m - 1, 0)}, fit, kernel))
+        if (!fitLogistic({x, data.n, m, data.response, trials, std::max(data.n - m - 1, 0), false}, fit, kernel))
             return std::nullopt;
         return fit.logLik;
     }

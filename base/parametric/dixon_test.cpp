@@ -12,7 +12,7 @@ namespace base {
 std::optional<DixonRatio> dixonRatio() {
     const Sample& s = state().samples.head();
     if (!s.holdsSeries() || s.n < 3) return std::nullopt;
-    const auto& x = s.sorted;
+    const std::span<const double> x = s.ascending();
     const std::size_t n = x.size();
     auto at = [&](std::size_t rank) { return x[rank - 1]; };  // 1-based order statistic
     // Gap and range offsets by n: r10, r11, r21, r22.

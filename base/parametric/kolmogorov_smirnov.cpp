@@ -21,10 +21,11 @@ std::optional<int32_t> empiricalAndStandardised(double* F, double* Z, double mu,
     const double centre = hostParameters ? mu : s.mean;
     const double scale = hostParameters ? sigma : s.sd;
     const double n = static_cast<double>(s.n);
-    for (std::size_t j = 0; j < s.sorted.size(); ++j) {
+    const std::span<const double> sorted = s.ascending();
+    for (std::size_t j = 0; j < sorted.size(); ++j) {
         F[j] = static_cast<double>(j + 1) / n;
         // A constant series has no scale; its values all sit at the centre.
-        Z[j] = scale > 0 ? (s.sorted[j] - centre) / scale : 0.0;
+        Z[j] = scale > 0 ? (sorted[j] - centre) / scale : 0.0;
     }
     return s.n;
 }
@@ -36,7 +37,7 @@ bool sortHostValues(double* values, int32_t flag, int32_t i) {
     if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return false;
     core::sortValues(v);
     // flag 1 also asks for the record's own sorted array to be sorted again; it is
-    // ascending since its load, so there is nothing to do.
+    // ascending whenever it is built, so there is nothing to do.
     (void)flag;
     return true;
 }

@@ -14,7 +14,7 @@ std::optional<double> shapiroWilk(int32_t i, int32_t k, double* d, double* a) {
     if (s == nullptr || d == nullptr || a == nullptr || !s->holdsSeries()) return std::nullopt;
     const int32_t n = s->n;
     if (n > kShapiroWilkLargestN || k < 0 || k > n / 2) return std::nullopt;
-    const auto& x = s->sorted;
+    const std::span<const double> x = s->ascending();
     double b = 0;
     for (int32_t j = 1; j <= k; ++j) {
         const auto at = static_cast<std::size_t>(j - 1);

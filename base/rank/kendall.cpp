@@ -148,12 +148,14 @@ bool kendallRanking(double* values, double* ranks, double* positions, int32_t sa
     const std::span<const double> entered(s->entered.data(), *n);
     std::vector<double>& kept = state().rank.orderingRanks;
     if (sampleIndex <= 0) kept.reserve(*n);
-    if (s->holdsSeries() && s->sorted.size() == *n && RunIndex::serves(s->sorted)) {
-        // The loader's sorted copy holds the values in order already: when they have
+    const std::span<const double> sorted =
+        s->holdsSeries() && static_cast<std::size_t>(s->n) == *n ? s->ascending() : std::span<const double>{};
+    if (!sorted.empty() && RunIndex::serves(sorted)) {
+        // The record's sorted copy holds the values in order already: when they have
         // many ties, each entry only has to find its place.
         RunIndex& index = sharedRunIndex();
-        index.build(s->sorted);
-        std::copy(s->sorted.begin(), s->sorted.end(), values);
+        index.build(sorted);
+        std::copy(sorted.begin(), sorted.end(), values);
         index.placeStably(entered, [&](std::size_t k, std::size_t i) { positions[k] = static_cast<double>(i) + 1; });
     } else {
         const std::vector<uint32_t> order = core::sortOrder(entered);

@@ -54,7 +54,10 @@ const Sample* rankedSeries(int32_t index) {
 std::vector<double> ascendingValues(const Sample& s) {
     const auto n = static_cast<std::size_t>(s.n);
     // A one-cell record of a two-way table keeps no sorted copy of its own.
-    if (n >= 2 && s.sorted.size() == n) return s.sorted;
+    if (n >= 2 && s.holdsSeries()) {
+        const std::span<const double> sorted = s.ascending();
+        return {sorted.begin(), sorted.end()};
+    }
     std::vector<double> v(s.entered.begin(), s.entered.begin() + static_cast<std::ptrdiff_t>(n));
     core::sortValues(v);
     return v;
@@ -62,7 +65,7 @@ std::vector<double> ascendingValues(const Sample& s) {
 
 std::span<const double> ascendingView(const Sample& s, std::vector<double>& spare) {
     const auto n = static_cast<std::size_t>(s.n);
-    if (n >= 2 && s.sorted.size() == n) return s.sorted;
+    if (n >= 2 && s.holdsSeries()) return s.ascending();
     spare = ascendingValues(s);
     return spare;
 }

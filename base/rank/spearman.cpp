@@ -19,11 +19,11 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
     if (s == nullptr || ranksOut == nullptr) return false;
     const auto n = static_cast<std::size_t>(s->n);
     const std::span<const double> entered(s->entered.data(), n);
-    if (s->holdsSeries() && s->sorted.size() == n && RunIndex::serves(s->sorted)) {
-        // The loader's sorted copy gives the runs and their mid-ranks: when they are few,
+    if (s->holdsSeries() && RunIndex::serves(s->ascending())) {
+        // The record's sorted copy gives the runs and their mid-ranks: when they are few,
         // each entry only looks up its run.
         RunIndex& index = sharedRunIndex();
-        index.build(s->sorted);
+        index.build(s->ascending());
         index.rankRuns();
         for (std::size_t i = 0; i < n; ++i) ranksOut[i] = index.midRank(index.runOf(entered[i]));
         return true;
@@ -45,15 +45,22 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex) {
 bool spearmanCorrelation() {
     const Sample* y = rankedSeries(0);
     const Sample* x = state().samples.size() > 1 ? rankedSeries(1) : nullptr;
-    if (y == nullptr || x == nullptr || y->n < 4 || x->n < y->n || !(x->ssd > 0) || !(y->ssd > 0)) return false;
+    if (y == nullptr || x == nullptr || y->n < 4 || x->n < y->n || !(x->ssd >= 0) || !(y->ssd >= 0)) return false;
     const auto n = static_cast<std::size_t>(y->n);
     RegressionResults f = state().regression;
     f.Sxx = f.Sxy0 = f.Sxy = 0;
+    f.r = f.rHigh = f.rLow = f.tR = 0;
     f.z = f.zHigh = f.zLow = 0;
     const CrossProducts c = crossProducts(*x, *y, n);
     f.Sxx = c.Sxx;
     f.Sxy0 = c.Sxy0;
     f.Sxy = c.Sxy;
+    if (x->ssd == 0 || y->ssd == 0) {
+        // A constant series has no rho: the fields keep their zeros, so that nothing of
+        // the analysis before remains.
+        state().regression = f;
+        return true;
+    }
     f.r = f.Sxy / std::sqrt(x->ssd * y->ssd);
     if (!std::isfinite(f.r)) return false;
     const double dn = static_cast<double>(n);

@@ -16,8 +16,9 @@ bool spearmanRanks(double* ranksOut, int32_t sampleIndex);
 // Fisher's z with its 95 % bounds mapped back to r. When |r| = 1 (an increasing or a
 // decreasing perfect order) t = 0, the bounds equal r and the z fields stay 0. Writes
 // Sxx, Sxy0, Sxy, r, rHigh, rLow, tR, z, zHigh, zLow and keeps every other field.
-// Refused (false, nothing changed) with fewer than 4 pairs, X shorter than Y, or a
-// series of equal ranks (r undefined).
+// A series of equal ranks (r undefined) leaves r, t and the bounds at 0, with the
+// sums recomputed. Refused (false, nothing changed) with fewer than 4 pairs or X
+// shorter than Y.
 bool spearmanCorrelation();
 
 }  // namespace base

@@ -11,7 +11,7 @@
 #include "ZTKFra.h"
 
 namespace {
-std::vector<int32_t> loadedSizes() { return {texts::textState().count, texts::textState().cursor}; }
+std::vector<int32_t> loadedSizes() { return {texts::state().count, texts::state().cursor}; }
 
 // A dialog opened after the program reads the same entries as on a fresh library.
 std::vector<std::string> dialog() {

@@ -10,6 +10,7 @@
 #include "procedures/procedure.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
+#include "verdicts/verdict.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
 #include "procedures/grouping.h"
@@ -24,40 +25,43 @@ using ByTwo = double(ZTK_CALL*)(int32_t, int32_t);
 
 // p of a homogeneity statistic: Bartlett's chi-square for three groups or more; for two,
 // the two-sided normal score from 30 values each, otherwise the two-sided variance ratio.
-double homogeneityP(double statistic, const std::vector<std::size_t>& counts, double largerFirst) {
+PValue homogeneityP(double statistic, const std::vector<std::size_t>& counts, double largerFirst) {
     const auto G = static_cast<double>(counts.size());
-    if (counts.size() >= 3) return chiSquareUpperTail(statistic, G - 1);
-    if (counts[0] >= 30 && counts[1] >= 30) return 2 * (1 - normalCdf(statistic));
+    const std::vector<Marker> markers{kZeroDivisorMarker, kZeroMinimumRatioMarker};
+    if (counts.size() >= 3) return pValueOf({statistic, Law::chiSquare, G - 1, 0, Tail::upper, markers});
+    if (counts[0] >= 30 && counts[1] >= 30) return pValueOf({statistic, Law::normal, 0, 0, Tail::twoSided, markers});
     const double n1 = static_cast<double>(counts[0]), n2 = static_cast<double>(counts[1]);
     const double df1 = largerFirst > 0 ? n1 - 1 : n2 - 1;
     const double df2 = largerFirst > 0 ? n2 - 1 : n1 - 1;
-    return std::fmin(1.0, 2 * fisherUpperTail(statistic, df1, df2));
+    return pValueOf({statistic, Law::fisher, df1, df2, Tail::twoSided, markers});
 }
+
+PValue fP(double f, double df1, double df2) { return pValueOf({f, Law::fisher, df1, df2, Tail::upper, {kZeroDivisorMarker}}); }
 
 // An analysis of variance table (the variation between, the residual one and, when
 // total is set, their sum), then its F test.
 void printFTable(Report& sheet, const std::vector<std::string>& label, int heads, int between, double ssBetween, int dfBetween,
-                 int residual, double ssResidual, int dfResidual, double f, double p, bool total = false) {
+                 int residual, double ssResidual, int dfResidual, double f, const PValue& p, bool total = false) {
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
     std::vector<Row> rows{{}};
     for (int c = 0; c < 6; ++c) rows[0].push_back(L(heads + c));
-    rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), exact(f), exact(p)});
+    rows.push_back({L(between), exact(ssBetween), whole(dfBetween), exact(ssBetween / dfBetween), statisticCell(f, p), pCell(p)});
     rows.push_back({L(residual), exact(ssResidual), whole(dfResidual), exact(ssResidual / dfResidual)});
     if (total) rows.push_back({L(102), exact(ssBetween + ssResidual), whole(dfBetween + dfResidual)});
     sheet.table("table", "", {"source", "ss", "df", "ms", "f", "p"}, rows);
-    sheet.value("f", "F =", exact(f), 0);
+    sheet.value("f", "F =", statisticCell(f, p), 0);
     sheet.line("  ddl = " + std::to_string(dfBetween) + " ; " + std::to_string(dfResidual));
     sheet.datum("df1", whole(dfBetween));
     sheet.datum("df2", whole(dfResidual));
-    sheet.value("p", "p =", exact(p), 0);
+    writeP(sheet, "p", "p =", p, 0);
 }
 
 // The figures of the analysis, from the library's ANCOVA chain.
 struct AncovaFit {
     std::vector<std::size_t> counts;
     int32_t total = 0, dfCommon = 0;
-    double covariateF = 0, covariateP = 0, slopesF = 0, slopesP = 0, interceptsF = 0, interceptsP = 0;
-    double yH = 0, yP = 0, residualH = 0, residualP = 0;
+    double covariateF = 0, slopesF = 0, interceptsF = 0, yH = 0, residualH = 0;
+    PValue covariateP, slopesP, interceptsP, yP, residualP;
     double ssSeparate = 0, ssSlopes = 0, ssCommon = 0, ssIntercepts = 0, commonSlope = 0, covariateMean = 0, sumSceX = 0;
     std::vector<double> slopes, residualVariances, adjusted, meansX, meansY, sdX, sdY, medX, medY;
 };
@@ -77,7 +81,7 @@ void testCovariate(const Library& base, const std::vector<LabelledGroup>& groups
         fit.total += static_cast<int32_t>(groups[static_cast<std::size_t>(g)].columns[0].size());
     }
     fit.covariateF = ZTK_BIND(base, ClF)(ZTK_BIND(base, ClVF)(G), ZTK_BIND(base, ClVR)(G, 0, 0));
-    fit.covariateP = fisherUpperTail(fit.covariateF, G - 1, fit.total - G);
+    fit.covariateP = fP(fit.covariateF, G - 1, fit.total - G);
 }
 
 // The slopes, the homogeneity of the variances, the adjusted means and their test, with
@@ -92,7 +96,7 @@ AncovaFit fitAncova(const Library& base, const std::vector<LabelledGroup>& group
     }
     for (const LabelledGroup& g : groups) fit.counts.push_back(g.columns[0].size());
     fit.slopesF = ZTK_BIND(base, AncoPente)(G);
-    fit.slopesP = fisherUpperTail(fit.slopesF, G - 1, fit.total - 2 * G);
+    fit.slopesP = fP(fit.slopesF, G - 1, fit.total - 2 * G);
     const auto homogeneity = ZTK_BIND(base, ChkHVAnco);
     fit.residualH = homogeneity(G, 0);
     fit.yH = homogeneity(G, 2);
@@ -130,7 +134,7 @@ AncovaFit fitAncova(const Library& base, const std::vector<LabelledGroup>& group
     fit.interceptsF = ZTK_BIND(base, AncoConstante)(G);
     fit.ssIntercepts = retAnco(2, 0);
     fit.dfCommon = fit.total - G - 1;
-    fit.interceptsP = fisherUpperTail(fit.interceptsF, G - 1, fit.dfCommon);
+    fit.interceptsP = fP(fit.interceptsF, G - 1, fit.dfCommon);
     return fit;
 }
 
@@ -185,22 +189,24 @@ bool printConditions(Report& sheet, const Labels& L, const std::vector<LabelledG
             sheet.end();
         }
     const char* hName = groups.size() >= 3 ? "Bartlett chi²" : fit.counts[0] >= 30 && fit.counts[1] >= 30 ? "z" : "F";
-    const auto homogeneityResult = [&](const char* key, const std::string& of, double statistic, double p) {
-        sheet.line(std::string(hName) + " (" + of + ") = " + precise(statistic) + ", p = " + precise(p));
+    const auto homogeneityResult = [&](const char* key, const std::string& of, double statistic, const PValue& p) {
+        sheet.line(std::string(hName) + " (" + of + ") = " + statisticCell(statistic, p).text + ", p = " + pCell(p).text);
         sheet.begin(key);
         sheet.datum("test", std::string(hName));
-        sheet.datum("statistic", exact(statistic));
-        sheet.datum("p", exact(p));
+        sheet.datum("statistic", statisticCell(statistic, p));
+        sheet.datum("p", pCell(p));
+        if (!p.defined()) writeCannotConclude(sheet, p, "p_reason");
         sheet.end();
+        if (!p.defined()) met = false;
     };
     homogeneityResult("homogeneity_y", names[1], fit.yH, fit.yP);
-    if (fit.yP < alpha) {
+    if (rejects(fit.yP, alpha)) {
         sheet.line(L(40) + " " + L(41) + names[1] + L(42));
         sheet.line(L(43));
         met = false;
     }
     homogeneityResult("homogeneity_residuals", "résidus", fit.residualH, fit.residualP);
-    if (fit.residualP < alpha) {
+    if (rejects(fit.residualP, alpha)) {
         sheet.line(L(40) + " " + L(44));
         met = false;
     }
@@ -213,14 +219,19 @@ bool printCovariateTest(Report& sheet, const Labels& L, int32_t G, const AncovaF
     sheet.line(L(60));
     lines(sheet, L, {61, 62, 64, 65, 66}, "  ");
     sheet.begin("covariate");
-    labelled(sheet, "f", L(67), exact(fit.covariateF));
+    labelled(sheet, "f", L(67), statisticCell(fit.covariateF, fit.covariateP));
     sheet.line("  ddl = " + std::to_string(G - 1) + " ; " + std::to_string(fit.total - G));
     sheet.datum("df1", whole(G - 1));
     sheet.datum("df2", whole(fit.total - G));
-    labelled(sheet, "p", "p = ", exact(fit.covariateP));
-    const bool differs = fit.covariateP < alpha;
+    labelled(sheet, "p", "p = ", pCell(fit.covariateP));
+    if (!fit.covariateP.defined()) writeCannotConclude(sheet, fit.covariateP, "p_reason");
+    const bool differs = rejects(fit.covariateP, alpha);
     sheet.flag("differs", differs);
     sheet.end();
+    if (!fit.covariateP.defined()) {
+        lines(sheet, L, {73, 74, 75}, "  ");
+        return false;
+    }
     if (differs) {
         sheet.line("  " + L(68) + number(alpha));
         lines(sheet, L, {69, 70}, "  ");
@@ -241,7 +252,7 @@ bool printSlopes(Report& sheet, const Labels& L, const std::vector<std::string>&
     sheet.line();
     lines(sheet, L, {77, 78}, "");
     lines(sheet, L, {79, 80}, "  ");
-    if (fit.residualP < alpha) sheet.line(L(82));
+    if (rejects(fit.residualP, alpha)) sheet.line(L(82));
     sheet.begin("slopes");
     printFTable(sheet, label, 94, 250, fit.ssSlopes, G - 1, 101, fit.ssSeparate, fit.total - 2 * G, fit.slopesF,
                 fit.slopesP);
@@ -254,15 +265,17 @@ bool printSlopes(Report& sheet, const Labels& L, const std::vector<std::string>&
                    precise(fit.residualVariances[k]));
         sheet.end();
     }
-    const bool parallel = fit.slopesP >= alpha;
+    const bool parallel = fit.slopesP.defined() && fit.slopesP.p >= alpha;
     sheet.flag("parallel", parallel);
     sheet.end();
     if (parallel) {
         sheet.line(L(86) + number(alpha));
         sheet.line(L(87) + names[1] + L(88));
-    } else {
-        sheet.line(L(83) + precise(fit.slopesP));
+    } else if (fit.slopesP.defined()) {
+        sheet.line(L(83) + thresholdText(fit.slopesP.p));
         lines(sheet, L, {84, 85}, "");
+    } else {
+        writeCannotConclude(sheet, fit.slopesP, "slopes_reason");
     }
     return parallel;
 }
@@ -278,14 +291,19 @@ void printAdjustedMeansTest(Report& sheet, const Labels& L, const std::vector<st
     sheet.begin("adjusted_means_test");
     printFTable(sheet, label, 94, 100, fit.ssIntercepts, G - 1, 101, fit.ssCommon, fit.dfCommon, fit.interceptsF,
                 fit.interceptsP, true);
-    sheet.flag("h0_rejected", fit.interceptsP < alpha);
+    if (fit.interceptsP.defined())
+        sheet.flag("h0_rejected", rejects(fit.interceptsP, alpha));
+    else
+        sheet.datum("h0_rejected", Cell("", std::nan("")));
     sheet.flag("conditions_met", conditionsMet);
     sheet.end();
     sheet.line();
     sheet.line(L(103));
-    if (fit.interceptsP < alpha) {
+    if (!fit.interceptsP.defined()) {
+        writeCannotConclude(sheet, fit.interceptsP, "reason");
+    } else if (rejects(fit.interceptsP, alpha)) {
         lines(sheet, L, {104, 105}, "  ");
-        sheet.line("  " + L(106) + precise(fit.interceptsP));
+        sheet.line("  " + L(106) + thresholdText(fit.interceptsP.p));
     } else {
         sheet.line("  " + L(107));
         sheet.line("  " + L(108) + number(alpha));

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
 #include "procedures/whiskers.h"
 #include "charts/box_chart.h"
 #include "io/csv.h"
@@ -180,7 +181,7 @@ void printSources(Report& sheet, const Library& base, const std::vector<std::str
     for (const Source& row : sources) {
         const bool tested = row.f >= 0;
         grid.push_back({row.source, exact(row.ms * row.df), whole(row.df), exact(row.ms), tested ? exact(row.f) : Cell(""),
-                        tested ? exact(fisherUpperTail(row.f, row.df, row.dfError)) : Cell("")});
+                        tested ? pCell(pValueOf({row.f, Law::fisher, static_cast<double>(row.df), static_cast<double>(row.dfError), Tail::upper, {kZeroDivisorMarker}})) : Cell("")});
     }
     sheet.line();
     sheet.table("anova", L(repeated ? "Résultats de l'ANOVA à 2 facteurs :" : "Résultats de l'ANOVA à 2 Facteurs :"),

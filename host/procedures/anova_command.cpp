@@ -60,7 +60,7 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j) {
                 const double t = lsd(mse, means[j], means[i], sizes[j], sizes[i]);
-                grid.push_back({at(j, i), num(means[j] - means[i]), exact(t), exact(2 * studentUpperTail(std::fabs(t), df))});
+                grid.push_back({at(j, i), num(means[j] - means[i]), exact(t), pCell(pValueOf({t, Law::student, static_cast<double>(df), 0, Tail::twoSided}))});
             }
     } else if (method == "tukey") {
         const auto qo = ZTK_BIND(base, RetQo);
@@ -157,12 +157,13 @@ void printChecks(Report& sheet, const Labels& L, const Layout& at, const std::ve
         sheet.end();
     }
     if (!repeated) {
-        sheet.line("Bartlett chi² = " + precise(r.bartlett) + ", ddl = " + std::to_string(k - 1) + ", p = " +
-                   precise(r.bartlettP));
-        sheet.datum("bartlett", exact(r.bartlett));
+        sheet.line("Bartlett chi² = " + statisticCell(r.bartlett, r.bartlettP).text + ", ddl = " + std::to_string(k - 1) +
+                   ", p = " + pCell(r.bartlettP).text);
+        sheet.datum("bartlett", statisticCell(r.bartlett, r.bartlettP));
         sheet.datum("bartlett_df", whole(k - 1));
-        sheet.datum("bartlett_p", exact(r.bartlettP));
-        if (r.bartlettP < alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
+        sheet.datum("bartlett_p", pCell(r.bartlettP));
+        if (!r.bartlettP.defined()) sheet.datum("bartlett_p_reason", r.bartlettP.reason);
+        if (r.bartlettP.defined() && r.bartlettP.p < alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
     }
 }
 
@@ -213,10 +214,10 @@ int runAnova(Run& run) {
     sheet.value("factorial", L(at.factorial), exact(r.factorial), 24);
     if (repeated) sheet.value("subjects_variance", L(at.subjects), exact(r.subjects), 24);
     sheet.value("residual", L(at.residual), exact(r.residual), 24);
-    sheet.value("f", "F =", exact(r.f), 0);
+    sheet.value("f", "F =", statisticCell(r.f, r.p), 0);
     sheet.value("df1", "ddl =", Cell(std::to_string(k - 1) + " ; " + number(r.df2), k - 1), 0);
     sheet.datum("df2", num(r.df2));
-    sheet.value("p", "p =", exact(r.p), 0);
+    writeP(sheet, "p", "p =", r.p, 0);
 
     printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
     if (!posthoc.empty()) {

@@ -91,7 +91,7 @@ int runChi2(Run& run) {
     }
     const double chi2 = clChi2();  // corrected by Yates's rule when an expected count is below 5
     const double df = static_cast<double>((r - 1) * (m - 1));
-    const double p = chiSquareUpperTail(chi2, df);
+    const PValue p = pValueOf({chi2, Law::chiSquare, df});
 
     Report& sheet = run.sheet;
     sheet.line(L(kTitle));
@@ -109,7 +109,7 @@ int runChi2(Run& run) {
     sheet.line(L(kResults));
     sheet.value("chi2", "Chi²", exact(chi2), 24);
     sheet.value("df", "Degrés de liberté", num(df), 24);
-    sheet.value("p", "p", exact(p), 24);
+    writeP(sheet, "p", "p", p, 24);
     sheet.flag("expected_below_5", smallExpected);
     if (smallExpected) sheet.line(std::string("  ") + L(kYatesRemark));
 
@@ -121,8 +121,8 @@ int runChi2(Run& run) {
         sheet.line();
         sheet.line(L(kFisherInstead));
         sheet.line(L(kFisherInstead + 1));
-        sheet.value("fisher_p", "p bilatéral", exact(fisherP), 24);
-        printIndependenceConclusion(run.sheet, label, fisherP, settings.alpha);
+        sheet.value("fisher_p", "p bilatéral", pCell(givenP(fisherP)), 24);
+        printIndependenceConclusion(run.sheet, label, givenP(fisherP), settings.alpha);
     } else {
         sheet.line();
         sheet.line(L(kIndependenceConclusions.heading));

@@ -6,7 +6,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "verdicts/distribution_functions.h"
 #include "procedures/series.h"
 
 namespace host {
@@ -21,19 +20,25 @@ TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, cons
     // Variances: the larger over the smaller for small samples (two-sided F test), a
     // normal deviate for large ones.
     r.varianceStatistic = ZTK_BIND(base, HVar)(r.nA, r.nB);
-    if (r.large) {
-        r.varianceP = 2 * normalCdf(-r.varianceStatistic);
+    const auto variance = ZTK_BIND(base, RetVar);
+    // Two constant series leave both the ratio of the variances and the t without a
+    // divisor; the library answers its marker or 0, which are no statistics.
+    const bool constant = !(variance(0) > 0) && !(variance(1) > 0);
+    if (constant) {
+        r.varianceP = cannotConclude(why::kConstant);
+    } else if (r.large) {
+        r.varianceP = pValueOf({r.varianceStatistic, Law::normal, 0, 0, Tail::twoSided, {kZeroDivisorMarker}});
     } else {
-        const auto variance = ZTK_BIND(base, RetVar);
         const bool firstLarger = variance(0) >= variance(1);
-        r.varianceP = std::fmin(1.0, 2 * fisherUpperTail(r.varianceStatistic, (firstLarger ? r.nA : r.nB) - 1,
-                                                          (firstLarger ? r.nB : r.nA) - 1));
+        r.varianceP = pValueOf({r.varianceStatistic, Law::fisher, (firstLarger ? r.nA : r.nB) - 1.0,
+                                (firstLarger ? r.nB : r.nA) - 1.0, Tail::twoSided, {kZeroDivisorMarker}});
     }
-    r.variancesRejected = r.varianceP < alpha;
+    r.variancesRejected = r.varianceP.defined() && r.varianceP.p < alpha;
     r.statistic = ZTK_BIND(base, CmpM)();
     r.df = r.nA + r.nB - 2;
-    r.p = r.large ? 2 * normalCdf(-r.statistic) : 2 * studentUpperTail(r.statistic, r.df);
-    r.conditionsMet = !r.variancesRejected;
+    r.p = constant ? cannotConclude(why::kConstant)
+                   : pValueOf({r.statistic, r.large ? Law::normal : Law::student, r.df, 0, Tail::twoSided});
+    r.conditionsMet = r.p.defined() && r.varianceP.defined() && !r.variancesRejected;
     if (!r.large)
         for (const Normality& n : r.normality) r.conditionsMet = r.conditionsMet && n.tested && !n.rejected;
     return r;
@@ -58,11 +63,14 @@ OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& 
         r.residual = ZTK_BIND(base, ClVR)(r.k, 0, 0);
         r.df2 = r.total - r.k;
         r.bartlett = ZTK_BIND(base, Bartlett)(r.k);
-        r.bartlettP = chiSquareUpperTail(r.bartlett, r.k - 1);
+        // Bartlett's statistic takes the logarithm of every group's variance.
+        bool zeroVariance = false;
+        for (int32_t j = 0; j < r.k; ++j) zeroVariance = zeroVariance || !(ZTK_BIND(base, RetVar)(j) > 0);
+        r.bartlettP = zeroVariance ? cannotConclude(why::kGroupConstant) : pValueOf({r.bartlett, Law::chiSquare, r.k - 1.0});
     }
     r.f = ZTK_BIND(base, ClF)(r.factorial, r.residual);
-    r.p = fisherUpperTail(r.f, r.df1, r.df2);
-    r.conditionsMet = repeated || r.bartlettP >= alpha;
+    r.p = pValueOf({r.f, Law::fisher, r.df1, r.df2, Tail::upper, {kZeroDivisorMarker}});
+    r.conditionsMet = r.p.defined() && (repeated || (r.bartlettP.defined() && r.bartlettP.p >= alpha));
     for (const Normality& n : r.normality) r.conditionsMet = r.conditionsMet && !(n.tested && n.rejected);
     return r;
 }

@@ -12,6 +12,7 @@
 
 #include "library.h"
 #include "procedures/normality_check.h"
+#include "verdicts/verdict.h"
 
 namespace host {
 
@@ -20,10 +21,12 @@ struct TwoMeans {
     int32_t nA = 0, nB = 0;
     bool large = false;                    // both n >= 30: Z instead of t
     std::vector<Normality> normality;      // one per series
-    double varianceStatistic = 0, varianceP = 1;
+    double varianceStatistic = 0;
+    PValue varianceP;
     bool variancesRejected = false;        // varianceP < alpha
-    double statistic = 0, df = 0, p = 1;
-    bool conditionsMet = false;            // equal variances, and normality for small samples
+    double statistic = 0, df = 0;
+    PValue p;                              // none for two constant series
+    bool conditionsMet = false;            // a p, equal variances, and normality for small samples
 };
 TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha);
 
@@ -33,9 +36,11 @@ struct OneWay {
     int32_t k = 0, total = 0;
     std::vector<Normality> normality;
     double factorial = 0, subjects = 0, residual = 0, df1 = 0, df2 = 0;
-    double bartlett = 0, bartlettP = 1;    // independent groups only
-    double f = 0, p = 1;
-    bool conditionsMet = false;            // normal series, and equal variances for independent groups
+    double bartlett = 0;
+    PValue bartlettP;                      // independent groups only
+    double f = 0;
+    PValue p;                              // none for an F with a zero divisor
+    bool conditionsMet = false;            // a p, normal series, and equal variances for independent groups
 };
 OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& series, bool repeated, double alpha);
 

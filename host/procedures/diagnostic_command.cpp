@@ -3,6 +3,7 @@
 // negatives, b false negatives, c false positives, d true positives) or counted from a
 // CSV file: the status column with the label of the diseased subjects, and the test
 // column, positive at or above a threshold (numeric test) or for one label.
+#include <cmath>
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -10,7 +11,7 @@
 #include "procedures/procedure.h"
 #include "procedures/med_series.h"
 #include "procedures/crossing.h"
-#include "verdicts/distribution_functions.h"
+#include "verdicts/verdict.h"
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
 #include "texts.h"
@@ -139,9 +140,9 @@ int runDiagnostic(Run& run) {
     sheet.line(entry(56));
     sheet.line();
     sheet.table("table", entry(67) + " " + number(at(0)), {"test", "diseased", "healthy", "total"}, grid);
-    // A value, "infini" for the library's undefined ratio; with its 95 % bounds, which
-    // json keeps under KEY_low and KEY_high.
-    const auto shown = [&](double value) { return value == 9999.0 ? Cell(entry(99)) : num(value); };
+    // A value, "non défini" (null in json) for the library's undefined ratio; with its
+    // 95 % bounds, which json keeps under KEY_low and KEY_high.
+    const auto shown = [&](double value) { return figureCell(value, {kUndefinedRatioMarker}); };
     const double mcNemar = at(24);
     const struct {
         const char* key;
@@ -165,13 +166,15 @@ int runDiagnostic(Run& run) {
         {"yule_q", entry(115), shown(at(22))},
         {"kappa", entry(118), num(at(23))},
         {"mcnemar_chi2", "Chi² de McNemar :", shown(mcNemar)},
-        {"mcnemar_p", "p (McNemar, 1 ddl) :", mcNemar == 9999.0 ? Cell(entry(99)) : num(chiSquareUpperTail(mcNemar, 1))},
+        {"mcnemar_p", "p (McNemar, 1 ddl) :",
+         pCell(pValueOf({mcNemar, Law::chiSquare, 1, 0, Tail::upper, {kUndefinedRatioMarker}}))},
     };
     for (const auto& row : rows) {
         Cell cell = row.value;
-        const bool bounded = row.lower != 0 && cell.value.has_value();
+        const bool bounded = row.lower != 0 && cell.value.has_value() && std::isfinite(*cell.value);
         if (bounded) cell.text += "  " + entry(100) + " " + interval(at(row.lower), at(row.upper));
         sheet.value(row.key, row.label, cell, 40);
+        if (cell.value && std::isnan(*cell.value)) sheet.datum(std::string(row.key) + "_reason", why::kUndefinedRatio);
         if (bounded) {
             sheet.datum(std::string(row.key) + "_low", num(at(row.lower)));
             sheet.datum(std::string(row.key) + "_high", num(at(row.upper)));

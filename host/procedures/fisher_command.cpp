@@ -94,7 +94,7 @@ int runFisher(Run& run) {
     labelled(run.sheet, "relative_risk", L(kRelativeRisk), int64_t{a} + b == 0 || int64_t{cc} + d == 0 ? Cell("-") : ratio(risk1, risk2));
     labelled(run.sheet, "odds_ratio", L(kOddsRatio), ratio(static_cast<double>(a) * d, static_cast<double>(b) * cc));
     sheet.line("  " + L(kAssociationNote));
-    printIndependenceConclusion(run.sheet, readTextSet(texts, ZTK_BIND(texts, Chi2Conting1)), twoSided, settings.alpha);
+    printIndependenceConclusion(run.sheet, readTextSet(texts, ZTK_BIND(texts, Chi2Conting1)), givenP(twoSided), settings.alpha);
     return 0;
 }
 

@@ -1,14 +1,17 @@
 #include "procedures/fit_sheet.h"
 
+#include <cmath>
+
 #include "io/csv.h"
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
+#include "verdicts/verdict.h"
 
 namespace host {
 
 void labelled(Report& sheet, const std::string& key, std::string label, const Cell& cell, std::size_t indent) {
     if (!label.empty() && label.back() == ' ') label.pop_back();
-    sheet.value(key, label, cell, 0, indent);
+    sheet.value(key, boundLabel(label, cell), cell, 0, indent);
 }
 
 void normalityRecord(Report& sheet, const std::string& name, const Normality& normality) {
@@ -25,16 +28,24 @@ void printPearsonTest(Report& sheet, const std::vector<std::string>& rcp2, const
     const auto L = [&](int position) { return rcp2.at(static_cast<std::size_t>(position - 1)); };
         sheet.begin("correlation");
     sheet.line(L(44));
-    labelled(sheet, "r", "r " + L(45), exact(test.r));
-    labelled(sheet, "t", L(46), exact(test.t));
+    // A constant series leaves r, its interval and r^2 as 0/0.
+    const auto shown = [](double v) { return std::isfinite(v) ? exact(v) : Cell(msg::kUndefinedFigure, v); };
+    labelled(sheet, "r", "r " + L(45), shown(test.r));
+    labelled(sheet, "t", L(46), statisticCell(test.t, test.p));
     labelled(sheet, "df", L(47), whole(test.df));
-    labelled(sheet, "p", "p = ", exact(test.p));
-    labelled(sheet, "interval", L(57) + L(58), Cell(precise(test.low) + " ; " + precise(test.high)));
-    sheet.datum("low", exact(test.low));
-    sheet.datum("high", exact(test.high));
-    labelled(sheet, "r2", "r² " + L(59), exact(test.r * test.r));
-    labelled(sheet, "r2_adjusted", "r² " + L(60), exact(test.r2Adjusted));
+    labelled(sheet, "p", "p = ", pCell(test.p));
+    if (!test.p.defined()) writeCannotConclude(sheet, test.p, "p_reason");
+    labelled(sheet, "interval", L(57) + L(58), Cell(shown(test.low).text + " ; " + shown(test.high).text));
+    sheet.datum("low", shown(test.low));
+    sheet.datum("high", shown(test.high));
+    labelled(sheet, "r2", "r² " + L(59), shown(test.r * test.r));
+    labelled(sheet, "r2_adjusted", "r² " + L(60), shown(test.r2Adjusted));
     sheet.end();
+}
+
+PValue pearsonP(double t, double df, bool constant) {
+    if (constant) return cannotConclude(why::kConstant);
+    return pValueOf({t, Law::student, df, 0, Tail::twoSided, {kPerfectCorrelationMarker}});
 }
 
 namespace {

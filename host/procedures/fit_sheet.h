@@ -13,6 +13,7 @@
 #include "procedures/grouping.h"
 #include "procedures/normality_check.h"
 #include "sheet/document.h"
+#include "verdicts/verdict.h"
 
 namespace host {
 
@@ -28,10 +29,16 @@ void normalityRecord(Report& sheet, const std::string& name, const Normality& no
 // Pearson's test of r as RCP2 lays it out (its heading, r, t, the degrees of freedom,
 // p, the 95 % interval of r, r^2 and the adjusted r^2), under "correlation".
 struct PearsonTest {
-    double r, t, p, low, high, r2Adjusted;
+    double r, t;
+    PValue p;
+    double low, high, r2Adjusted;
     int64_t df;
 };
 void printPearsonTest(Report& sheet, const std::vector<std::string>& rcp2, const PearsonTest& test);
+
+// The p-value of Pearson's r through its t on df degrees of freedom: none for a
+// constant series (the library's r has no divisor) nor for the marker t of r = 1 or -1.
+PValue pearsonP(double t, double df, bool constant);
 
 // Notes the rows that groupedColumns or crossColumns left out: those up to the last
 // filled one of the columns read where a cell was missing (or held no number).

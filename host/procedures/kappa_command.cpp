@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
 #include "procedures/crossing.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -220,7 +221,7 @@ int runKappa(Run& run) {
                        {"expected_agreement", L(kExpectedAgreement), exact(pe)},
                        {"kappa", L(kKappa), exact(kappa)},
                        {"z", "Écart réduit (sous l'indépendance)", exact(z)},
-                       {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
+                       {"p", "p bilatéral (approximation normale)", pCell(pValueOf({z, Law::normal, 0, 0, Tail::twoSided}))}};
     if (options.has("--weighted")) {
         results.push_back({"weighted_observed_disagreement", "Désaccord pondéré observé", exact(observedWeight)});
         results.push_back({"weighted_expected_disagreement", "Désaccord pondéré attendu", exact(expectedWeight)});

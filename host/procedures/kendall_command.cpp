@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
 #include "procedures/rank_sheet.h"
@@ -58,7 +59,7 @@ int runKendall(Run& run) {
                     {"tied_pairs_y", "Paires ex aequo en " + names[1], whole(ty)},
                     {"tau_b", "Tau b de Kendall", exact(tau)},
                     {"z", "Écart réduit", exact(z)},
-                    {"p", "p bilatéral (approximation normale)", exact(twoSidedNormalP(z))}};
+                    {"p", "p bilatéral (approximation normale)", pCell(pValueOf({z, Law::normal, 0, 0, Tail::twoSided}))}};
     if (n >= 4 && n <= 10 && tx == 0 && ty == 0)
         rows.push_back({"p_exact_one_sided", "p exact unilatéral P(S' >= |S|)", num(retpK(std::abs(s)))});
     run.sheet.line("Corrélation des rangs de Kendall : " + names[0] + " et " + names[1]);

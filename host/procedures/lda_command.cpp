@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/markers.h"
+#include "procedures/refusal.h"
 #include "charts/factor_map_chart.h"
 #include "io/csv.h"
 #include "procedures/factor_tables.h"
@@ -188,10 +190,10 @@ int runLda(Run& run) {
     const Labels L{label};
     d.q = analyse(datan, data, groupCells, d);
     Report& sheet = run.sheet;
-    if (d.q == -1) {
+    if (d.q == ZTK_SINGULAR_MATRIX) {
         for (int position : {1, 3, 4, 5}) sheet.line(L(position));
         sheet.flag("refused", true);
-        return 1;
+        return refused("lda", L(3) + " " + L(4));
     }
     if (d.q <= 0) throw std::runtime_error(msg::kAnalysisRefused);
     sheet.line(L(6));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
 #include "procedures/fit_sheet.h"
@@ -123,13 +124,19 @@ bool printResidualVariances(Report& sheet, const Library& base, const Labels& L,
     const double n1 = static_cast<double>(series[0].size()), n2 = static_cast<double>(series[2].size());
     const bool firstLarger = s1 >= s2;
     const double ratio = firstLarger ? s1 / s2 : s2 / s1;
-    const double ratioP = std::fmin(1.0, 2 * fisherUpperTail(ratio, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2));
-    sheet.line("F (s²1 / s²2) = " + precise(ratio) + ", p = " + precise(ratioP));
+    // Lines that go through every point (tied X whose Y agree) leave a residual
+    // variance of 0: the ratio is 0/0 or has no divisor.
+    const PValue ratioP = !(s1 > 0) && !(s2 > 0) ? cannotConclude(why::kPerfectFit)
+                          : pValueOf({ratio, Law::fisher, firstLarger ? n1 - 2 : n2 - 2, firstLarger ? n2 - 2 : n1 - 2,
+                                      Tail::twoSided, {kZeroDivisorMarker}});
+    sheet.line("F (s²1 / s²2) = " + statisticCell(ratio, ratioP).text + ", p = " + pCell(ratioP).text);
     sheet.begin("residual_variances");
-    sheet.datum("f", exact(ratio));
-    sheet.datum("p", exact(ratioP));
+    sheet.datum("f", statisticCell(ratio, ratioP));
+    sheet.datum("p", pCell(ratioP));
+    if (!ratioP.defined()) writeCannotConclude(sheet, ratioP, "p_reason");
     sheet.end();
-    if (ratioP >= alpha) return true;
+    if (!ratioP.defined()) return false;
+    if (ratioP.p >= alpha) return true;
     sheet.line(L(1) + " " + L(11));
     sheet.line(L(2));
     return false;
@@ -144,7 +151,10 @@ void printComparisons(Report& sheet, const Library& base, const Labels& L, doubl
     for (std::size_t c = 0; c < 3; ++c) {
         const int at = comparisons[c].first;
         const double z = field(0, comparisons[c].code);
-        const double p = 2 * (1 - normalCdf(z));
+        // Fisher's z of a correlation of 1 or -1 is infinite: the library's 0 is no score.
+        const bool perfect = c == 2 && (std::fabs(field(0, 0)) == 1 || std::fabs(field(1, 0)) == 1);
+        const PValue p = perfect ? cannotConclude(why::kPerfectCorrelation)
+                                 : pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kZeroDivisorMarker}});
         sheet.line();
         sheet.begin(keys[c]);
         for (int k = 0; k < 2; ++k) sheet.line(L(at + k));
@@ -153,20 +163,25 @@ void printComparisons(Report& sheet, const Library& base, const Labels& L, doubl
         for (int32_t study = 0; study < 2; ++study)
             labelled(sheet, "study_" + std::to_string(study + 1), L(at + 5) + std::to_string(study + 1) + " : ",
                 exact(field(study, studyCodes[c])));
-        labelled(sheet, "z", L(at + 6) + " z = ", exact(z));
-        labelled(sheet, "p", "p = ", exact(p));
+        labelled(sheet, "z", L(at + 6) + " z = ", statisticCell(z, p));
+        labelled(sheet, "p", "p = ", pCell(p));
+        if (!p.defined()) sheet.datum("p_reason", p.reason);
         sheet.line(L(at + 7));
-        sheet.flag("h0_rejected", p < alpha);
-        if (p < alpha) {
+        if (!p.defined()) {
+            printNoConclusion(sheet, p);
+        } else if (p.p < alpha) {
+            sheet.flag("h0_rejected", true);
             sheet.line("  " + L(at + 10));
             sheet.line("  " + L(at + 11));
-            sheet.line("  " + L(at + 12) + precise(p));
+            sheet.line("  " + L(at + 12) + thresholdText(p.p));
         } else {
+            sheet.flag("h0_rejected", false);
             sheet.line("  " + L(at + 8) + number(alpha));
             sheet.line("  " + L(at + 9));
         }
         sheet.end();
-    }}
+    }
+}
 
 int runLines(Run& run) {
     const Options& options = run.options;

@@ -16,6 +16,9 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
+#include "verdicts/markers.h"
+#include "procedures/refusal.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
 #include "procedures/fit_sheet.h"
@@ -151,6 +154,13 @@ std::vector<std::string> printSteps(Report& sheet, const Library& base, const La
     return model;
 }
 
+// "[low ; high]" of an odds ratio's interval.
+Cell boundsCell(const Cell& low, const Cell& high) {
+    std::string text = "[";
+    text.append(low.text).append(" ; ").append(high.text).append("]");
+    return Cell(text);
+}
+
 // The coefficients of the model: a table in text and csv, an item each in json.
 void printCoefficients(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& model) {
     const auto m = static_cast<int32_t>(model.size());
@@ -160,12 +170,20 @@ void printCoefficients(Report& sheet, const Library& base, const Labels& L, cons
     const auto odds = ZTK_BIND(base, retOddR);
     const auto upper = ZTK_BIND(base, retICS_OR);
     const auto lower = ZTK_BIND(base, retICI_OR);
+    // A bound of an odds ratio beyond exp(710) is the library's marker, no bound: the
+    // data are (nearly) separated and the estimates do not hold.
+    bool unbounded = false;
+    const auto bound = [&](double b) {
+        const bool marker = b == ZTK_ODDS_RATIO_BOUND;
+        unbounded = unbounded || marker;
+        return marker ? Cell(msg::kUnbounded, std::nan("")) : num(b);
+    };
     std::vector<Row> coefficients = {{L(37), L(38), L(39), L(40), L(41), L(42), L(43)}};
     for (int32_t j = 0; j <= m; ++j) {
         const double z = wald(j);
         coefficients.push_back({j == 0 ? L(44) : model.at(static_cast<std::size_t>(j - 1)), exact(beta(j)), exact(se(j)),
-                                exact(z), exact(2 * normalCdf(-std::fabs(z))), num(odds(j)),
-                                interval(lower(j), upper(j))});
+                                exact(z), pCell(pValueOf({z, Law::normal, 0, 0, Tail::twoSided})), num(odds(j)),
+                                boundsCell(bound(lower(j)), bound(upper(j)))});
     }
     sheet.line();
     sheet.line(L(32));
@@ -178,9 +196,14 @@ void printCoefficients(Report& sheet, const Library& base, const Labels& L, cons
         sheet.beginItem("coefficients");
         sheet.datum("name", j == 0 ? Cell("intercept") : row[0]);
         for (std::size_t c = 0; c < 5; ++c) sheet.datum(estimateKeys[c], row[c + 1]);
-        sheet.datum("odds_ratio_low", num(lower(j)));
-        sheet.datum("odds_ratio_high", num(upper(j)));
+        sheet.datum("odds_ratio_low", bound(lower(j)));
+        sheet.datum("odds_ratio_high", bound(upper(j)));
         sheet.end();
+    }
+    sheet.flag("odds_ratio_unbounded", unbounded);
+    if (unbounded) {
+        sheet.line("  " + std::string(msg::kSeparation));
+        sheet.datum("odds_ratio_unbounded_reason", msg::kSeparation);
     }
 }
 
@@ -311,11 +334,11 @@ int runLogistic(Run& run) {
     for (double y : rows.response)
         if (y != 0 && y != 1) {
             for (int at : {92, 22, 62}) run.sheet.line(D(at));
-            return 1;
+            return refused("logistic", D(22));
         }
     if (stepwise && k < 2) {
         for (int at : {92, 39}) run.sheet.line(D(at));
-        return 1;
+        return refused("logistic", D(39));
     }
     if (n <= k + 1) throw std::runtime_error(msg::kTooFewRowsForVariables);
     loadRows(base, rows);
@@ -339,7 +362,7 @@ int runLogistic(Run& run) {
     if (iterations == 0) {
         sheet.line();
         for (int at : {92, 93}) sheet.line(D(at));
-        return 1;
+        return refused("logistic", D(93));
     }
     if (iterations >= 24) {
         sheet.line();

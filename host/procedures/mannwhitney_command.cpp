@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/conclusion.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -63,8 +64,8 @@ int runMannWhitney(Run& run) {
         {"u", "U", exact(r.u)},
         {"critical_5", "Valeur critique de U à 5 %", tabulated(r.lim5, r.lim5 >= 0)},
         {"critical_1", "Valeur critique de U à 1 %", tabulated(r.lim1, r.lim1 >= 0)},
-        {"z", "Z", exact(r.z)},
-        {"p", "p", exact(r.p)},
+        {"z", "Z", statisticCell(r.z, givenP(r.p))},
+        {"p", "p", pCell(givenP(r.p))},
     });
     // Within the exact table the host compares U with its critical value; beyond it, Z.
     sheet.flag("from_table", r.fromTable);
@@ -74,6 +75,10 @@ int runMannWhitney(Run& run) {
         sheet.line(L(kTableConclusions));
         sheet.line("  " + L(r.rejected ? kRejected : kKept));
         sheet.line("  " + L(r.rejected ? kDifferent : kNotDifferent) + number(kTableAlpha));
+    } else if (const PValue p = givenP(r.p); !p.defined()) {
+        sheet.line();
+        sheet.line(L(kNormalConclusions));
+        printNoConclusion(run.sheet, cannotConclude(why::kConstant));
     } else {
         sheet.line();
         sheet.line(L(kEnoughForNormal));
@@ -82,12 +87,12 @@ int runMannWhitney(Run& run) {
         if (r.rejected) {
             sheet.line("  " + L(kZRejects));
             sheet.line("  " + L(kZDifferent));
-            sheet.line("  " + L(kThreshold) + number(r.p));
+            sheet.line("  " + L(kThreshold) + thresholdText(r.p));
         } else {
             sheet.line("  " + L(kZTooSmall) + number(settings.alpha));
         }
     }
-    sheet.flag("h0_rejected", r.rejected);
+    if (r.fromTable || givenP(r.p).defined()) sheet.flag("h0_rejected", r.rejected);
     saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
     return 0;
 }

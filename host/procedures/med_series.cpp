@@ -5,11 +5,11 @@
 
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
+#include "verdicts/markers.h"
 
 namespace host {
 namespace {
 constexpr std::size_t kLabelBytes = 49;
-constexpr double kUndefinedRatio = 9999.0;
 
 void checkLabel(const std::string& label) {
     if (label.size() > kLabelBytes)
@@ -96,7 +96,7 @@ std::vector<int32_t> kaplanMeierTables(const Library& med, const SurvivalGroups&
     return rows;
 }
 
-std::string orUndefined(double value) { return value == kUndefinedRatio ? "non défini" : number(value); }
+std::string orUndefined(double value) { return value == ZTK_UNDEFINED_RATIO ? "non défini" : number(value); }
 
 
 }  // namespace host

@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
+#include "procedures/refusal.h"
 #include "charts/regression_chart.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -139,19 +141,20 @@ Model selectStepwise(Report& sheet, const Library& base, const Labels& L, const 
 void printFit(Report& sheet, const Library& base, const Labels& L, int32_t n, int32_t p) {
     const double f = ZTK_BIND(base, RetFM)(1);
     const double adjusted = ZTK_BIND(base, RetRM)(1);
-    const double fP = fisherUpperTail(f, p, n - p - 1);
+    const PValue fP = pValueOf({f, Law::fisher, static_cast<double>(p), n - p - 1.0, Tail::upper, {kZeroDivisorMarker}});
     // R^2 back from F: F = (n - p - 1) R^2 / ((1 - R^2) p).
     const double rSquared = f * p / (f * p + (n - p - 1));
     sheet.begin("model");
     sheet.line(L(40));
     sheet.line("  " + L(41));
     labelled(sheet, "r", "R = ", exact(std::sqrt(rSquared)), 4);
-    labelled(sheet, "p", L(42), exact(fP));
+    labelled(sheet, "p", L(42), pCell(fP));
+    if (!fP.defined()) writeCannotConclude(sheet, fP, "p_reason");
     sheet.line("  " + L(43));
     labelled(sheet, "r2", "R² = ", exact(rSquared), 4);
     labelled(sheet, "r2_adjusted", L(44), exact(adjusted));
-    sheet.line("  " + L(46) + precise(f) + " ; ddl = " + std::to_string(p) + " ; " + std::to_string(n - p - 1));
-    sheet.datum("f", exact(f));
+    sheet.line("  " + L(46) + statisticCell(f, fP).text + " ; ddl = " + std::to_string(p) + " ; " + std::to_string(n - p - 1));
+    sheet.datum("f", statisticCell(f, fP));
     sheet.datum("df1", whole(p));
     sheet.datum("df2", whole(n - p - 1));
     sheet.end();
@@ -175,7 +178,7 @@ void printEstimates(Report& sheet, const Library& base, const Labels& L, const s
     std::vector<Row> estimates{{L(50), L(51), L(52), L(53), L(54), lineLabel.at(68), lineLabel.at(67)}};
     for (int32_t i = 0; i < coefficients; ++i)
         estimates.push_back({i == 0 ? L(55) : names.at(static_cast<std::size_t>(i)), exact(coefficient(i)), exact(sd(i)),
-                             exact(t(i)), exact(2 * studentUpperTail(std::fabs(t(i)), df)), exact(interval(q, i, 1)),
+                             exact(t(i)), pCell(pValueOf({t(i), Law::student, df, 0, Tail::twoSided})), exact(interval(q, i, 1)),
                              exact(interval(q, i, 0))});
     if (sheet.format() != Format::json) sheet.table("coefficients", "", {}, estimates);
     const char* estimateKeys[] = {"estimate", "se", "t", "p", "low", "high"};
@@ -262,7 +265,7 @@ int runMultipleRegression(Run& run) {
         sheet.line(L(9));
         sheet.line(L(10));
         sheet.flag("singular", true);
-        return 1;
+        return refused("mregression", L(8) + " " + L(9));
     }
     printFit(sheet, base, L, n, coefficients - 1);
     printEstimates(sheet, base, L, lineLabel, model.names, n);

@@ -2,6 +2,8 @@
 // extreme value (3 to 25 values) and Rosner's procedure for up to ten outliers (more
 // than 10 values). Labels come from the ValAber set.
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -50,8 +52,10 @@ int runDixon(Run& run) {
     const std::vector<std::string> L = readTextSet(texts, ZTK_BIND(texts, ValAber));
     const std::vector<double> x = loadColumn(run, base, L, "Dixon");
     if (x.size() > 25) throw std::runtime_error(L.at(3));
-    double suspect = 0;
+    // ClDix refuses a column without a range and leaves the tested value unwritten.
+    double suspect = std::numeric_limits<double>::quiet_NaN();
     const double ratio = ZTK_BIND(base, ClDix)(&suspect);
+    if (std::isnan(suspect)) throw std::runtime_error(msg::kDixonNoRange);
     const auto limit = ZTK_BIND(base, RetDixLim);
     const double critical = limit(1);
     Report& sheet = run.sheet;

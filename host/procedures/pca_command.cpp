@@ -4,6 +4,7 @@
 // contributions, cos², distances to the centre and inertia; labels from the ACP set.
 // With --svg, the map of the observations on factors 1 and 2 and the correlation circle
 // of the variables.
+#include <algorithm>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -119,6 +120,19 @@ int runPca(Run& run) {
     const Principal analysis{names, n, p,
                              weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0) : data.back(),
                              std::vector<double>(static_cast<std::size_t>(p), 1.0)};
+    // The library refuses a negative weight and answers zeros; a constant column has no
+    // correlation with the others. Neither gives an analysis.
+    double weightSum = 0;
+    for (double w : analysis.obsWeights) {
+        if (!(w >= 0)) throw std::runtime_error(say(msg::kNegativeWeight, {weightColumn, number(w)}));
+        weightSum += w;
+    }
+    if (!(weightSum > 0)) throw std::runtime_error(say(msg::kZeroWeights, {weightColumn}));
+    for (int32_t j = 0; j < p; ++j) {
+        const auto& column = data[static_cast<std::size_t>(j)];
+        if (std::all_of(column.begin(), column.end(), [&](double v) { return v == column.front(); }))
+            throw std::runtime_error(say(msg::kConstantFactorColumn, {names[static_cast<std::size_t>(j)]}));
+    }
 
     const Library& datan = run.datan();
     const Library& texts = run.texts();

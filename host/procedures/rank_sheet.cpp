@@ -4,6 +4,7 @@
 
 #include "verdicts/distribution_functions.h"
 #include "sheet/text_layout.h"
+#include "verdicts/verdict.h"
 
 namespace host {
 
@@ -18,7 +19,7 @@ void printHypotheses(Report& sheet, const std::string& heading, const std::vecto
     sheet.line();
 }
 
-double twoSidedNormalP(double z) { return 2 * normalCdf(-std::fabs(z)); }
+double twoSidedNormalP(double z) { return pValueOf({z, Law::normal, 0, 0, Tail::twoSided}).p; }
 
 void printKSampleConclusion(Report& sheet, const std::vector<std::string>& label, const KSampleConclusion& at, bool rejected,
                             double p, double alpha) {
@@ -26,7 +27,7 @@ void printKSampleConclusion(Report& sheet, const std::vector<std::string>& label
         if (rejected) {
         sheet.line(L(at.rejected));
         sheet.line(L(at.oneDiffers));
-        sheet.line(L(at.threshold) + number(p));
+        sheet.line(L(at.threshold) + thresholdText(p));
     } else {
         sheet.line(L(at.kept) + number(alpha));
         sheet.line(L(at.noneDiffers));

@@ -26,7 +26,7 @@ void printResults(Report& sheet, const std::string& title, const ResultRows& row
 // below it, then a blank line.
 void printHypotheses(Report& sheet, const std::string& heading, const std::vector<std::string>& hypotheses);
 
-// 2 P(Z > |z|).
+// 2 P(Z > |z|) through the verdicts: NaN where z is no score.
 double twoSidedNormalP(double z);
 
 // The conclusion lines of a K-sample test: rejected, its two lines and the threshold

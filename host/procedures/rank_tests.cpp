@@ -1,12 +1,14 @@
 #include "messages.h"
 #include "procedures/rank_tests.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
 
 #include "verdicts/distribution_functions.h"
 #include "procedures/rank_sheet.h"
+#include "verdicts/verdict.h"
 #include "procedures/series.h"
 
 namespace host {
@@ -39,7 +41,9 @@ MannWhitneyTest mannWhitney(const Library& base, const std::vector<double>& a, c
     r.lim5 = ZTK_BIND(base, RetUlim)();
     r.lim1 = ZTK_BIND(base, RetUlim1)();
     r.u = r.ua <= r.ub ? r.ua : r.ub;
-    r.p = twoSidedNormalP(r.z);
+    // Values all tied leave the score without a variance: the library's 0 is no score.
+    const bool allTied = std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+    r.p = allTied ? std::nan("") : twoSidedNormalP(r.z);
     r.fromTable = r.lim5 >= 0;
     r.rejected = r.fromTable ? r.u <= r.lim5 : r.p < alpha;
     return r;
@@ -95,7 +99,7 @@ KruskalTest kruskalWallis(const Library& base, const std::vector<std::vector<dou
     }
     r.ties = ZTK_BIND(base, RetExaeq)() == 1;
     r.h = ZTK_BIND(base, RetKW)(values.data(), squares, k);
-    r.p = chiSquareUpperTail(r.h, k - 1);
+    r.p = pValueOf({r.h, Law::chiSquare, k - 1.0}).p;  // NaN where it has none
     if (k == 3) {
         const auto a = static_cast<int32_t>(series[0].size()), b = static_cast<int32_t>(series[1].size()),
                    c = static_cast<int32_t>(series[2].size());
@@ -133,7 +137,7 @@ FriedmanTest friedman(const Library& base, const std::vector<std::vector<double>
     r.f = ZTK_BIND(base, ClFN)(squares, r.k);
     r.lim5 = ZTK_BIND(base, RetFlim5)(r.k, r.blocks);
     r.lim1 = ZTK_BIND(base, RetFlim1)(r.k, r.blocks);
-    r.p = chiSquareUpperTail(r.f, r.k - 1);
+    r.p = pValueOf({r.f, Law::chiSquare, r.k - 1.0}).p;
     r.fromTable = r.lim5 > 0;
     r.rejected = r.fromTable ? r.f >= r.lim5 : r.p < alpha;
     return r;
@@ -156,7 +160,11 @@ SpearmanTest spearman(const Library& base, const std::vector<double>& x, const s
     r.z = ZTK_BIND(base, Rett)();
     r.low = ZTK_BIND(base, RetRmin)();
     r.high = ZTK_BIND(base, RetRmax)();
-    r.p = twoSidedNormalP(r.z);
+    // The library's score of a perfect rank correlation is 0, no score: the host takes
+    // z = rho sqrt(n - 1) itself there.
+    if (std::fabs(r.rho) == 1) r.z = r.rho * std::sqrt(r.n - 1.0);
+    r.p = pValueOf({r.z, Law::normal, 0, 0, Tail::twoSided}).p;  // NaN where a series is constant
+    if (!std::isfinite(r.rho)) r.p = std::nan("");
     if (r.n >= 5 && r.n <= 10) {
         const auto retRlim = ZTK_BIND(base, RetRlim);
         r.lim5 = retRlim(r.n - 4, 2);

@@ -13,6 +13,8 @@
 #include "charts/regression_chart.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
+#include "verdicts/markers.h"
+#include "verdicts/verdict.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
 #include "texts.h"
@@ -49,14 +51,15 @@ struct Residuals {
 // A coefficient: its estimate, its t test and its 95 % interval. The library gives |t|;
 // the standard error is |estimate| / |t|.
 void printCoefficient(Report& sheet, const Labels& L, const std::string& name, int title, int intervalLabel,
-                      double estimate, double t, double p, double low, double high) {
+                      double estimate, double t, const PValue& p, double low, double high) {
     sheet.beginItem("coefficients");
     sheet.datum("name", name);
     sheet.datum("estimate", exact(estimate));
     sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
     sheet.line(L(title));
-    labelled(sheet, "t", "t = ", exact(t));
-    labelled(sheet, "p", "p = ", exact(p));
+    labelled(sheet, "t", "t = ", statisticCell(t, p));
+    labelled(sheet, "p", "p = ", pCell(p));
+    if (!p.defined()) writeCannotConclude(sheet, p, "p_reason");
     labelled(sheet, "interval", L(intervalLabel), Cell(precise(low) + " ; " + precise(high)));
     sheet.datum("low", exact(low));
     sheet.datum("high", exact(high));
@@ -65,7 +68,7 @@ void printCoefficient(Report& sheet, const Labels& L, const std::string& name, i
 
 // The residuals of each observation, the sign test of their order and Durbin-Watson's
 // statistic with its bounds.
-void printResiduals(Report& sheet, const Library& base, const Labels& L, const Residuals& r, int32_t n) {
+void printResiduals(Report& sheet, const Library& base, const Labels& L, const Residuals& r, int32_t n, bool perfect) {
     const auto& [res, stud, lev, up, lo, fitted] = r;
     std::vector<Row> rows{{"N°"}};
     for (int c = 64; c <= 69; ++c) rows[0].push_back(L(c));
@@ -80,15 +83,18 @@ void printResiduals(Report& sheet, const Library& base, const Labels& L, const R
     sheet.line(L(72));
     sheet.begin("sign_test");
     sheet.line(L(75));
-    labelled(sheet, "z", "z = ", exact(z));
-    labelled(sheet, "p", "p = ", exact(2 * (1 - normalCdf(z))));
+    const PValue signP = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({z, Law::normal, 0, 0, Tail::twoSided});
+    labelled(sheet, "z", "z = ", statisticCell(z, signP));
+    labelled(sheet, "p", "p = ", pCell(signP));
+    if (!signP.defined()) writeCannotConclude(sheet, signP, "p_reason");
     sheet.end();
     labelled(sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
     if (n >= 15) {
         sheet.line(L(99) + L(100) + number(ZTK_BIND(base, Retdinf)()) + " ; " + L(101) + number(ZTK_BIND(base, Retdsup)()));
         sheet.datum("durbin_watson_lower", num(ZTK_BIND(base, Retdinf)()));
         sheet.datum("durbin_watson_upper", num(ZTK_BIND(base, Retdsup)()));
-    }}
+    }
+}
 
 int runRegression(Run& run) {
     const Options& options = run.options;
@@ -127,8 +133,12 @@ int runRegression(Run& run) {
     ZTK_BIND(base, ClRCP2)(fit.res.data(), fit.stud.data(), fit.lev.data(), fit.up.data(), fit.lo.data(), intercept, q, origin ? 0 : 1);
     ZTK_BIND(base, ClYC)(fit.fitted.data());
     const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), tA = ZTK_BIND(base, Rett_a)(), tB = ZTK_BIND(base, Rett_b)();
-    const double pR = 2 * studentUpperTail(tR, n - 2);
-    const double pA = 2 * studentUpperTail(tA, df), pB = 2 * studentUpperTail(tB, n - 2);
+    // A perfect fit leaves no residual: the library's t of the slope is its marker and
+    // the t of the intercept 0, neither of them a statistic.
+    const PValue pR = pearsonP(tR, n - 2.0, false);
+    const bool perfect = std::fabs(r) == 1 || tR == ZTK_PERFECT_CORRELATION_T;
+    const PValue pA = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({tA, Law::student, df, 0, Tail::twoSided});
+    const PValue pB = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({tB, Law::student, n - 2.0, 0, Tail::twoSided});
 
     Report& sheet = run.sheet;
     sheet.line(L(2));
@@ -139,9 +149,10 @@ int runRegression(Run& run) {
     sheet.line();
     sheet.line(L(32));
     sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
-    sheet.line();    printCoefficient(sheet, L, names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
+    sheet.line();
+    printCoefficient(sheet, L, names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
     if (!origin) printCoefficient(sheet, L, "intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
-    printResiduals(sheet, base, L, fit, n);
+    printResiduals(sheet, base, L, fit, n, perfect);
     if (!options.svg.empty()) drawCharts(options.svg, label, names, series[0], series[1], a, b, origin, fit.fitted, fit.res);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "procedures/procedure.h"
 #include "io/csv.h"
-#include "verdicts/distribution_functions.h"
+#include "verdicts/conclusion.h"
 #include "procedures/fit_sheet.h"
 #include "sheet/text_layout.h"
 #include "procedures/grouping.h"
@@ -120,7 +120,8 @@ int runRmcorr(Run& run) {
     ZTK_BIND(base, ClRCP)();
     const double r = ZTK_BIND(base, RetR)(), t = ZTK_BIND(base, Rett)(), rHigh = ZTK_BIND(base, RetRmax)(), rLow = ZTK_BIND(base, RetRmin)();
     const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), rAdj = ZTK_BIND(base, RetRaj)();
-    const double p = 2 * studentUpperTail(t, n - 2);
+    const auto variance = ZTK_BIND(base, RetVar);
+    const PValue p = pearsonP(t, n - 2.0, !(variance(0) > 0) || !(variance(1) > 0));
 
     Report& sheet = run.sheet;
     sheet.line(L(1));
@@ -151,19 +152,25 @@ int runRmcorr(Run& run) {
     sheet.line("  " + L(43));
     sheet.line();
     printPearsonTest(sheet, label, {r, t, p, rLow, rHigh, rAdj, n - 2});
-    sheet.line("  " + L(32) + "Y = " + precise(a) + " X + " + precise(b));
-    sheet.datum("slope", exact(a));
-    sheet.datum("intercept", exact(b));
+    if (p.defined()) {
+        sheet.line("  " + L(32) + "Y = " + precise(a) + " X + " + precise(b));
+        sheet.datum("slope", exact(a));
+        sheet.datum("intercept", exact(b));
+    }
 
     sheet.line();
     sheet.line(L(48) + L(1));
     sheet.line("  " + L(conditionsMet ? 49 : 50));
     sheet.flag("conditions_met", conditionsMet);
-    sheet.flag("h0_rejected", p < settings.alpha);
-    if (p < settings.alpha) {
+    if (!p.defined()) {
+        printNoConclusion(run.sheet, p);
+        return 0;
+    }
+    sheet.flag("h0_rejected", p.p < settings.alpha);
+    if (p.p < settings.alpha) {
         sheet.line("  " + L(53));
         sheet.line("  " + L(r > 0 ? 54 : 55));
-        sheet.line("  " + L(56) + precise(p));
+        sheet.line("  " + L(56) + thresholdText(p.p));
     } else {
         sheet.line("  " + L(51) + number(settings.alpha));
         sheet.line("  " + L(52));

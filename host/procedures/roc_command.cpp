@@ -14,7 +14,8 @@
 #include "procedures/med_series.h"
 #include "charts/roc_chart.h"
 #include "procedures/crossing.h"
-#include "verdicts/distribution_functions.h"
+#include "verdicts/markers.h"
+#include "verdicts/verdict.h"
 #include "sheet/text_layout.h"
 #include "sheet/notes.h"
 #include "charts/svg.h"
@@ -119,20 +120,22 @@ void printComparison(Run& run, const Library& med, const std::vector<std::string
     sheet.line(comp(24));
     sheet.line("  " + comp(25));
     sheet.line("  " + comp(26));
-    if (z == 9999.0 || z == 8888.0) {
+    const PValue p = pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kUndefinedRatioMarker, kZeroStandardErrorMarker}});
+    if (!p.defined()) {
         // The library's markers: the areas cannot be compared.
-        sheet.line(comp(z == 9999.0 ? 6 : 8));
+        sheet.line(z == ZTK_UNDEFINED_RATIO || z == ZTK_ZERO_STANDARD_ERROR ? comp(z == ZTK_UNDEFINED_RATIO ? 6 : 8)
+                                                                            : "  Le test ne peut pas conclure : " + p.reason + ".");
         sheet.line(comp(7));
         sheet.flag("defined", false);
+        sheet.datum("reason", p.reason);
     } else {
-        const double p = 2 * (1 - normalCdf(z));
         sheet.line(comp(31));
         sheet.value("difference", comp(32), num(area[0] - area[1]), 30);
         sheet.value("se", comp(33), num(retSE()), 30);
         sheet.value("z", comp(34), exact(z), 30);
-        sheet.value("p", "p :", exact(p), 30);
-                const double alpha = run.settings().alpha;  // --alpha or the settings
-        const bool rejected = p < alpha;
+        writeP(sheet, "p", "p :", p, 30);
+        const double alpha = run.settings().alpha;  // --alpha or the settings
+        const bool rejected = p.p < alpha;
         sheet.line(comp(35));
         sheet.line("  " + comp(rejected ? 36 : 40));
         sheet.line("  " + comp(rejected ? 37 : 41) + number(alpha));
@@ -169,7 +172,8 @@ int runRoc(Run& run) {
     Report& sheet = run.sheet;
     sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
     sheet.line(roc(2));
-    sheet.line();    printThresholds(sheet, med, roc, score);
+    sheet.line();
+    printThresholds(sheet, med, roc, score);
 
     std::vector<double> se, sp;
     const std::vector<std::string> names{score, score2};
@@ -195,7 +199,8 @@ int runRoc(Run& run) {
         charts::RocCurve curve{names[u] + " (" + roc(5) + " " + svg::tickLabel(area[u], 0.001) + ")", {}, se};
         for (double s : sp) curve.fpr.push_back(1 - s);
         curves.push_back(std::move(curve));
-    }    if (tests == 2)
+    }
+    if (tests == 2)
         printComparison(run, med, readTextSet(texts, ZTK_BIND(texts, ROCComp)), area, paired);
     if (!options.svg.empty())
         charts::drawRocChart(options.svg, {roc(39), roc(17), roc(18), roc(41) + " = " + svg::tickLabel(0.5, 0.1)}, curves);

@@ -1,12 +1,14 @@
 // ztk spearman: Spearman's rank correlation of two paired numeric columns (the rows
 // where both are filled), computed by spearman() of rank_tests.h: rho, its normal score
 // rho sqrt(n - 1), the 95 % interval, and for 5 to 10 pairs the tabulated critical values.
+#include <cmath>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
 #include "procedures/rank_sheet.h"
+#include "verdicts/verdict.h"
 #include "procedures/rank_tests.h"
 #include "texts.h"
 
@@ -37,8 +39,8 @@ int runSpearman(Run& run) {
                     {"rho", L(kR), exact(r.rho)},
                     {"rho2", L(kR2), exact(r.rho * r.rho)},
                     {"interval", L(kInterval), interval(r.low, r.high)},
-                    {"z", "Écart réduit (rho racine(n - 1))", exact(r.z)},
-                    {"p", "p bilatéral (approximation normale)", exact(r.p)}};
+                    {"z", "Écart réduit (rho racine(n - 1))", statisticCell(r.z, givenP(r.p))},
+                    {"p", "p bilatéral (approximation normale)", pCell(givenP(r.p))}};
     // From 5 to 10 pairs the host compares |rho| with the table, beyond with the score.
     if (r.n >= 5 && r.n <= 10) {
         rows.push_back({"critical_5", L(kLimit) + "5 %", tabulated(r.lim5, r.lim5 > 0)});
@@ -53,7 +55,10 @@ int runSpearman(Run& run) {
     sheet.datum("high", num(r.high));
     sheet.line();
     sheet.flag("from_table", r.fromTable);
-    sheet.flag("h0_rejected", r.rejected);
+    if (givenP(r.p).defined() || r.fromTable)
+        sheet.flag("h0_rejected", r.rejected);
+    else
+        sheet.datum("h0_rejected", Cell("", std::nan("")));
     if (r.fromTable) {
         sheet.line(L(kTooFew));
         sheet.line(L(kToTable));
@@ -67,13 +72,16 @@ int runSpearman(Run& run) {
             sheet.line("  " + L(kKept));
             sheet.line("  " + L(kNotLinked));
         }
+    } else if (const PValue p = givenP(r.p); !p.defined()) {
+        sheet.line(L(kConclusions));
+        writeCannotConclude(sheet, p);
     } else {
         sheet.line(L(kConclusions));
         sheet.line(L(kEnough));
         if (r.rejected) {
             sheet.line("  " + L(kTRejected));
             sheet.line("  " + L(r.rho > 0 ? kPositive : kNegative));
-            sheet.line("  " + L(kThreshold) + number(r.p));
+            sheet.line("  " + L(kThreshold) + thresholdText(r.p));
         } else {
             sheet.line("  " + L(kTKept) + number(settings.alpha));
             sheet.line("  " + L(kTNotLinked));

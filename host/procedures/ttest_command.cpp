@@ -99,14 +99,16 @@ int runTTest(Run& run) {
     const Labels L{label};
 
     const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
-    const bool large = t.large;    Report& sheet = run.sheet;
+    const bool large = t.large;
+    Report& sheet = run.sheet;
     sheet.line(L(kTitle));
     printGroups(sheet, base, L, names, t);
     printNormality(sheet, L, names, t);
-    sheet.line(std::string(large ? "Z" : "F") + " (variances) = " + precise(t.varianceStatistic) +
-               ", p = " + precise(t.varianceP));
-    sheet.datum("variance_statistic", exact(t.varianceStatistic));
-    sheet.datum("variance_p", exact(t.varianceP));
+    sheet.line(std::string(large ? "Z" : "F") + " (variances) = " + statisticCell(t.varianceStatistic, t.varianceP).text +
+               ", p = " + pCell(t.varianceP).text);
+    sheet.datum("variance_statistic", statisticCell(t.varianceStatistic, t.varianceP));
+    sheet.datum("variance_p", pCell(t.varianceP));
+    if (!t.varianceP.defined()) sheet.datum("variance_p_reason", t.varianceP.reason);
     sheet.flag("variances_rejected", t.variancesRejected);
     if (t.variancesRejected) sheet.line(L(kWarning) + " : " + L(kVariancesRejected));
 
@@ -119,12 +121,12 @@ int runTTest(Run& run) {
     sheet.line(L(large ? kLargeSamples : kSmallSamples));
     sheet.flag("large_samples", large);
     if (large) {
-        sheet.value("z", "Z =", exact(t.statistic), 0);
+        sheet.value("z", "Z =", statisticCell(t.statistic, t.p), 0);
     } else {
-        sheet.value("t", "t =", exact(t.statistic), 0);
+        sheet.value("t", "t =", statisticCell(t.statistic, t.p), 0);
         sheet.value("df", "ddl =", num(t.df), 0);
     }
-    sheet.value("p", "p =", exact(t.p), 0);
+    writeP(sheet, "p", "p =", t.p, 0);
 
     printConclusion(run.sheet, label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 

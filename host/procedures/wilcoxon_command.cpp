@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "verdicts/verdict.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -81,7 +82,7 @@ int runWilcoxon(Run& run) {
         sheet.line(L(kNormalConclusions));
         if (r.rejected) {
             sheet.line("  " + L(kZRejects));
-            sheet.line("  " + L(kZDifferent) + number(r.p));
+            sheet.line("  " + L(kZDifferent) + thresholdText(r.p));
         } else {
             sheet.line("  " + L(kZTooSmall) + number(settings.alpha));
             sheet.line("  " + L(kZNotDifferent));

@@ -1,10 +1,13 @@
 // The conclusion block of a test's result sheet: whether the conditions of the test
 // were met, then H0 kept at the level alpha or rejected with its p-value. alpha is the
-// critical p of the host's settings.
+// critical p of the host's settings. A test without a p-value concludes nothing: the
+// block says why, and json writes h0_rejected as null beside "conclusion_reason".
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "verdicts/verdict.h"
 
 namespace host {
 
@@ -18,7 +21,7 @@ struct ConclusionLabels {
 };
 
 void printConclusion(Report& sheet, const std::vector<std::string>& label, const ConclusionLabels& at, bool conditionsMet,
-                     double p, double alpha);
+                     const PValue& p, double alpha);
 
 // 1-based positions of the conclusions of the chi-square test of independence in the
 // Chi2Conting1 set: the heading, H0 rejected (three lines, the last followed by the
@@ -30,6 +33,10 @@ inline constexpr IndependenceLabels kIndependenceConclusions{23, 24, 28};
 
 // Whether two qualitative variables are independent at the level alpha, in the texts of
 // the chi-square sheet: label holds the Chi2Conting1 set.
-void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, double p, double alpha);
+void printIndependenceConclusion(Report& sheet, const std::vector<std::string>& label, const PValue& p, double alpha);
+
+// The lines of a sheet whose test cannot conclude: the reason, and in json h0_rejected
+// null beside "conclusion_reason".
+void printNoConclusion(Report& sheet, const PValue& p);
 
 }  // namespace host

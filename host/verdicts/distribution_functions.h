@@ -1,12 +1,17 @@
 // Distribution functions the host evaluates itself: the statistics libraries return
 // statistics, and the host turns them into probabilities and critical values. Each
-// function is a thin wrapper over Boost.Math.
+// function is a thin wrapper over Boost.Math. Tails are the complements, never 1 - cdf,
+// so that a small p keeps its relative precision; an argument outside a function's
+// domain (a NaN, a degree of freedom <= 0, p outside (0, 1)) gives NaN, never an
+// exception.
 #pragma once
 
 namespace host {
 
 // Standard normal distribution function.
 double normalCdf(double z);
+// Upper tail P(Z > z) of the standard normal.
+double normalUpperTail(double z);
 
 // The z with P(Z > z) = p, for 0 < p < 1.
 double normalQuantileUpper(double p);

@@ -62,7 +62,9 @@ TEST_P(Statistics, MatchReference) {
     EXPECT_EQ(RetAp(0), 0);
     const core::Sample& s = base::state().samples.head();
     EXPECT_NEAR(s.ssd, (s.n - 1) * c.variance, 1e-12);
-    EXPECT_TRUE(std::is_sorted(s.sorted.begin(), s.sorted.end()));
+    const std::span<const double> sorted = s.ascending();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    EXPECT_EQ(sorted.size(), c.values.size());
     EXPECT_EQ(s.entered, c.values);
 }
 

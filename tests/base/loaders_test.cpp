@@ -54,7 +54,9 @@ TEST_F(Loaders, LoadersCopyAndLeaveTheHostArrayUntouched) {
     EXPECT_EQ(v[1], 1);
     v[0] = 99;
     EXPECT_EQ(base::state().samples.head().entered, (std::vector<double>{3, 1, 2}));
-    EXPECT_EQ(base::state().samples.head().sorted, (std::vector<double>{1, 2, 3}));
+    const core::Sample& head = base::state().samples.head();
+    const std::span<const double> sorted = head.ascending();
+    EXPECT_EQ(std::vector<double>(sorted.begin(), sorted.end()), (std::vector<double>{1, 2, 3}));
 }
 
 TEST_F(Loaders, QualitativeTablesAndTheTableCursor) {
@@ -212,9 +214,13 @@ TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
         load({1, 2}, 1);
         load(series[k]);
         const core::Sample& reused = base::state().samples.head();
-        ASSERT_EQ(reused.sorted.size(), fresh.sorted.size());
-        EXPECT_EQ(std::memcmp(reused.sorted.data(), fresh.sorted.data(), fresh.sorted.size() * sizeof(double)), 0);
+        EXPECT_TRUE(reused.sorted.empty() && fresh.sorted.empty()) << k;
         EXPECT_TRUE(reused == fresh) << k;
+        // The sorted copy that a computation builds in the reused arrays is the fresh one.
+        const core::Sample reusedCopy = reused, freshCopy = fresh;
+        const std::span<const double> reusedOrder = reusedCopy.ascending(), freshOrder = freshCopy.ascending();
+        ASSERT_EQ(reusedOrder.size(), freshOrder.size());
+        EXPECT_EQ(std::memcmp(reusedOrder.data(), freshOrder.data(), freshOrder.size() * sizeof(double)), 0);
         EXPECT_EQ(chainLength(), 1u);
 
         load(series[(k + 2) % series.size()], 1);
@@ -226,4 +232,34 @@ TEST_F(BaseTest, ANewHeadIsTheRecordAFreshLoadMakes) {
         EXPECT_TRUE(base::state().samples.records[1] == fresh) << k;
         EXPECT_TRUE(base::state().samples.records[2] == fresh) << k;
     }
+}
+
+// A small analysis after a large one keeps no array of the large one: the head's and the
+// spare arrays too long for the new series are released as it loads, not reused.
+TEST_F(BaseTest, ASmallSeriesAfterALargeOneReleasesTheLargeArrays) {
+    std::vector<double> large(1 << 20);
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<double>(i % 1000) / 8;
+    const std::vector<double> small = {3, 1, 2};
+    load(large);
+    load(large, 1);
+    std::vector<double> bounds(static_cast<std::size_t>(RetK(1)));
+    std::vector<int32_t> counts(bounds.size());
+    CalculSDBOEO(bounds.data(), counts.data(), 1);  // the histogram builds record 1's sorted copy
+    ASSERT_EQ(base::state().samples.records[1].sorted.size(), large.size());
+    for (const auto& s : base::state().samples.records) ASSERT_GE(s.entered.capacity(), large.size());
+    load(small);
+    load(small, 1);
+    for (const auto& s : base::state().samples.records) {
+        EXPECT_LT(s.entered.capacity(), std::size_t{1024});
+        EXPECT_LT(s.sorted.capacity(), std::size_t{1024});
+    }
+    std::size_t kept = 0;
+    for (const auto& array : base::state().spare.arrays) kept += array.capacity();
+    EXPECT_EQ(kept, 0u) << "the spare arrays of the large series";
+    // Series of a like size still reuse what the state holds.
+    load(large);
+    load(large, 1);
+    const double* head = base::state().samples.head().entered.data();
+    load(large);
+    EXPECT_EQ(base::state().samples.head().entered.data(), head);
 }

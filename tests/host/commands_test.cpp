@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "library.h"
+#include "messages.h"
 #include "text_sets.h"
 #include "texts.h"
 
@@ -171,6 +172,42 @@ TEST_F(Commands, FenceChangesTheOutlierList) {
     EXPECT_TRUE(matches(tight.output, (outliers + " +2 ; 2\\.2 ; 2\\.2 ; 2\\.2 \\| 3\\.9 ; 4 ; 3\\.9 ; 4\\.1 ; 4\\.2\n +" +
                                        extremes + " +- \\| 4\\.4\n").c_str()))
         << tight.output;
+}
+
+TEST_F(Commands, DixonOnEqualValuesIsADataError) {
+    // Dixon's ratio of a column without a range is 0 / 0: the sheet used to show a ratio
+    // and a tested value of 0.
+    const std::filesystem::path file = config_ / "equal.csv";
+    std::ofstream(file) << "x\n4\n4\n4\n4\n4\n";
+    const Outcome run = ztk("dixon '" + file.string() + "' --column x");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(hasLine(run.output, std::string("ztk dixon: ") + host::msg::kDixonNoRange)) << run.output;
+    EXPECT_FALSE(matches(run.output, entry("ValAber", 15))) << run.output;
+    EXPECT_FALSE(matches(run.output, entry("ValAber", 31))) << run.output;
+    EXPECT_EQ(ztk("dixon " + example("dixon.csv") + " --column mesure").status, 0);
+}
+
+TEST_F(Commands, LogRankCountsTheGroupsWithExpectedEvents) {
+    // Group A's two subjects are censored before the first death. R: survdiff(Surv(time,
+    // status) ~ group) on these rows gives chisq 1.4182053424942 on 2 df, and
+    // pchisq(1.4182053424942, 2, lower.tail = FALSE) = 0.49208556193; the sheet said
+    // "singular" with A second and 1 on 3 df with A last.
+    const char* rows[] = {"3,1,B\n5,1,B\n7,0,B\n", "1,0,A\n2,0,A\n", "4,1,C\n6,1,C\n8,1,C\n9,0,C\n", "5,1,D\n10,1,D\n11,1,D\n"};
+    const struct {
+        const char* name;
+        std::vector<int> order;
+    } cases[] = {{"A first", {1, 0, 2, 3}}, {"A second", {0, 1, 2, 3}}, {"A last", {0, 2, 3, 1}}};
+    for (const auto& c : cases) {
+        const std::filesystem::path file = config_ / "survival.csv";
+        std::ofstream out(file);
+        out << "time,status,group\n";
+        for (int g : c.order) out << rows[g];
+        out.close();
+        const Outcome run = ztk("logrank '" + file.string() + "' --time time --status status --group group");
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.output;
+        EXPECT_TRUE(matches(run.output, "Chi² calculé +1\\.41820534249  ddl 2  p 0\\.49208556193\n")) << c.name << "\n"
+                                                                                                        << run.output;
+    }
 }
 
 TEST_F(Commands, OptionsRoundTripThroughTheSettingsFile) {
@@ -352,10 +389,12 @@ TEST_F(Commands, RepeatedRankTestsKeepTheirConditionsAndTheirTables) {
     const std::string file = "'" + small.string() + "'";
     const Outcome w = ztk("repeat wilcoxon " + file + " --studies 2 --columns same.a,same.b,few.a,few.b");
     ASSERT_EQ(w.status, 0) << w.output;
-    EXPECT_TRUE(matches(w.output, "\n  same +- +- +- +" + entry("TestMul", 93) + "\n")) << w.output;
+    EXPECT_TRUE(matches(w.output, "\n  same +- +- +- +" + entry("TestMul", 93) + " : les 2 séries sont identiques\n"))
+        << w.output;
     EXPECT_TRUE(matches(w.output, "\n  few +Non respectées +T = 0, ")) << w.output;  // 5 differences
     const Outcome s = ztk("repeat spearman " + file + " --studies 1 --columns k.a,k.b");
-    EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + "\n")) << s.output;  // 3 pairs
+    EXPECT_TRUE(matches(s.output, "\n  k +- +- +- +" + entry("TestMul", 93) + " : moins de 4 paires complètes\n"))
+        << s.output;  // 3 pairs
     const Outcome kw = ztk("repeat kruskal " + file + " --studies 1 --columns k.a,k.b,k.c,k.d");
     EXPECT_TRUE(matches(kw.output, "\n  k +Non respectées +H = ")) << kw.output;  // 4 groups of 3
     // Two groups of 3: below the exact table's first value and far from the normal score.

@@ -30,6 +30,7 @@ inline host::TextSet textSetNamed(const host::Library& texts, const std::string&
         {"SurvieKM", ZTK_BIND(texts, SurvieKM)},
         {"TestMul", ZTK_BIND(texts, TestMul)},
         {"TestT", ZTK_BIND(texts, TestT)},
+        {"ValAber", ZTK_BIND(texts, ValAber)},
     };
     for (const auto& [setName, serve] : sets)
         if (name == setName) return serve;

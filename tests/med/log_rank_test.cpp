@@ -1,6 +1,7 @@
 // Log-rank comparisons against survival::survdiff (R 4.2, survival 3.4) on aml, lung
 // and veteran, the worked single-interval example, and the mends of the merge of an
 // exhausted group and of the actuarial arrays.
+#include <algorithm>
 #include <cmath>
 
 #include "fixture.h"
@@ -222,22 +223,95 @@ TEST_F(MedTest, CallsOutOfOrderStayInsideTheArrays) {
     EXPECT_EQ(Med_RetPdsLR(99, 1), 0.0);
 }
 
-TEST_F(MedTest, SingularCovarianceGivesTheMarker) {
-    // Group 1 has nobody at risk at any event time of the merge.
-    loadGroup({1, 2}, {"D", "D"}, 0);
-    loadGroup({0.5}, {"C"}, 1);
-    loadGroup({1, 3}, {"D", "D"}, 2);
-    Med_ClSurKap("D", 2, 0);
-    Med_ClSurKap("D", 0, 1);
-    Med_ClSurKap("D", 2, 2);
-    const int32_t rows = Med_ClNDTLR(3);
-    EXPECT_EQ(rows, 3);
+// Groups that nobody keeps at risk up to an event time have no expected events and a
+// zero row in the covariance of all groups; survdiff leaves them out and counts one
+// degree of freedom fewer for each. Group A's two subjects are censored before the
+// first death: V of the other three has rank 2, rounding leaves a pivot of about 1e-16,
+// and the inverse took it for a number (chi-square 6 with A last) or found A's zero row
+// (singular with A first). R: survdiff(Surv(time, status) ~ g, data.frame(time = c(1, 2,
+// 3, 5, 7, 4, 6, 8, 9, 5, 10, 11), status = c(0, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1),
+// g = rep(c("A", "B", "C", "D"), c(2, 3, 4, 3)))): chisq 1.4182053424942 on 2 df, in every
+// order of the groups.
+TEST_F(MedTest, GroupsWithoutExpectedEventsAreLeftOutInAnyOrder) {
+    const Groups subjects{{{1, 2}, {3, 5, 7}, {4, 6, 8, 9}, {5, 10, 11}},
+                          {{"0", "0"}, {"1", "1", "0"}, {"1", "1", "1", "0"}, {"1", "1", "1"}}};
+    const double expected[] = {0, 1.18888888888889, 2.59444444444444, 4.21666666666667};  // survdiff's $exp
+    std::vector<std::size_t> order = {0, 1, 2, 3};
+    do {
+        med::resetState();
+        Groups groups;
+        for (std::size_t g : order) {
+            groups.times.push_back(subjects.times[g]);
+            groups.states.push_back(subjects.states[g]);
+        }
+        const int32_t rows = kaplanMeier(groups, "1");
+        Med_InitMatHet(4);
+        Med_ClLgRkKapHet(rows, 4, 0);
+        EXPECT_NEAR(Med_ClKapHet(4, rows), 1.4182053424942, 1e-12)
+            << order[0] << order[1] << order[2] << order[3];
+        for (std::size_t g = 0; g < 4; ++g) {
+            double e = 0;
+            for (int32_t r = 0; r < rows; ++r) e += Med_RetLgRkKapHet(7, r, static_cast<int32_t>(g));
+            EXPECT_NEAR(e, expected[order[g]], 1e-12);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The same rule in the actuarial drive, and the cases of few groups left. R:
+// survdiff(Surv(time, status) ~ g, data.frame(time = c(1, 2, 0.5, 1, 3), status = c(1, 1,
+// 0, 1, 1), g = c(0, 0, 1, 2, 2))): group 1 has no subject at any event time, chisq
+// 0.428571428571429 on 1 df. With a single group of expected events survdiff gives 0 on
+// 0 df; when every death falls at one time that kills everyone at risk, V is 0 (R's
+// solve finds it singular) and the statistic is the marker.
+TEST_F(MedTest, SeveralGroupStatisticOverTheGroupsWithExpectedEvents) {
+    const struct {
+        const char* name;
+        Groups groups;
+        double chisq;
+    } cases[] = {
+        {"one group never at risk", {{{1, 2}, {0.5}, {1, 3}}, {{"D", "D"}, {"C"}, {"D", "D"}}}, 0.428571428571429},
+        {"one group with expected events", {{{0.5}, {0.7}, {1, 2}}, {{"C"}, {"C"}, {"D", "D"}}}, 0},
+        {"no variance", {{{1, 1}, {1}, {1, 1}}, {{"D", "D"}, {"D"}, {"D", "D"}}}, ZTK_UNDEFINED_RATIO},
+    };
+    for (const auto& c : cases) {
+        med::resetState();
+        const int32_t rows = kaplanMeier(c.groups, "D");
+        Med_InitMatHet(3);
+        Med_ClLgRkKapHet(rows, 3, 0);
+        EXPECT_NEAR(Med_ClKapHet(3, rows), c.chisq, 1e-12) << c.name;
+    }
+    // A row where only one group has subjects at risk has E equal to its deaths.
+    med::resetState();
+    const int32_t rows = kaplanMeier(cases[0].groups, "D");
+    ASSERT_EQ(rows, 3);
     Med_InitMatHet(3);
     Med_ClLgRkKapHet(rows, 3, 0);
-    // A row where only one group has subjects at risk has E equal to its deaths.
     EXPECT_EQ(Med_RetLgRkKapHet(7, 2, 2), Med_RetLgRkKapHet(5, 2, 2));
     EXPECT_EQ(Med_RetLgRkKapHet(8, 2, 2), 0.0);
-    EXPECT_EQ(Med_ClKapHet(3, rows), 9999.0);
+    // The actuarial drive, intervals of width 1: group 1 leaves in the first interval,
+    // which has no death; the statistic is that of groups 0 and 2 alone.
+    const Groups actuarial{{{2, 3}, {0.5}, {2, 4.5}}, {{"D", "D"}, {"C"}, {"D", "D"}}};
+    auto actuarialStatistic = [&](const std::vector<std::size_t>& groups) {
+        med::resetState();
+        const auto k = static_cast<int32_t>(groups.size());
+        for (int32_t g = 0; g < k; ++g) {
+            const std::size_t from = groups[static_cast<std::size_t>(g)];
+            loadGroup(actuarial.times[from], actuarial.states[from], g);
+            Med_ClSurAct("D", 5, 1, 5, g);
+        }
+        Med_InitMatHet(k);
+        for (int32_t j = 0; j < 5; ++j)
+            for (int32_t step = 1; step <= 6; ++step) Med_ClLgRkActHet(step, j, k);
+        return Med_ClActHet(k, 5);
+    };
+    const double pair = actuarialStatistic({0, 2});
+    ASSERT_GT(pair, 0.0);
+    ASSERT_NE(pair, ZTK_UNDEFINED_RATIO);
+    EXPECT_NEAR(actuarialStatistic({0, 1, 2}), pair, 1e-12);
+    double e1 = 0;
+    for (int32_t j = 0; j < 5; ++j) e1 += Med_RetLgRkActHet(1, j, 1);
+    EXPECT_EQ(e1, 0.0);
+    EXPECT_NEAR(actuarialStatistic({1, 2, 0}), pair, 1e-12);
 }
 
 }  // namespace

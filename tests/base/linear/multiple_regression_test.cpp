@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../logistic/logistic_data.h"
 #include "core/matrix.h"
 
 namespace {
@@ -93,6 +94,157 @@ TEST_F(MultipleRegression, LeveragesEqualTheHatMatrixDiagonal) {
         EXPECT_NEAR(lev[u], h(i, i), 1e-13) << i;
         EXPECT_NEAR(fit[u], hy(i, 0), 1e-11) << i;
         EXPECT_NEAR(stud[u], (kLoss[u] - hy(i, 0)) / (s * std::sqrt(1 - h(i, i))), 1e-10) << i;
+    }
+}
+
+// A fit to reproduce: Y then X1 ... Xm, and lm's figures with the R call that gives them.
+struct FitCase {
+    const char* name;
+    std::vector<std::vector<double>> series;
+    std::vector<double> b, se, t;  // t left empty: b / se
+    double s2;
+    double rtol;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+// NIST StRD, Longley (1967): total employment on the GNP deflator, GNP, unemployment,
+// armed forces, population and year, 1947 ... 1962.
+const std::vector<std::vector<double>> kLongley = {
+    {60323, 61122, 60171, 61187, 63221, 63639, 64989, 63761, 66019, 67857, 68169, 66513, 68655, 69564, 69331, 70551},
+    {83, 88.5, 88.2, 89.5, 96.2, 98.1, 99, 100, 101.2, 104.6, 108.4, 110.8, 112.6, 114.2, 115.7, 116.9},
+    {234289, 259426, 258054, 284599, 328975, 346999, 365385, 363112, 397469, 419180, 442769, 444546, 482704, 502601,
+     518173, 554894},
+    {2356, 2325, 3682, 3351, 2099, 1932, 1870, 3578, 2904, 2822, 2936, 4681, 3813, 3931, 4806, 4007},
+    {1590, 1456, 1616, 1650, 3099, 3594, 3547, 3350, 3048, 2857, 2798, 2637, 2552, 2514, 2572, 2827},
+    {107608, 108632, 109773, 110929, 112075, 113270, 115094, 116219, 117388, 118734, 120445, 121950, 123366, 125368,
+     127852, 130081},
+    {1947, 1948, 1949, 1950, 1951, 1952, 1953, 1954, 1955, 1956, 1957, 1958, 1959, 1960, 1961, 1962}};
+
+// R's trees: Volume on Girth and Height.
+const std::vector<double> kVolume = {10.3, 10.3, 10.2, 16.4, 18.8, 19.7, 15.6, 18.2, 22.6, 19.9, 24.2,
+                                     21,   21.4, 21.3, 19.1, 22.2, 33.8, 27.4, 25.7, 24.9, 34.5, 31.7,
+                                     36.3, 38.3, 42.6, 55.4, 55.7, 58.3, 51.5, 51,   77};
+const std::vector<double> kGirth = {8.3,  8.6,  8.8,  10.5, 10.7, 10.8, 11, 11, 11.1, 11.2, 11.3,
+                                    11.4, 11.4, 11.7, 12,   12.9, 12.9, 13.3, 13.7, 13.8, 14, 14.2,
+                                    14.5, 16,   16.3, 17.3, 17.5, 17.9, 18, 18, 20.6};
+const std::vector<double> kHeight = {70, 65, 63, 72, 81, 83, 66, 75, 80, 75, 79, 76, 76, 69, 75, 74,
+                                     85, 86, 71, 64, 78, 80, 74, 72, 77, 81, 82, 80, 80, 80, 87};
+
+std::vector<std::vector<double>> mtcarsSeries() {
+    const auto cars = logistic_test::readExample("mtcars.csv");
+    std::vector<std::vector<double>> out;
+    for (const char* name : {"mpg", "cyl", "disp", "hp", "drat", "wt", "qsec", "vs", "am", "gear", "carb"})
+        out.push_back(cars.at(name));
+    return out;
+}
+
+const FitCase kFits[] = {
+    // s <- summary(lm(stack.loss ~ ., stackloss)): coef(s)[, 1:3], s$sigma^2
+    {"stackloss", {kLoss, kAir, kWater, kAcid},
+     {-39.919674420123961, 0.71564020048528332, 1.2952861243885729, -0.1521225191486526},
+     {11.89599685064427, 0.13485818535537247, 0.36802426527270421, 0.15629404324862134},
+     {-3.355723351419849, 5.306613006837213, 3.5195671769870178, -0.9733097691168372}, 10.519409505785841, 1e-12},
+    // the same for lm(mpg ~ cyl + disp + hp + drat + wt + qsec + vs + am + gear + carb, mtcars)
+    {"mtcars", mtcarsSeries(),
+     {12.303374155996185, -0.11144047788686268, 0.013335239913341082, -0.021482118989136323, 0.7871109722361157,
+      -3.7153039283274749, 0.82104074967462848, 0.31776281418542285, 2.5202268872084224, 0.65541301708179189,
+      -0.19941925485626746},
+     {18.717884428721455, 1.0450233625100227, 0.017857500314128361, 0.021768579252703247, 1.6353730686050894,
+      1.8944142995327087, 0.73084479602344876, 2.1045086057077427, 2.0566505534822657, 1.4932599610727977,
+      0.82875249768176806},
+     {0.6573058084020118, -0.10663922155691889, 0.74675848684099466, -0.98684065412622868, 0.48130361649375286,
+      -1.9611887057883386, 1.1234132802777539, 0.15099145393067173, 1.2254035489603432, 0.43891421063143338,
+      -0.24062582666609625},
+     7.0235442865071818, 1e-12},
+    // the same for lm(Volume ~ Girth + Height, trees)
+    {"trees", {kVolume, kGirth, kHeight}, {-57.987658918380951, 4.7081605030175115, 0.33925123424470127},
+     {8.6382258653024113, 0.26426460942098762, 0.13015118070017481},
+     {-6.7129130243402004, 17.816084088343288, 2.6065935969203666}, 15.06861997223027, 1e-12},
+    // NIST's certified values for Longley (15 digits; the residual SD 304.854073561965):
+    // the data are exact in binary, and the fit keeps 13 digits of them.
+    {"Longley (NIST)", kLongley,
+     {-3482258.63459582, 15.0618722713733, -0.358191792925910e-01, -2.02022980381683, -1.03322686717359,
+      -0.511041056535807e-01, 1829.15146461355},
+     {890420.383607373, 84.9149257747669, 0.334910077722432e-01, 0.488399681651699, 0.214274163161675,
+      0.226073200069370, 455.478499142212},
+     {}, 304.854073561965 * 304.854073561965, 1e-12},
+};
+
+class MultipleFit : public BaseTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(MultipleFit, MatchesTheReference) {
+    const FitCase& c = GetParam();
+    for (std::size_t j = 0; j < c.series.size(); ++j) load(c.series[j], j == 0 ? 0 : 1);
+    const auto k = static_cast<int32_t>(c.series.size());
+    ASSERT_EQ(ClMPM(k, 0), 0);
+    for (int32_t i = 0; i < k; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        EXPECT_NEAR(RetMPM(i), c.b[u], c.rtol * std::fabs(c.b[u])) << i;
+        EXPECT_NEAR(RetSdP(i), c.se[u], c.rtol * c.se[u]) << i;
+        const double t = c.t.empty() ? c.b[u] / c.se[u] : c.t[u];
+        EXPECT_NEAR(RettP(i), t, c.rtol * std::fabs(t)) << i;
+    }
+    EXPECT_NEAR(base::state().multiple.ResidualVariance, c.s2, c.rtol * c.s2);
+}
+
+INSTANTIATE_TEST_SUITE_P(R, MultipleFit, ::testing::ValuesIn(kFits), CaseName());
+
+// Moving an explanatory series changes only the intercept's row: X'X of values near 1e9
+// holds 1e18 beside their spread, and its inverse had Girth at 12.43 (SE 2.37) for 4.708
+// on trees with 1e8 added to Girth and Height. The shifted values are rounded to their
+// own precision (ulp(1e9) = 1.2e-7 of a spread of 3), so the rest agrees to 1e-6.
+TEST_F(MultipleRegression, ShiftingTheSeriesMovesOnlyTheIntercept) {
+    const struct {
+        const char* name;
+        double girth, height;
+    } shifts[] = {{"Lambert-93 eastings", 6.5e5, 6.8e6}, {"1e8 on both", 1e8, 1e8}, {"1e9 on Girth", 1e9, 0},
+                  {"1e9 on both", 1e9, -1e9}};
+    auto fit = [&](double dg, double dh) {
+        std::vector<double> g = kGirth, h = kHeight;
+        for (double& v : g) v += dg;
+        for (double& v : h) v += dh;
+        base::resetState();
+        load(kVolume);
+        load(g, 1);
+        load(h, 1);
+        EXPECT_EQ(ClMPM(3, 0), 0);
+        std::vector<double> out(4 * 31);
+        ClMH(out.data(), out.data() + 31, out.data() + 62, out.data() + 93);
+        return std::pair{base::state().multiple, out};
+    };
+    const auto [plain, plainOut] = fit(0, 0);
+    for (const auto& c : shifts) {
+        const auto [moved, out] = fit(c.girth, c.height);
+        for (std::size_t j = 1; j < 3; ++j) {
+            EXPECT_NEAR(moved.Coefficients[j], plain.Coefficients[j], 1e-6 * std::fabs(plain.Coefficients[j])) << c.name;
+            EXPECT_NEAR(moved.CoefVariances[j], plain.CoefVariances[j], 1e-6 * plain.CoefVariances[j]) << c.name;
+            EXPECT_NEAR(moved.CoefT[j], plain.CoefT[j], 1e-6 * std::fabs(plain.CoefT[j])) << c.name;
+        }
+        const double b0 = plain.Coefficients[0] - plain.Coefficients[1] * c.girth - plain.Coefficients[2] * c.height;
+        EXPECT_NEAR(moved.Coefficients[0], b0, 1e-6 * std::fabs(b0) + 1e-9) << c.name;
+        EXPECT_NEAR(moved.ResidualVariance, plain.ResidualVariance, 1e-6 * plain.ResidualVariance) << c.name;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_NEAR(out[i], plainOut[i], 1e-6 * (1 + std::fabs(plainOut[i]))) << c.name << " " << i;
+    }
+}
+
+// The variance-covariance matrix of repeated measures shares the slot of (X'X)^-1: after
+// it, the diagnostics read the matrix it left, x_i' V x_i, as the slot is documented.
+TEST_F(MultipleRegression, DiagnosticsReadTheSharedSlotAsItStands) {
+    loadStackloss();
+    ASSERT_EQ(ClMPM(4, 0), 0);
+    ASSERT_EQ(CalMatVarCov(4), 4);
+    const core::Matrix v = base::state().matrices.VarCovMatrix;
+    ASSERT_EQ(v.rows, 4);
+    std::vector<double> fit(21), res(21), stud(21), lev(21);
+    ClMH(fit.data(), res.data(), stud.data(), lev.data());
+    const core::Matrix& x = base::state().multiple.design;
+    for (int32_t i = 0; i < 21; ++i) {
+        double h = 0;
+        for (int32_t r = 0; r < 4; ++r)
+            for (int32_t c = 0; c < 4; ++c) h += x(i, r) * v(r, c) * x(i, c);
+        EXPECT_NEAR(lev[static_cast<std::size_t>(i)], h, 1e-12 * std::fabs(h)) << i;
     }
 }
 

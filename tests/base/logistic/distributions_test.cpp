@@ -25,6 +25,28 @@ TEST(Distributions, ChiSquaredMatchesPchisq) {
     EXPECT_EQ(base::incompleteGamma(-1, 2), 0);
 }
 
+// The p-values of the logistic fits, Q = 1 - P evaluated without the cancellation that
+// made every tail below about 1e-16 exactly 0.
+TEST(Distributions, UpperTailMatchesPchisqDownTo1e300) {
+    // pchisq(x, ndf, lower.tail = FALSE)
+    const ChiCase cases[] = {{1, 3.84, 0.050043521248705224},     {5, 10, 0.075235246146512197},
+                             {3, 0.5, 0.91889141165467592},       {80, 100, 0.064570368921132992},
+                             {2, 1e-3, 0.99950012497916929},      {30, 25, 0.72503188418059983},
+                             {1, 0.2, 0.65472084601857694},       {1, 80, 3.7440973842028994e-19},
+                             {8, 150, 1.9607890424131312e-28},    {1, 600, 1.6741679846917882e-132},
+                             {4, 1300, 3.3278807185719031e-280},  {1, 1370, 6.9429373646436158e-300},
+                             {9, 1400, 7.7309942439992715e-296},  {2, 1380, 2.1717382813898272e-300}};
+    for (const ChiCase& c : cases)
+        EXPECT_NEAR(base::chiSquareUpper(c.ndf, c.x), c.expected, 1e-12 * c.expected) << c.ndf << " " << c.x;
+    // Where the series serves, the two tails still add up to 1.
+    for (const ChiCase& c : kChi)
+        EXPECT_NEAR(base::chiSquareUpper(c.ndf, c.x), 1 - c.expected, 1e-13) << c.ndf << " " << c.x;
+    EXPECT_EQ(base::chiSquareUpper(3, 0), 1);
+    EXPECT_EQ(base::chiSquareUpper(3, kInf), 0);
+    EXPECT_EQ(base::chiSquareUpper(0, 3), 0);
+    EXPECT_TRUE(std::isnan(base::chiSquareUpper(3, kNan)));
+}
+
 TEST(Distributions, LngammaMatchesLgamma) {
     // lgamma(c(0.5, 3.7, 10, 123.4, 1e-3))
     const double z[] = {0.5, 3.7, 10, 123.4, 1e-3};

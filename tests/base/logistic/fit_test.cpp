@@ -65,26 +65,33 @@ const RCase kCases[] = {
 
 class LogisticR : public BaseTest, public ::testing::WithParamInterface<RCase> {};
 
-// The Hosmer-Lemeshow rule written out: observations ranked by fitted probability,
-// ties in observation order; ten groups of ceil(n / 10); (groups filled - 2) df.
+// The Hosmer-Lemeshow rule written out: the pairs sorted by the exchange sort (for a
+// from first to last, for every b after a, exchange when p_a > p_b), ten groups of
+// ceil(n / 10), (O - E)^2 / E over both responses with E exactly 0 left out, and
+// (groups filled - 2) df.
 struct HlReference {
     double statistic = 0;
     int filled = 0;
 };
-HlReference hosmerLemeshowByHand(const std::vector<double>& p, const std::vector<int>& y) {
-    std::vector<std::size_t> order(p.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return p[a] < p[b] || (p[a] == p[b] && a < b); });
-    const std::size_t g = (p.size() + 9) / 10;
+HlReference hosmerLemeshowByHand(std::vector<double> p, std::vector<int> y) {
+    const std::size_t n = p.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            if (p[a] > p[b]) {
+                std::swap(p[a], p[b]);
+                std::swap(y[a], y[b]);
+            }
+    const std::size_t g = (n + 9) / 10;
     HlReference hl;
-    for (std::size_t r = 0; r < 10 && r * g < p.size(); ++r) {
-        double o1 = 0, e1 = 0, size = 0;
-        for (std::size_t i = r * g; i < std::min(p.size(), (r + 1) * g); ++i) {
-            o1 += y[order[i]] == 1;
-            e1 += p[order[i]];
-            size += 1;
+    for (std::size_t r = 0; r < 10 && r * g < n; ++r) {
+        double o1 = 0, o0 = 0, e1 = 0, e0 = 0;
+        for (std::size_t i = r * g; i < std::min(n, (r + 1) * g); ++i) {
+            (y[i] == 1 ? o1 : o0) += 1;
+            e1 += p[i];
+            e0 += 1 - p[i];
         }
-        hl.statistic += (o1 - e1) * (o1 - e1) / e1 + (o1 - e1) * (o1 - e1) / (size - e1);
+        if (e1 != 0) hl.statistic += (o1 - e1) * (o1 - e1) / e1;
+        if (e0 != 0) hl.statistic += (o0 - e0) * (o0 - e0) / e0;
         ++hl.filled;
     }
     return hl;
@@ -319,23 +326,21 @@ TEST(HosmerLemeshow, GroupsAndDegreesOfFreedom) {
     const base::HosmerLemeshow t = base::hosmerLemeshow(tied, ones);
     // Group 0: O1 = 2, E1 = 1, E0 = 1: 1 + 1; the nine others O1 = 0: 1 + 1 each.
     EXPECT_DOUBLE_EQ(t.statistic, 20.0);
-    // The radix sort against the plain stable sort, on probabilities rounded to two
-    // digits (ties across every group boundary) and on distinct ones.
+    // Ties inside a run that crosses no boundary keep the stable order's statistic.
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    for (const bool rounded : {true, false})
-        for (const std::size_t n : {std::size_t{7}, std::size_t{1003}, std::size_t{4096}}) {
-            std::vector<double> q(n);
-            std::vector<int32_t> r(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                q[i] = rounded ? std::round(uniform(rng) * 100) / 100 : uniform(rng);
-                r[i] = uniform(rng) < q[i] ? 1 : 0;
-            }
-            const HlReference expected = hosmerLemeshowByHand(q, std::vector<int>(r.begin(), r.end()));
-            const base::HosmerLemeshow got = base::hosmerLemeshow(q, r);
-            EXPECT_EQ(got.groupsFilled, expected.filled) << n;
-            EXPECT_NEAR(got.statistic, expected.statistic, 1e-11 * expected.statistic) << n << " " << rounded;
+    for (const std::size_t n : {std::size_t{7}, std::size_t{1003}, std::size_t{4096}}) {
+        std::vector<double> q(n);
+        std::vector<int32_t> r(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            q[i] = uniform(rng);
+            r[i] = uniform(rng) < q[i] ? 1 : 0;
         }
+        const HlReference expected = hosmerLemeshowByHand(q, std::vector<int>(r.begin(), r.end()));
+        const base::HosmerLemeshow got = base::hosmerLemeshow(q, r);
+        EXPECT_EQ(got.groupsFilled, expected.filled) << n;
+        EXPECT_NEAR(got.statistic, expected.statistic, 1e-12 * expected.statistic) << n;
+    }
     // NaN probabilities sort last and never reach undefined behaviour.
     std::vector<double> withNan = {0.3, kNan, 0.1, 0.2};
     std::vector<int32_t> y4 = {1, 0, 0, 1};
@@ -344,6 +349,123 @@ TEST(HosmerLemeshow, GroupsAndDegreesOfFreedom) {
     EXPECT_TRUE(std::isnan(h4.statistic));
     // Two groups leave no degree of freedom: the p-value is 1.
     EXPECT_EQ(base::hosmerLemeshow(std::vector<double>{0.2, 0.7}, std::vector<int32_t>{0, 1}).pValue, 1.0);
+}
+
+// The exchange sort is not stable: where a run of equal probabilities crosses a group
+// boundary, the groups hold the responses it leaves there, which the stable order
+// moved. Random tied data of many shapes against the sort written out above: few or
+// many distinct values, sorted, reversed and shuffled entries, runs at the boundaries
+// and below them, responses drawn from p or in blocks.
+TEST(HosmerLemeshow, TiesFollowTheExchangeSort) {
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    struct Shape {
+        const char* name;
+        double levels;  // distinct values as round(u * levels) / levels; 0 for continuous
+        int entry;      // 0 shuffled, 1 ascending, 2 descending, 3 in blocks of ten
+        bool blockResponses;
+    };
+    const Shape shapes[] = {{"two levels", 1, 0, false},      {"five levels", 4, 0, false},
+                            {"two digits", 100, 0, false},   {"three digits", 1000, 0, false},
+                            {"ascending ties", 10, 1, false}, {"descending ties", 10, 2, false},
+                            {"blocks", 6, 3, false},          {"blocked responses", 20, 0, true},
+                            {"continuous", 0, 0, false}};
+    for (const Shape& shape : shapes)
+        for (const std::size_t n : {std::size_t{10}, std::size_t{25}, std::size_t{99}, std::size_t{250}, std::size_t{1001},
+                                    std::size_t{3000}}) {
+            std::vector<double> q(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double u = uniform(rng);
+                q[i] = shape.levels > 0 ? (std::round(u * shape.levels) + 0.5) / (shape.levels + 1) : u;
+            }
+            if (shape.entry == 1) std::sort(q.begin(), q.end());
+            if (shape.entry == 2) std::sort(q.rbegin(), q.rend());
+            if (shape.entry == 3)
+                for (std::size_t i = 0; i < n; ++i) q[i] = q[i / 10 * 10];
+            std::vector<int32_t> r(n);
+            for (std::size_t i = 0; i < n; ++i)
+                r[i] = shape.blockResponses ? static_cast<int32_t>((i / 7) % 2) : (uniform(rng) < q[i] ? 1 : 0);
+            const HlReference expected = hosmerLemeshowByHand(q, std::vector<int>(r.begin(), r.end()));
+            const base::HosmerLemeshow got = base::hosmerLemeshow(q, r);
+            EXPECT_EQ(got.groupsFilled, expected.filled) << shape.name << " " << n;
+            EXPECT_NEAR(got.statistic, expected.statistic, 1e-12 * expected.statistic) << shape.name << " " << n;
+        }
+}
+
+// Past kExchangeSortLimit observations up to the largest cut tied run, the stable order:
+// at the limit the sort still runs, one beyond it the stable statistic is kept.
+TEST(HosmerLemeshow, TheExchangeSortRunsUpToItsLimit) {
+    for (const std::size_t n : {base::kExchangeSortLimit, base::kExchangeSortLimit + 1}) {
+        std::vector<double> q(n);
+        std::vector<int32_t> r(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            q[i] = 0.2 + 0.1 * static_cast<double>((i * 7919) % 5);
+            r[i] = static_cast<int32_t>((i * 31) % 3 == 0);
+        }
+        const base::HosmerLemeshow got = base::hosmerLemeshow(q, r);
+        std::vector<double> stable = q;
+        std::vector<int32_t> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return q[static_cast<std::size_t>(a)] < q[static_cast<std::size_t>(b)]; });
+        std::vector<double> sq(n);
+        std::vector<int> sr(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            sq[i] = q[static_cast<std::size_t>(order[i])];
+            sr[i] = r[static_cast<std::size_t>(order[i])];
+        }
+        // The sort of already ordered pairs exchanges nothing: the stable statistic.
+        const double stableStatistic = hosmerLemeshowByHand(sq, sr).statistic;
+        if (n == base::kExchangeSortLimit) {
+            const double exchange = hosmerLemeshowByHand(q, std::vector<int>(r.begin(), r.end())).statistic;
+            ASSERT_NE(exchange, stableStatistic);
+            EXPECT_NEAR(got.statistic, exchange, 1e-12 * exchange);
+        } else {
+            EXPECT_NEAR(got.statistic, stableStatistic, 1e-12 * stableStatistic);
+        }
+    }
+}
+
+// R's esoph as one row per subject (each of its 88 rows gives its ncases cases, then its
+// ncontrols controls), the response case = 1 on the codes of agegp, alcgp and tobgp
+// (1 ... 6, 1 ... 4, 1 ... 4) as design columns. Its fitted probabilities take 88 values,
+// with ties across every group boundary: the stable order gave 12.29 (8 df: p = 0.14).
+// R 4.2: f <- glm(case ~ agegp + alcgp + tobgp, binomial) on those rows and codes, the
+// exchange sort above on fitted(f) and the groups: 24.80588243 (the fits agree to 1e-8),
+// pchisq(24.80588243, 8, lower.tail = FALSE) = 0.00167675.
+TEST_F(BaseTest, EsophHosmerLemeshowFollowsTheExchangeSort) {
+    static const int kEsoph[88][5] = {  // agegp, alcgp, tobgp, ncases, ncontrols: R's rows
+        {1, 1, 1, 0, 40}, {1, 1, 2, 0, 10}, {1, 1, 3, 0, 6}, {1, 1, 4, 0, 5}, {1, 2, 1, 0, 27}, {1, 2, 2, 0, 7},
+        {1, 2, 3, 0, 4}, {1, 2, 4, 0, 7}, {1, 3, 1, 0, 2}, {1, 3, 2, 0, 1}, {1, 3, 4, 0, 2}, {1, 4, 1, 0, 1},
+        {1, 4, 2, 1, 0}, {1, 4, 3, 0, 1}, {1, 4, 4, 0, 2}, {2, 1, 1, 0, 60}, {2, 1, 2, 1, 13}, {2, 1, 3, 0, 7},
+        {2, 1, 4, 0, 8}, {2, 2, 1, 0, 35}, {2, 2, 2, 3, 20}, {2, 2, 3, 1, 13}, {2, 2, 4, 0, 8}, {2, 3, 1, 0, 11},
+        {2, 3, 2, 0, 6}, {2, 3, 3, 0, 2}, {2, 3, 4, 0, 1}, {2, 4, 1, 2, 1}, {2, 4, 2, 0, 3}, {2, 4, 3, 2, 2},
+        {3, 1, 1, 1, 45}, {3, 1, 2, 0, 18}, {3, 1, 3, 0, 10}, {3, 1, 4, 0, 4}, {3, 2, 1, 6, 32}, {3, 2, 2, 4, 17},
+        {3, 2, 3, 5, 10}, {3, 2, 4, 5, 2}, {3, 3, 1, 3, 13}, {3, 3, 2, 6, 8}, {3, 3, 3, 1, 4}, {3, 3, 4, 2, 2},
+        {3, 4, 1, 4, 0}, {3, 4, 2, 3, 1}, {3, 4, 3, 2, 1}, {3, 4, 4, 4, 0}, {4, 1, 1, 2, 47}, {4, 1, 2, 3, 19},
+        {4, 1, 3, 3, 9}, {4, 1, 4, 4, 2}, {4, 2, 1, 9, 31}, {4, 2, 2, 6, 15}, {4, 2, 3, 4, 13}, {4, 2, 4, 3, 3},
+        {4, 3, 1, 9, 9}, {4, 3, 2, 8, 7}, {4, 3, 3, 3, 3}, {4, 3, 4, 4, 0}, {4, 4, 1, 5, 5}, {4, 4, 2, 6, 1},
+        {4, 4, 3, 2, 1}, {4, 4, 4, 5, 1}, {5, 1, 1, 5, 43}, {5, 1, 2, 4, 10}, {5, 1, 3, 2, 5}, {5, 1, 4, 0, 2},
+        {5, 2, 1, 17, 17}, {5, 2, 2, 3, 7}, {5, 2, 3, 5, 4}, {5, 3, 1, 6, 7}, {5, 3, 2, 4, 8}, {5, 3, 3, 2, 1},
+        {5, 3, 4, 1, 0}, {5, 4, 1, 3, 1}, {5, 4, 2, 1, 1}, {5, 4, 3, 1, 0}, {5, 4, 4, 1, 0}, {6, 1, 1, 1, 17},
+        {6, 1, 2, 2, 4}, {6, 1, 4, 1, 2}, {6, 2, 1, 2, 3}, {6, 2, 2, 1, 2}, {6, 2, 3, 0, 3}, {6, 2, 4, 1, 0},
+        {6, 3, 1, 1, 0}, {6, 3, 2, 1, 0}, {6, 4, 1, 2, 0}, {6, 4, 2, 1, 0}};
+    std::vector<std::vector<double>> codes(3);
+    std::vector<int> y;
+    for (const auto& row : kEsoph)
+        for (int response : {1, 0})
+            for (int i = 0; i < (response == 1 ? row[3] : row[4]); ++i) {
+                for (std::size_t j = 0; j < 3; ++j) codes[j].push_back(row[j]);
+                y.push_back(response);
+            }
+    ASSERT_EQ(y.size(), 975u);
+    loadModel(codes, y);
+    PreLogistic(3, 0);
+    std::vector<double> p(y.size());
+    for (std::size_t i = 0; i < y.size(); ++i) p[i] = retLogYCalc(static_cast<int32_t>(i));
+    const HlReference hl = hosmerLemeshowByHand(p, y);
+    EXPECT_NEAR(hl.statistic, 24.80588243, 1e-6);
+    EXPECT_NEAR(retLogHosmerLemeshow(), hl.statistic, 1e-12 * hl.statistic);
+    EXPECT_NEAR(retLogHosmerLemeshowp(), 0.00167675, 1e-8);
 }
 
 }  // namespace

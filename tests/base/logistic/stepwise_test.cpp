@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "biopsy.h"
 #include "logistic_data.h"
 
 namespace {
@@ -84,6 +85,33 @@ TEST_F(LogisticStepwise, TiesGoToTheHigherIndex) {
     StepwiseLogistic(2, 0, 0.05, 0.10);
     EXPECT_EQ(retLogIndVarSW(0), 1);
     EXPECT_EQ(retLogNbvarSW(), 1);
+}
+
+// MASS::biopsy, class on V1 ... V9 (683 complete cases). Every screening p-value lies
+// below 1e-37, where 1 - P cancelled to 0 and the tie between zeros went to V9, the
+// weakest. The procedure's rules run in R over glm fits (R 4.2, MASS 7.3):
+//   ll <- function(v) logLik(glm(y ~ X[, v], binomial)); p = pchisq(2 (ll(a) - ll(b)),
+//   1, lower.tail = FALSE); the smallest p enters, ties to the highest index;
+// enter V2, V6, V1, V7, V4, V8 with pEnter 0.05 and pRemove 0.10.
+TEST_F(LogisticStepwise, BiopsyEntersByRealComparisonsOfTinyPValues) {
+    base::resetState();
+    std::vector<std::vector<double>> xs(9);
+    std::vector<int> y;
+    for (const auto& row : logistic_test::kBiopsy) {
+        for (std::size_t j = 0; j < 9; ++j) xs[j].push_back(row[j]);
+        y.push_back(row[9]);
+    }
+    loadModel(xs, y);
+    StepwiseLogistic(9, 0, 0.05, 0.10);
+    ASSERT_EQ(retLogNbvarSW(), 6);
+    const int32_t entered[] = {1, 5, 0, 6, 3, 7};  // V2, V6, V1, V7, V4, V8
+    for (int32_t s = 0; s < 6; ++s) EXPECT_EQ(retLogIndVarSW(s), entered[s]) << s;
+    // Step 0: pchisq(2 * (ll(j) - ll0), 1, lower.tail = FALSE), ll0 of glm(y ~ 1); the
+    // one-variable fits converge as far as glm's, and the p-values agree to 1e-11.
+    const double screening[] = {1.2894319708297638e-94, 6.1357150323482988e-139, 3.7809869108610216e-136,
+                                1.473388618411002e-93,  7.772229011974486e-96,   2.9216460819504304e-120,
+                                6.5959492709324354e-110, 2.376206717960703e-93,  3.6371709730993763e-38};
+    for (int32_t j = 0; j < 9; ++j) EXPECT_NEAR(retLogPval(0, j), screening[j], 1e-10 * screening[j]) << j;
 }
 
 // With every threshold passed, the model stops at n - 1 variables, the last that leave

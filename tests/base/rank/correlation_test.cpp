@@ -53,6 +53,32 @@ TEST_F(Spearman, PerfectOrdersKeepTheirSign) {
     }
 }
 
+// A constant series has no rho (R: cor(rep(3, 5), 1:5, method = "spearman") is NA):
+// after a study of rho = 1, the fields hold zeros, not the study before's.
+TEST_F(Spearman, ConstantSeriesLeaveNothingOfTheStudyBefore) {
+    const struct {
+        const char* name;
+        std::vector<double> x, y;
+        double sxx;  // of the ranks of sample 1; Sxy0 is 45 (a constant series has ranks 3)
+    } cases[] = {{"both constant", {3, 3, 3, 3, 3}, {7, 7, 7, 7, 7}, 0},
+                 {"sample 0 constant", {3, 3, 3, 3, 3}, {1, 2, 3, 4, 5}, 10},
+                 {"sample 1 constant", {1, 2, 3, 4, 5}, {7, 7, 7, 7, 7}, 0}};
+    for (const auto& c : cases) {
+        runSpearman({1, 2, 3, 4, 5}, {2, 4, 6, 8, 10});
+        ASSERT_EQ(RetR(), 1.0);
+        runSpearman(c.x, c.y);
+        const base::RegressionResults& f = base::state().regression;
+        EXPECT_EQ(RetR(), 0.0) << c.name;
+        EXPECT_EQ(Rett(), 0.0) << c.name;
+        EXPECT_EQ(RetRmax(), 0.0) << c.name;
+        EXPECT_EQ(RetRmin(), 0.0) << c.name;
+        EXPECT_EQ(f.z, 0.0) << c.name;
+        EXPECT_EQ(f.Sxy, 0.0) << c.name;
+        EXPECT_EQ(f.Sxx, c.sxx) << c.name;
+        EXPECT_EQ(f.Sxy0, 45.0) << c.name;
+    }
+}
+
 TEST_F(Spearman, OtherFieldsOfTheRecordAreKept) {
     base::state().regression.a = 3.5;
     base::state().regression.dw = 1.25;
