@@ -92,6 +92,27 @@ bool printNormality(Report& sheet, const Labels& P, const std::vector<std::strin
     return met;
 }
 
+// The conclusion on the correlation, at the level alpha.
+void printCorrelationConclusion(Report& sheet, const Labels& L, const PValue& p, double r, bool conditionsMet, double alpha) {
+    sheet.line();
+    sheet.line(L(48) + L(1));
+    sheet.line("  " + L(conditionsMet ? 49 : 50));
+    sheet.flag("conditions_met", conditionsMet);
+    if (!p.defined()) {
+        printNoConclusion(sheet, p);
+        return;
+    }
+    sheet.flag("h0_rejected", p.p < alpha);
+    if (p.p < alpha) {
+        sheet.line("  " + L(53));
+        sheet.line("  " + L(r > 0 ? 54 : 55));
+        sheet.line("  " + L(56) + thresholdText(p.p));
+    } else {
+        sheet.line("  " + L(51) + number(alpha));
+        sheet.line("  " + L(52));
+    }
+}
+
 int runRmcorr(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
@@ -158,23 +179,7 @@ int runRmcorr(Run& run) {
         sheet.datum("intercept", exact(b));
     }
 
-    sheet.line();
-    sheet.line(L(48) + L(1));
-    sheet.line("  " + L(conditionsMet ? 49 : 50));
-    sheet.flag("conditions_met", conditionsMet);
-    if (!p.defined()) {
-        printNoConclusion(run.sheet, p);
-        return 0;
-    }
-    sheet.flag("h0_rejected", p.p < settings.alpha);
-    if (p.p < settings.alpha) {
-        sheet.line("  " + L(53));
-        sheet.line("  " + L(r > 0 ? 54 : 55));
-        sheet.line("  " + L(56) + thresholdText(p.p));
-    } else {
-        sheet.line("  " + L(51) + number(settings.alpha));
-        sheet.line("  " + L(52));
-    }
+    printCorrelationConclusion(sheet, L, p, r, conditionsMet, settings.alpha);
     return 0;
 }
 
