@@ -131,26 +131,32 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     means[0] = columnMean(y.column(0));
     for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j));
 
-    // The centred rows rotated into R; a column whose pivot is no larger than the
-    // kernel's tolerance, or than the rounding of its own values, is a combination of
-    // the columns before it: X'X is singular.
-    QrKernel q;
-    std::vector<double> centred(rows * p), yc(rows), weights(rows, 1.0);
+    // The centred rows rotated into R, a block at a time; a column whose pivot is no
+    // larger than the kernel's tolerance, or than the rounding of its own values, is a
+    // combination of the columns before it: X'X is singular.
     std::vector<double> magnitude(p, 0.0);
-    for (std::size_t i = 0; i < rows; ++i) {
-        yc[i] = y.column(0)[i] - means[0];
-        for (std::size_t j = 0; j < p; ++j) {
-            const double v = x.column(static_cast<int32_t>(j + 1))[i];
-            centred[i * p + j] = v - means[j + 1];
-            magnitude[j] = std::max(magnitude[j], std::fabs(v));
-        }
-    }
+    for (std::size_t j = 0; j < p; ++j)
+        for (double v : x.column(static_cast<int32_t>(j + 1))) magnitude[j] = std::max(magnitude[j], std::fabs(v));
     std::vector<double> slopes(p);
     std::vector<double> packed(p * (p + 1) / 2), sterr(p);
+    // The residual sum of squares: of y about its mean without explanatory series, else
+    // the one the rotations accumulate.
+    double residualSum = 0;
+    for (double v : y.column(0)) residualSum += (v - means[0]) * (v - means[0]);
     if (p > 0) {
+        QrKernel q;
         startup(q, static_cast<int32_t>(p), false);
-        std::vector<double> rotated = centred;
-        includRows(q, rows, weights.data(), rotated.data(), yc.data());
+        constexpr std::size_t kBlock = 256;
+        std::vector<double> block(kBlock * p), yBlock(kBlock), ones(kBlock, 1.0);
+        for (std::size_t start = 0; start < rows; start += kBlock) {
+            const std::size_t count = std::min(kBlock, rows - start);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double* column = x.column(static_cast<int32_t>(j + 1)).data() + start;
+                for (std::size_t r = 0; r < count; ++r) block[r * p + j] = column[r] - means[j + 1];
+            }
+            for (std::size_t r = 0; r < count; ++r) yBlock[r] = y.column(0)[start + r] - means[0];
+            includRows(q, count, ones.data(), block.data(), yBlock.data());
+        }
         tolset(q);
         const double rounding = 16 * std::numeric_limits<double>::epsilon() * std::sqrt(static_cast<double>(n));
         for (std::size_t j = 0; j < p; ++j) {
@@ -158,6 +164,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
             if (!(pivot > q.tol[j]) || !(pivot > rounding * magnitude[j])) return ZTK_SINGULAR_MATRIX;
         }
         regcf(q, slopes.data(), static_cast<int32_t>(p));
+        residualSum = q.sserr;
         covariance(q, static_cast<int32_t>(p), 1.0, packed.data(), sterr.data());
     }
     // (X'X)^-1 = [[1/n + m'C^-1 m, -(C^-1 m)'], [-C^-1 m, C^-1]], m the means of the X_j
@@ -181,12 +188,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         intercept -= slopes[j] * means[j + 1];
     }
     coefficients[0] = intercept;
-    double ss = 0;
-    for (std::size_t i = 0; i < rows; ++i) {
-        const double e = y.column(0)[i] - centredFit(means[0], slopes, &centred[i * p]);
-        ss += e * e;
-    }
-    const double s2 = ss / (n - k);
+    const double s2 = residualSum / (n - k);
     std::vector<double> variances(cols), t(cols);
     for (int32_t j = 0; j < k; ++j) {
         const auto u = static_cast<std::size_t>(j);
