@@ -29,7 +29,9 @@ def _runnable(path):
 
 
 def _ztk(args):
-    return subprocess.run([_runnable(executable()), "--libdir", texts.library_dir()] + list(args),
+    # The help needs no library (and the lists of --help take no --libdir before them).
+    libdir = [] if "--help" in args else ["--libdir", texts.library_dir()]
+    return subprocess.run([_runnable(executable())] + libdir + list(args),
                           capture_output=True, text=True, encoding="utf-8", errors="replace")
 
 
