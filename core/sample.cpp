@@ -57,6 +57,38 @@ OrderFigures orderFiguresAt(std::size_t n, At at) {
     return {medianAt(n, at), quartilesAt(n, at), at(0), at(n - 1)};
 }
 
+// The first pass over a series: its sum, its sum of squares and its order-key bounds.
+struct FirstPass {
+    double sum;
+    double sum2;
+    KeyBounds bounds;
+};
+
+// Each pass is a function of its own, kept out of line: inlined into computeStatistics,
+// whose paths for a failing allocation hold its locals in memory, the sums went through
+// memory at every value and each pass took three times as long.
+[[gnu::noinline]] FirstPass firstPass(std::span<const double> values) {
+    double sum = 0, sum2 = 0;
+    KeyBounds bounds;
+    for (double x : values) {
+        sum += x;
+        sum2 += x * x;
+        bounds.add(x);
+    }
+    return {sum, sum2, bounds};
+}
+
+// The second pass: the sum of squared deviations from the mean, and the count of each
+// value's class for the selection.
+[[gnu::noinline]] double secondPass(std::span<const double> values, double mean, RankSelector& selector) {
+    double dev2 = 0;
+    for (double x : values) {
+        dev2 += (x - mean) * (x - mean);
+        selector.count(x);
+    }
+    return dev2;
+}
+
 // The ranks that the figures of n values read, ascending, each once.
 std::vector<std::size_t> orderFigureRanks(std::size_t n) {
     std::vector<std::size_t> ranks;
@@ -98,24 +130,15 @@ void computeStatistics(Sample& s, std::span<const double> values) {
     // The order statistics are selected, their key bounds and class counts gathered by
     // the two passes of the moments, which wait on their sums anyway.
     const double dn = static_cast<double>(n);
-    double sum = 0, sum2 = 0;
-    KeyBounds bounds;
-    for (double x : values) {
-        sum += x;
-        sum2 += x * x;
-        bounds.add(x);
-    }
+    const FirstPass first = firstPass(values);
+    const double sum = first.sum, sum2 = first.sum2;
     const double mean = sum / dn;
-    RankSelector selector(n, bounds);
+    RankSelector selector(n, first.bounds);
     double dev2 = 0;
-    if (n >= 2) {
-        for (double x : values) {
-            dev2 += (x - mean) * (x - mean);
-            selector.count(x);
-        }
-    } else {
+    if (n >= 2)
+        dev2 = secondPass(values, mean, selector);
+    else
         selector.count(values[0]);
-    }
     selector.select(values, ranks, found);
     const OrderFigures order = orderFiguresAt(n, [&](std::size_t k) {
         return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), k) - ranks.begin())];
@@ -158,22 +181,31 @@ Shape ShapeMoments::result(double sd) const {
 
 Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts) {
     const auto k = static_cast<std::size_t>(classCount);
-    const std::span<const double> v = s.ascending();
-    auto firstNotBelow = [&](double limit) { return std::lower_bound(v.begin(), v.end(), limit); };
-    auto classStart = firstNotBelow(s.min);
-    for (std::size_t j = 0; j < k; ++j) {
-        const double lower = s.min + static_cast<double>(j) * width;
-        const double upper = s.min + static_cast<double>(j + 1) * width;
-        bounds[j] = upper;
-        // The sorted values are ascending, so each class is the run between the first
-        // value not below its lower limit and the first value not below its upper one.
-        const auto from = std::max(classStart, firstNotBelow(lower));
-        const auto to = std::max(from, firstNotBelow(upper));
-        counts[j] = static_cast<int32_t>(to - from);
-        classStart = to;
-    }
+    // Class j holds the values from the end of class j - 1 up to its upper limit
+    // (excluded): a value belongs to the first class whose limit, or any earlier
+    // class's, lies above it. Those running maxima of the limits ascend, so each value
+    // finds its class by a binary search, without sorting the series.
+    std::vector<double> reach(k);
     const double top = s.min + static_cast<double>(k) * width;
-    counts[k - 1] += static_cast<int32_t>(v.end() - firstNotBelow(top));
+    for (std::size_t j = 0; j < k; ++j) {
+        bounds[j] = s.min + static_cast<double>(j + 1) * width;
+        reach[j] = j == 0 ? bounds[0] : std::max(reach[j - 1], bounds[j]);
+    }
+    std::fill(counts, counts + k, 0);
+    int32_t beyondTop = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.n); ++i) {
+        const double x = s.entered[i];
+        std::size_t lo = 0, len = k;
+        while (len > 0) {
+            const std::size_t half = len / 2;
+            const bool above = !(x < reach[lo + half]);
+            lo = above ? lo + half + 1 : lo;
+            len = above ? len - half - 1 : half;
+        }
+        if (lo < k) ++counts[lo];
+        beyondTop += x < top ? 0 : 1;  // values at or beyond the last limit go to the last class too
+    }
+    counts[k - 1] += beyondTop;
 
     // Class midpoints, the first class starting at the minimum.
     ShapeMoments moments{s.mean, static_cast<double>(s.n)};

@@ -104,11 +104,11 @@ struct ShapeMoments {
     Shape result(double sd) const;
 };
 
-// Histogram of the sorted values with classCount (>= 1) classes of width w starting
-// at min: upper limits into bounds, counts into counts (classes closed on the left;
-// values at or beyond the last limit go to the last class), and the grouped skewness
-// and kurtosis over the class midpoints. Builds the sorted copy of s when it has none,
-// and may so throw std::bad_alloc before it writes anything.
+// Histogram of the values with classCount (>= 1) classes of width w starting at min:
+// upper limits into bounds, counts into counts (classes closed on the left; values at
+// or beyond the last limit go to the last class), and the grouped skewness and
+// kurtosis over the class midpoints. One pass over the values, with no sorted copy;
+// throws std::bad_alloc before it writes anything.
 Shape histogram(const Sample& s, int32_t classCount, double width, double* bounds, int32_t* counts);
 
 }  // namespace core

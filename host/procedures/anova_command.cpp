@@ -100,41 +100,10 @@ void printPostHoc(Report& sheet, const Library& base, const std::string& method,
     sheet.table("posthoc", title, keys, grid);
 }
 
-int runAnova(Run& run) {
-    const Options& options = run.options;
-    const std::string columns = options.value("--columns");
-    const std::string posthoc = options.value("--posthoc");
-    if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
-        throw UsageError(msg::kPostHoc);
-    if (posthoc.rfind("dunnett:", 0) == 0) {
-        const std::vector<std::string> groups = namesIn(columns);
-        if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
-            throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
-    }
-    const bool repeated = options.has("--repeated");
-    const Layout& at = repeated ? kRepeated : kIndependent;
-    const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
-    const std::vector<std::string> names = namesIn(columns);
+// The statistics of each group, and the grand mean.
+void printGroups(Report& sheet, const Library& base, const Labels& L, const Layout& at,
+                 const std::vector<std::string>& names, const std::vector<std::vector<double>>& series, int32_t total) {
     const auto k = static_cast<int32_t>(series.size());
-    for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
-
-    const Library& base = run.base();
-    const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, repeated ? ZTK_BIND(texts, AnovaDep) : ZTK_BIND(texts, Anova));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-
-    const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
-    const int32_t total = r.total;
-
-    Report& sheet = run.sheet;
-    sheet.line(L(at.title));
-    sheet.line();
-    sheet.value("groups_count", L(at.groupCount), whole(k), 46);
-    sheet.value("subjects", L(at.subjectCount), whole(repeated ? total / k : total), 46);
-    sheet.line();
     const char* statKeys[] = {"mean", "sd", "variance", "median"};
     const std::array stat{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetVar), ZTK_BIND(base, RetMed)};
     double grandSum = 0;
@@ -154,7 +123,13 @@ int runAnova(Run& run) {
     // A column per statistic on the sheet, an item per group in json.
     sheet.shownTable(L(at.perGroup), grid);
     sheet.value("grand_mean", L(at.grandMean), num(grandSum / total), 32);
+}
 
+// The normality of each group and, for independent groups, Bartlett's test of their
+// variances.
+void printChecks(Report& sheet, const Labels& L, const Layout& at, const std::vector<std::string>& names,
+                 const OneWay& r, bool repeated, double alpha) {
+    const auto k = static_cast<int32_t>(names.size());
     sheet.line();
     for (int32_t j = 0; j < k; ++j) {
         const Normality& n = r.normality[static_cast<std::size_t>(j)];
@@ -184,8 +159,47 @@ int runAnova(Run& run) {
         sheet.datum("bartlett_df", whole(k - 1));
         sheet.datum("bartlett_p", pCell(r.bartlettP));
         if (!r.bartlettP.defined()) sheet.datum("bartlett_p_reason", r.bartlettP.reason);
-        if (r.bartlettP.defined() && r.bartlettP.p < settings.alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
+        if (r.bartlettP.defined() && r.bartlettP.p < alpha) sheet.line(L(at.warning) + " : " + L(at.variancesRejected));
     }
+}
+
+int runAnova(Run& run) {
+    const Options& options = run.options;
+    const std::string columns = options.value("--columns");
+    const std::string posthoc = options.value("--posthoc");
+    if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
+        throw UsageError(msg::kPostHoc);
+    if (posthoc.rfind("dunnett:", 0) == 0) {
+        const std::vector<std::string> groups = namesIn(columns);
+        if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
+            throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
+    }
+    const bool repeated = options.has("--repeated");
+    const Layout& at = repeated ? kRepeated : kIndependent;
+    const Settings settings = run.settings();
+    const Table table = run.readCsv(options.file());
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
+    const std::vector<std::string> names = namesIn(columns);
+    const auto k = static_cast<int32_t>(series.size());
+    for (const auto& s : series)
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, repeated ? ZTK_BIND(texts, AnovaDep) : ZTK_BIND(texts, Anova));
+    const Labels L{label};
+
+    const OneWay r = oneWayAnova(base, series, repeated, settings.alpha);
+    const int32_t total = r.total;
+
+    Report& sheet = run.sheet;
+    sheet.line(L(at.title));
+    sheet.line();
+    sheet.value("groups_count", L(at.groupCount), whole(k), 46);
+    sheet.value("subjects", L(at.subjectCount), whole(repeated ? total / k : total), 46);
+    sheet.line();
+    printGroups(sheet, base, L, at, names, series, total);
+    printChecks(sheet, L, at, names, r, repeated, settings.alpha);
 
     sheet.line();
     sheet.line(L(at.hypotheses));
@@ -201,20 +215,19 @@ int runAnova(Run& run) {
     sheet.datum("df2", num(r.df2));
     writeP(sheet, "p", "p =", r.p, 0);
 
-    printConclusion(run.sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
-
+    printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
     if (!posthoc.empty()) {
         std::vector<double> means;
         std::vector<int32_t> sizes;
         for (int32_t j = 0; j < k; ++j) {
-            means.push_back(stat[0](j));
+            means.push_back(ZTK_BIND(base, RetM)(j));
             sizes.push_back(static_cast<int32_t>(series[static_cast<std::size_t>(j)].size()));
         }
-        printPostHoc(run.sheet, base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
+        printPostHoc(sheet, base, posthoc, names, means, sizes, r.residual, static_cast<int32_t>(r.df2));
     }
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
-    printBoxPlots(run.sheet, boxTextsOf(label, at.boxPlots), boxes);
+    printBoxPlots(sheet, boxTextsOf(label, at.boxPlots), boxes);
     if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
     return 0;
 }

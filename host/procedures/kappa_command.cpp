@@ -56,15 +56,18 @@ void sortCategories(std::vector<std::string>& categories, char separator) {
         std::sort(categories.begin(), categories.end());
 }
 
-int runKappa(Run& run) {
-    const Options& options = run.options;
-    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
-    run.settings();
-    const auto [nameA, nameB] = columnsOption(options);
-    const Table table = run.readCsv(options.file());
+// The ratings of the subjects rated by both, and the categories in their order.
+struct Ratings {
+    std::vector<std::string> a, b, categories;
+};
+
+// Throws when they hold fewer than two subjects or categories, or more categories or
+// subjects than the library counts.
+Ratings readRatings(Report& sheet, const Table& table, const std::string& nameA, const std::string& nameB) {
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
-    std::vector<std::string> a, b, categories;
+    Ratings r;
+    auto& [a, b, categories] = r;
     const std::size_t filled = filledRows({&colA, &colB});
     for (std::size_t i = 0; i < filled; ++i) {
         const bool ratedA = i < colA.cells.size() && !colA.cells[i].empty();
@@ -78,16 +81,24 @@ int runKappa(Run& run) {
         a.push_back(colA.cells[i]);
         b.push_back(colB.cells[i]);
     }
-    noteSkippedRows(run.sheet, filled - a.size(), {nameA, nameB});
+    noteSkippedRows(sheet, filled - a.size(), {nameA, nameB});
     if (a.size() < 2 || categories.size() < 2) throw std::runtime_error(msg::kAgreementSize);
     if (categories.size() > kMostCategories) throw std::runtime_error(msg::kTooManyCategories);
     if (a.size() > INT32_MAX) throw std::runtime_error(msg::kTooManySubjects);
     sortCategories(categories, table.separator);
+    return r;
+}
 
-    const Library& base = run.base();
-    const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Kappa));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+// The cross table of the two raters and the agreement it shows.
+struct Agreement {
+    std::vector<std::vector<int32_t>> counts;  // counts[i][j]: rated j by the first rater and i by the second
+    std::vector<int32_t> rows, cols;
+    int32_t all = 0;
+    double po = 0, pe = 0, kappa = 0, z = 0, observedWeight = 0, expectedWeight = 0;
+};
+
+Agreement measureAgreement(const Library& base, const Ratings& r) {
+    const auto& [a, b, categories] = r;
     const auto initDataQ = ZTK_BIND(base, InitDataQ);
     const auto initTabQ = ZTK_BIND(base, InitTabQ);
     const auto initMod = ZTK_BIND(base, InitMod);
@@ -117,9 +128,11 @@ int runKappa(Run& run) {
 
     // counts[i][j]: rated j by the first rater and i by the second.
     const auto size = static_cast<std::size_t>(m);
-    std::vector<std::vector<int32_t>> counts(size, std::vector<int32_t>(size));
-    std::vector<int32_t> rows(size, 0), cols(size, 0);
-    int32_t all = 0;
+    Agreement g;
+    auto& [counts, rows, cols, all, po, pe, kappa, z, observedWeight, expectedWeight] = g;
+    counts.assign(size, std::vector<int32_t>(size));
+    rows.assign(size, 0);
+    cols.assign(size, 0);
     for (int32_t i = 1; i <= m; ++i)
         for (int32_t j = 1; j <= m; ++j) {
             const int32_t c = cell(i, j);
@@ -128,7 +141,7 @@ int runKappa(Run& run) {
             cols[static_cast<std::size_t>(j - 1)] = columnSum(cols[static_cast<std::size_t>(j - 1)], c);
             all = total(all, c);
         }
-    double agreed = 0, expectedAgreed = 0, observedWeight = 0, expectedWeight = 0;
+    double agreed = 0, expectedAgreed = 0;
     for (std::size_t i = 0; i < size; ++i)
         for (std::size_t j = 0; j < size; ++j) {
             const double e = expectedCount(rows[i], cols[j], all);
@@ -140,11 +153,26 @@ int runKappa(Run& run) {
                 expectedAgreed = add(expectedAgreed, e);
             }
         }
-    const double po = proportion(agreed, 0, all, 1), pe = proportion(expectedAgreed, 0, all, 1);
-    const double kappa = coefficient(pe, po, 1);
+    po = proportion(agreed, 0, all, 1);
+    pe = proportion(expectedAgreed, 0, all, 1);
+    kappa = coefficient(pe, po, 1);
     // Large-sample standard error of kappa under independence: sqrt(pe / (n (1 - pe))).
-    const double z = pe < 1 ? kappa / std::sqrt(pe / (all * (1 - pe))) : 0.0;
+    z = pe < 1 ? kappa / std::sqrt(pe / (all * (1 - pe))) : 0.0;
+    return g;
+}
 
+std::vector<std::string> totalKeysOf(std::vector<std::string> keys) {
+    keys.push_back("total");
+    return keys;
+}
+
+// The observed cross table with its margins and the table expected under independence.
+void printTables(Report& sheet, const Library& base, const Labels& L, const Ratings& r, const Agreement& g,
+                 const std::string& nameA, const std::string& nameB) {
+    const auto expectedCount = ZTK_BIND(base, ClKEC);
+    const auto& categories = r.categories;
+    const auto& [counts, rows, cols, all, po, pe, kappa, z, observedWeight, expectedWeight] = g;
+    const std::size_t size = categories.size();
     // The columns of the tables are keyed by the position of their category, from 1.
     std::vector<std::string> keys{"name"};
     for (std::size_t j = 0; j < size; ++j) keys.push_back(std::to_string(j + 1));
@@ -165,13 +193,29 @@ int runKappa(Run& run) {
     for (int32_t c : cols) grid.back().push_back(whole(c));
     grid.back().push_back(whole(all));
 
+    sheet.table("observed", L(kObserved), totalKeysOf(keys), grid);
+    sheet.table("expected", L(kExpected), keys, expectedGrid);
+}
+
+int runKappa(Run& run) {
+    const Options& options = run.options;
+    // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
+    run.settings();
+    const auto [nameA, nameB] = columnsOption(options);
+    const Table table = run.readCsv(options.file());
+    const Ratings ratings = readRatings(run.sheet, table, nameA, nameB);
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Kappa));
+    const Labels L{label};
+    const Agreement g = measureAgreement(base, ratings);
+    const auto& [counts, rows, cols, all, po, pe, kappa, z, observedWeight, expectedWeight] = g;
+
     Report& sheet = run.sheet;
     sheet.line(L(kTitle) + " : " + nameA + " et " + nameB);
     sheet.line();
-    std::vector<std::string> totalKeys = keys;
-    totalKeys.push_back("total");
-    sheet.table("observed", L(kObserved), totalKeys, grid);
-    sheet.table("expected", L(kExpected), keys, expectedGrid);
+    printTables(sheet, base, L, ratings, g, nameA, nameB);
     ResultRows results{{"n", "Nombre de sujets", whole(all)},
                        {"observed_agreement", L(kObservedAgreement), exact(po)},
                        {"expected_agreement", L(kExpectedAgreement), exact(pe)},
@@ -182,9 +226,9 @@ int runKappa(Run& run) {
         results.push_back({"weighted_observed_disagreement", "Désaccord pondéré observé", exact(observedWeight)});
         results.push_back({"weighted_expected_disagreement", "Désaccord pondéré attendu", exact(expectedWeight)});
         results.push_back(
-            {"weighted_kappa", "Kappa pondéré (poids (i - j)²)", exact(coefficient(expectedWeight, observedWeight, 2))});
+            {"weighted_kappa", "Kappa pondéré (poids (i - j)²)", exact(ZTK_BIND(base, ClKK)(expectedWeight, observedWeight, 2))});
     }
-    printResults(run.sheet, L(kTestResults), results);
+    printResults(sheet, L(kTestResults), results);
     sheet.line();
     sheet.line(L(kConclusions));
     sheet.line("  " + L(kWithKappa) + number(kappa) + L(grade(kappa)));

@@ -180,7 +180,8 @@ void printComparisons(Report& sheet, const Library& base, const Labels& L, doubl
             sheet.line("  " + L(at + 9));
         }
         sheet.end();
-    }}
+    }
+}
 
 int runLines(Run& run) {
     const Options& options = run.options;

@@ -21,6 +21,83 @@ using LoadFn = int32_t(ZTK_CALL*)(const double*, int32_t, int32_t, int32_t*);
 using Cell2Fn = double(ZTK_CALL*)(int32_t, int32_t);
 using Cell3Fn = double(ZTK_CALL*)(int32_t, int32_t, int32_t);
 
+// The sizes of the analysis and the weights of its observations and variables.
+struct Principal {
+    const std::vector<std::string>& names;
+    int32_t n = 0, p = 0;
+    std::vector<double> obsWeights, varWeights;
+};
+
+// The observations (their scores, contributions, cos² and distances), then the variables.
+void printElements(Report& sheet, const Library& datan, const Labels& L, const Principal& a,
+                   const std::vector<std::string>& obs) {
+    const auto& [names, n, p, obsWeights, varWeights] = a;
+    const auto coordinate = ZTK_BIND(datan, AD_RetF);
+    const auto ctr = ZTK_BIND(datan, AD_CTR);
+    const auto qlt = ZTK_BIND(datan, AD_QLT);
+    const auto dis = ZTK_BIND(datan, AD_DIS);
+    const auto iti = ZTK_BIND(datan, AD_ITI);
+    // Observations: the classical scores (prcomp's), their contributions, cos² and
+    // distances; the first scores call (0, 0) builds them.
+    coordinate(0, 0, 0);
+    sheet.line(L(14));
+    sheet.line();
+    sheet.begin("observations");
+    printFactorBlock(sheet, "coordinates", L(16), L(15), L(13), obs, p, [&](int k, int i) { return coordinate(k, i, 0); });
+    printFactorBlock(sheet, "contributions", L(17) + " (%)", L(15), L(13), obs, p,
+                     [&](int k, int i) { return ctr(obsWeights.data(), k, i, 1); }, true);
+    printFactorBlock(sheet, "cos2", L(18), L(15), L(13), obs, p, [&](int k, int i) { return qlt(p, k, i, 1); });
+    std::vector<Row> dist{{L(15), L(19), L(20) + " (%)", L(21)}};
+    std::vector<double> d(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) d[static_cast<std::size_t>(i)] = dis(p, i, 1, 0);
+    for (int32_t i = 0; i < n; ++i)
+        dist.push_back({obs[static_cast<std::size_t>(i)], exact(d[static_cast<std::size_t>(i)]),
+                        num(100 * iti(d[static_cast<std::size_t>(i)])), num(obsWeights[static_cast<std::size_t>(i)])});
+    sheet.table("distances", "", {"name", "distance", "inertia_percent", "weight"}, dist);
+    sheet.end();
+
+    sheet.line(L(25));
+    sheet.line();
+    sheet.begin("variables");
+    printFactorBlock(sheet, "coordinates", L(16), L(26), L(13), names, p, [&](int k, int j) { return coordinate(k, j, 2); });
+    printFactorBlock(sheet, "contributions", L(17) + " (%)", L(26), L(13), names, p,
+                     [&](int k, int j) { return ctr(varWeights.data(), k, j, 2); }, true);
+    printFactorBlock(sheet, "cos2", L(18), L(26), L(13), names, p, [&](int k, int j) { return qlt(p, k, j, 2); });
+    std::vector<Row> vdist{{L(26), L(19), L(21)}};
+    for (int32_t j = 0; j < p; ++j)
+        vdist.push_back({names[static_cast<std::size_t>(j)], exact(dis(p, j, 2, 0)), num(varWeights[static_cast<std::size_t>(j)])});
+    sheet.table("distances", "", {"name", "distance", "weight"}, vdist);
+    sheet.end();
+}
+
+// Factors 1 and 2, titled with their shares of inertia as the ACP set words them: the
+// observations, then the correlation circle of the variables.
+void drawMaps(const std::string& path, const Library& datan, const Labels& L, const Principal& a,
+              const std::vector<std::string>& obs, const std::vector<double>& values) {
+    const auto& [names, n, p, obsWeights, varWeights] = a;
+    const auto coordinate = ZTK_BIND(datan, AD_RetF);
+    // Factors 1 and 2, titled with their shares of inertia as the ACP set words them.
+    const std::vector<double> share = inertiaPercents(values);
+    const std::string both = charts::percentText(share[0] + share[1]) + " %)";
+    const std::string x = charts::percentText(share[0]) + " %)", y = charts::percentText(share[1]) + " %)";
+    charts::MapSeries points{L(15), {}, {}, obs, {}};
+    std::vector<double> vx, vy;
+    for (int32_t i = 0; i < n; ++i) {
+        points.x.push_back(coordinate(0, i, 0));
+        points.y.push_back(coordinate(1, i, 0));
+    }
+    for (int32_t j = 0; j < p; ++j) {
+        vx.push_back(coordinate(0, j, 2));
+        vy.push_back(coordinate(1, j, 2));
+    }
+    svg::Document doc(720, 0);
+    double top = 0;
+    top += charts::factorMap(doc, top, {L(33) + both, L(34) + x, L(35) + y}, {points});
+    top += charts::correlationCircle(doc, top, {L(36) + both, L(37) + x, L(38) + y}, names, vx, vy);
+    doc.setHeight(top);
+    doc.save(path);
+}
+
 int runPca(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
@@ -40,13 +117,13 @@ int runPca(Run& run) {
     const auto q = static_cast<int32_t>(supNames.size());
     const auto n = static_cast<int32_t>(data[0].size());
     if (n <= p) throw std::runtime_error(msg::kTooFewRowsForVariables);
-    const std::vector<double> obsWeights = weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0)
-                                                                : data.back();
-    const std::vector<double> varWeights(static_cast<std::size_t>(p), 1.0);
+    const Principal analysis{names, n, p,
+                             weightColumn.empty() ? std::vector<double>(static_cast<std::size_t>(n), 1.0) : data.back(),
+                             std::vector<double>(static_cast<std::size_t>(p), 1.0)};
     // The library refuses a negative weight and answers zeros; a constant column has no
     // correlation with the others. Neither gives an analysis.
     double weightSum = 0;
-    for (double w : obsWeights) {
+    for (double w : analysis.obsWeights) {
         if (!(w >= 0)) throw std::runtime_error(say(msg::kNegativeWeight, {weightColumn, number(w)}));
         weightSum += w;
     }
@@ -60,26 +137,20 @@ int runPca(Run& run) {
     const Library& datan = run.datan();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, ACP));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    const Labels L{label};
 
     const auto load = ZTK_BIND(datan, AD_InitData);
     int32_t flag = 0;
     for (int32_t j = 0; j < p + q; ++j)
         if (load(data[static_cast<std::size_t>(j)].data(), n, j == 0 ? 0 : 1, &flag) != n)
             throw std::runtime_error(msg::kAColumnRefused);
-    ZTK_BIND(datan, AD_ClMCM)(varWeights.data(),
-                                                                                      obsWeights.data(), p);
+    ZTK_BIND(datan, AD_ClMCM)(analysis.varWeights.data(), analysis.obsWeights.data(), p);
     ZTK_BIND(datan, AD_ClVPVP)(p, 1);
     ZTK_BIND(datan, AD_ClFI)(p, p, n);
     if (q > 0) ZTK_BIND(datan, AD_ClVSC)(p, q);
     const auto eigen = ZTK_BIND(datan, AD_RetVP1);
     const auto vector = ZTK_BIND(datan, AD_RetVP2);
     const auto correlation = ZTK_BIND(datan, AD_RetMCM);
-    const auto coordinate = ZTK_BIND(datan, AD_RetF);
-    const auto ctr = ZTK_BIND(datan, AD_CTR);
-    const auto qlt = ZTK_BIND(datan, AD_QLT);
-    const auto dis = ZTK_BIND(datan, AD_DIS);
-    const auto iti = ZTK_BIND(datan, AD_ITI);
     const auto supVar = ZTK_BIND(datan, AD_RetVS);
 
     Report& sheet = run.sheet;
@@ -92,68 +163,15 @@ int runPca(Run& run) {
     sheet.line();
     std::vector<double> values;
     for (int32_t k = 0; k < p; ++k) values.push_back(eigen(k));
-    printEigenvalues(run.sheet, "eigenvalues", L(7), {L(7), L(8), L(9), L(10)}, values);
-    printFactorBlock(run.sheet, "correlations", L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
-    printFactorBlock(run.sheet, "eigenvectors", L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
-
-    // Observations: the classical scores (prcomp's), their contributions, cos² and
-    // distances; the first scores call (0, 0) builds them.
-    coordinate(0, 0, 0);
+    printEigenvalues(sheet, "eigenvalues", L(7), {L(7), L(8), L(9), L(10)}, values);
+    printFactorBlock(sheet, "correlations", L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
+    printFactorBlock(sheet, "eigenvectors", L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
     const std::vector<std::string> obs = numbered(static_cast<std::size_t>(n));
-    sheet.line(L(14));
-    sheet.line();
-    sheet.begin("observations");
-    printFactorBlock(run.sheet, "coordinates", L(16), L(15), L(13), obs, p, [&](int k, int i) { return coordinate(k, i, 0); });
-    printFactorBlock(run.sheet, "contributions", L(17) + " (%)", L(15), L(13), obs, p,
-                     [&](int k, int i) { return ctr(obsWeights.data(), k, i, 1); }, true);
-    printFactorBlock(run.sheet, "cos2", L(18), L(15), L(13), obs, p, [&](int k, int i) { return qlt(p, k, i, 1); });
-    std::vector<Row> dist{{L(15), L(19), L(20) + " (%)", L(21)}};
-    std::vector<double> d(static_cast<std::size_t>(n));
-    for (int32_t i = 0; i < n; ++i) d[static_cast<std::size_t>(i)] = dis(p, i, 1, 0);
-    for (int32_t i = 0; i < n; ++i)
-        dist.push_back({obs[static_cast<std::size_t>(i)], exact(d[static_cast<std::size_t>(i)]),
-                        num(100 * iti(d[static_cast<std::size_t>(i)])), num(obsWeights[static_cast<std::size_t>(i)])});
-    sheet.table("distances", "", {"name", "distance", "inertia_percent", "weight"}, dist);
-    sheet.end();
-
-    sheet.line(L(25));
-    sheet.line();
-    sheet.begin("variables");
-    printFactorBlock(run.sheet, "coordinates", L(16), L(26), L(13), names, p, [&](int k, int j) { return coordinate(k, j, 2); });
-    printFactorBlock(run.sheet, "contributions", L(17) + " (%)", L(26), L(13), names, p,
-                     [&](int k, int j) { return ctr(varWeights.data(), k, j, 2); }, true);
-    printFactorBlock(run.sheet, "cos2", L(18), L(26), L(13), names, p, [&](int k, int j) { return qlt(p, k, j, 2); });
-    std::vector<Row> vdist{{L(26), L(19), L(21)}};
-    for (int32_t j = 0; j < p; ++j)
-        vdist.push_back({names[static_cast<std::size_t>(j)], exact(dis(p, j, 2, 0)), num(varWeights[static_cast<std::size_t>(j)])});
-    sheet.table("distances", "", {"name", "distance", "weight"}, vdist);
-    sheet.end();
+    printElements(sheet, datan, L, analysis, obs);
     if (q > 0)
-        printFactorBlock(run.sheet, "supplementary_variables", L(27), L(26), L(13), supNames, p,
+        printFactorBlock(sheet, "supplementary_variables", L(27), L(26), L(13), supNames, p,
                          [&](int k, int j) { return supVar(k, j); });
-
-    if (!options.svg.empty()) {
-        // Factors 1 and 2, titled with their shares of inertia as the ACP set words them.
-        const std::vector<double> share = inertiaPercents(values);
-        const std::string both = charts::percentText(share[0] + share[1]) + " %)";
-        const std::string x = charts::percentText(share[0]) + " %)", y = charts::percentText(share[1]) + " %)";
-        charts::MapSeries points{L(15), {}, {}, obs, {}};
-        std::vector<double> vx, vy;
-        for (int32_t i = 0; i < n; ++i) {
-            points.x.push_back(coordinate(0, i, 0));
-            points.y.push_back(coordinate(1, i, 0));
-        }
-        for (int32_t j = 0; j < p; ++j) {
-            vx.push_back(coordinate(0, j, 2));
-            vy.push_back(coordinate(1, j, 2));
-        }
-        svg::Document doc(720, 0);
-        double top = 0;
-        top += charts::factorMap(doc, top, {L(33) + both, L(34) + x, L(35) + y}, {points});
-        top += charts::correlationCircle(doc, top, {L(36) + both, L(37) + x, L(38) + y}, names, vx, vy);
-        doc.setHeight(top);
-        doc.save(options.svg);
-    }
+    if (!options.svg.empty()) drawMaps(options.svg, datan, L, analysis, obs, values);
     return 0;
 }
 

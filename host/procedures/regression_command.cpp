@@ -43,6 +43,62 @@ void drawCharts(const std::string& path, const std::vector<std::string>& label, 
     charts::saveScatterPanels(path, {scatter, spread});
 }
 
+// The observations' fitted values, residuals, leverages and the band of each.
+struct Residuals {
+    std::vector<double> res, stud, lev, up, lo, fitted;
+};
+
+// A coefficient: its estimate, its t test and its 95 % interval. The library gives |t|;
+// the standard error is |estimate| / |t|.
+void printCoefficient(Report& sheet, const Labels& L, const std::string& name, int title, int intervalLabel,
+                      double estimate, double t, const PValue& p, double low, double high) {
+    sheet.beginItem("coefficients");
+    sheet.datum("name", name);
+    sheet.datum("estimate", exact(estimate));
+    sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
+    sheet.line(L(title));
+    labelled(sheet, "t", "t = ", statisticCell(t, p));
+    labelled(sheet, "p", "p = ", pCell(p));
+    if (!p.defined()) writeCannotConclude(sheet, p, "p_reason");
+    labelled(sheet, "interval", L(intervalLabel), Cell(precise(low) + " ; " + precise(high)));
+    sheet.datum("low", exact(low));
+    sheet.datum("high", exact(high));
+    sheet.end();
+}
+
+// The residuals of each observation, the sign test of their order and Durbin-Watson's
+// statistic with its bounds.
+void printResiduals(Report& sheet, const Library& base, const Labels& L, const Residuals& r, int32_t n, bool perfect) {
+    const auto& [res, stud, lev, up, lo, fitted] = r;
+    // A row per observation, written as it is produced.
+    Row heads{"N°"};
+    for (int c = 64; c <= 69; ++c) heads.push_back(L(c));
+    sheet.table("residuals", "", {"observation", "fitted", "residual", "studentized", "leverage", "upper", "lower"},
+                res.size() + 1, [&](std::size_t row) -> Row {
+                    if (row == 0) return heads;
+                    const std::size_t i = row - 1;
+                    return {whole(static_cast<int64_t>(row)), num(fitted[i]), num(res[i]), num(stud[i]), num(lev[i]),
+                            num(up[i]), num(lo[i])};
+                });
+
+    // The library gives the square root of the sign test's normal score.
+    const double z = ZTK_BIND(base, RetZLin)() * ZTK_BIND(base, RetZLin)();
+    sheet.line(L(72));
+    sheet.begin("sign_test");
+    sheet.line(L(75));
+    const PValue signP = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({z, Law::normal, 0, 0, Tail::twoSided});
+    labelled(sheet, "z", "z = ", statisticCell(z, signP));
+    labelled(sheet, "p", "p = ", pCell(signP));
+    if (!signP.defined()) writeCannotConclude(sheet, signP, "p_reason");
+    sheet.end();
+    labelled(sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
+    if (n >= 15) {
+        sheet.line(L(99) + L(100) + number(ZTK_BIND(base, Retdinf)()) + " ; " + L(101) + number(ZTK_BIND(base, Retdsup)()));
+        sheet.datum("durbin_watson_lower", num(ZTK_BIND(base, Retdinf)()));
+        sheet.datum("durbin_watson_upper", num(ZTK_BIND(base, Retdsup)()));
+    }
+}
+
 int runRegression(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
@@ -63,7 +119,7 @@ int runRegression(Run& run) {
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, RCP2));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    const Labels L{label};
 
     const auto initData = ZTK_BIND(base, InitData);
     int32_t flag = 0;
@@ -75,11 +131,10 @@ int runRegression(Run& run) {
     const double intercept = ZTK_BIND(base, Retb)();
     const double df = origin ? n - 1 : n - 2;
     const double q = studentQuantileUpper(0.025, n - 2);
-    std::vector<double> res(static_cast<std::size_t>(n)), stud(res.size()), lev(res.size()), up(res.size()),
-        lo(res.size()), fitted(res.size());
-    ZTK_BIND(base, ClRCP2)(
-        res.data(), stud.data(), lev.data(), up.data(), lo.data(), intercept, q, origin ? 0 : 1);
-    ZTK_BIND(base, ClYC)(fitted.data());
+    Residuals fit{std::vector<double>(static_cast<std::size_t>(n)), {}, {}, {}, {}, {}};
+    for (auto* v : {&fit.stud, &fit.lev, &fit.up, &fit.lo, &fit.fitted}) v->resize(fit.res.size());
+    ZTK_BIND(base, ClRCP2)(fit.res.data(), fit.stud.data(), fit.lev.data(), fit.up.data(), fit.lo.data(), intercept, q, origin ? 0 : 1);
+    ZTK_BIND(base, ClYC)(fit.fitted.data());
     const double a = ZTK_BIND(base, Reta)(), b = ZTK_BIND(base, Retb)(), tA = ZTK_BIND(base, Rett_a)(), tB = ZTK_BIND(base, Rett_b)();
     // A perfect fit leaves no residual: the library's t of the slope is its marker and
     // the t of the intercept 0, neither of them a statistic.
@@ -89,65 +144,19 @@ int runRegression(Run& run) {
     const PValue pB = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({tB, Law::student, n - 2.0, 0, Tail::twoSided});
 
     Report& sheet = run.sheet;
-    const auto bounds = [](double low, double high) { return Cell(precise(low) + " ; " + precise(high)); };
     sheet.line(L(2));
     sheet.line();
     sheet.datum("n", whole(n));
     sheet.flag("through_origin", origin);
-    printPearsonTest(run.sheet, label, {r, tR, pR, rLow, rHigh, ZTK_BIND(base, RetRaj)(), n - 2});
+    printPearsonTest(sheet, label, {r, tR, pR, rLow, rHigh, ZTK_BIND(base, RetRaj)(), n - 2});
     sheet.line();
     sheet.line(L(32));
     sheet.line("  Y = " + precise(a) + " X " + (b < 0 ? "- " : "+ ") + precise(std::fabs(b)));
     sheet.line();
-    // The library gives |t|; the standard error is |estimate| / |t|.
-    const auto coefficient = [&](const std::string& name, int title, int intervalLabel, double estimate, double t,
-                                 const PValue& p, double low, double high) {
-        sheet.beginItem("coefficients");
-        sheet.datum("name", name);
-        sheet.datum("estimate", exact(estimate));
-        sheet.datum("se", exact(t > 0 ? std::fabs(estimate) / t : NAN));
-        sheet.line(L(title));
-        labelled(run.sheet, "t", "t = ", statisticCell(t, p));
-        labelled(run.sheet, "p", "p = ", pCell(p));
-        if (!p.defined()) {
-            writeCannotConclude(sheet, p, "p_reason");
-        }
-        labelled(run.sheet, "interval", L(intervalLabel), bounds(low, high));
-        sheet.datum("low", exact(low));
-        sheet.datum("high", exact(high));
-        sheet.end();
-    };
-    coefficient(names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
-    if (!origin) coefficient("intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
-
-    // A row per observation, written as it is produced.
-    Row heads{"N°"};
-    for (int c = 64; c <= 69; ++c) heads.push_back(L(c));
-    sheet.table("residuals", "", {"observation", "fitted", "residual", "studentized", "leverage", "upper", "lower"},
-                res.size() + 1, [&](std::size_t row) -> Row {
-                    if (row == 0) return heads;
-                    const std::size_t i = row - 1;
-                    return {whole(static_cast<int64_t>(row)), num(fitted[i]), num(res[i]), num(stud[i]), num(lev[i]),
-                            num(up[i]), num(lo[i])};
-                });
-
-    // The library gives the square root of the sign test's normal score.
-    const double z = ZTK_BIND(base, RetZLin)() * ZTK_BIND(base, RetZLin)();
-    sheet.line(L(72));
-    sheet.begin("sign_test");
-    sheet.line(L(75));
-    const PValue signP = perfect ? cannotConclude(why::kPerfectFit) : pValueOf({z, Law::normal, 0, 0, Tail::twoSided});
-    labelled(run.sheet, "z", "z = ", statisticCell(z, signP));
-    labelled(run.sheet, "p", "p = ", pCell(signP));
-    if (!signP.defined()) writeCannotConclude(sheet, signP, "p_reason");
-    sheet.end();
-    labelled(run.sheet, "durbin_watson", L(97), exact(ZTK_BIND(base, RetDW)()), 0);
-    if (n >= 15) {
-        sheet.line(L(99) + L(100) + number(ZTK_BIND(base, Retdinf)()) + " ; " + L(101) + number(ZTK_BIND(base, Retdsup)()));
-        sheet.datum("durbin_watson_lower", num(ZTK_BIND(base, Retdinf)()));
-        sheet.datum("durbin_watson_upper", num(ZTK_BIND(base, Retdsup)()));
-    }
-    if (!options.svg.empty()) drawCharts(options.svg, label, names, series[0], series[1], a, b, origin, fitted, res);
+    printCoefficient(sheet, L, names[1], 24, 28, a, tA, pA, ZTK_BIND(base, Retamin)(), ZTK_BIND(base, Retamax)());
+    if (!origin) printCoefficient(sheet, L, "intercept", 17, 23, b, tB, pB, ZTK_BIND(base, Retbmin)(), ZTK_BIND(base, Retbmax)());
+    printResiduals(sheet, base, L, fit, n, perfect);
+    if (!options.svg.empty()) drawCharts(options.svg, label, names, series[0], series[1], a, b, origin, fit.fitted, fit.res);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // of the empirical curve (Med_AUCROCNum) and compares them (Med_CompAUCROC); the host
 // draws the curve, one point per distinct test value, and gives the p-values. With
 // --svg, the curve of each test against the chance diagonal.
+#include <functional>
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -81,40 +82,11 @@ void curvePoints(const std::vector<double>& values, const std::vector<std::strin
     }
 }
 
-int runRoc(Run& run) {
-    const Options& options = run.options;
-    const std::string score = options.value("--score"), status = options.value("--status");
-    const std::string score2 = options.value("--score2");
-    const std::string diseased = options.value("--diseased");
-    const bool paired = options.has("--paired");
-    if (paired && score2.empty()) throw UsageError(msg::kPairedNeedsScore2);
-    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.file()), status, score, score2, diseased);
-
-    const Library& med = run.med();
+// Subjects per class of the first test, and the curve at each class limit.
+void printThresholds(Report& sheet, const Library& med, const std::function<const std::string&(std::size_t)>& roc,
+                     const std::string& score) {
     const auto retK = ZTK_BIND(med, Med_RetK);
     const auto clEffROC = ZTK_BIND(med, Med_ClEffROC);
-    const auto aucNum = ZTK_BIND(med, Med_AUCROCNum);
-    const auto retAUC = ZTK_BIND(med, Med_RetAUCROC);
-    const auto compAUC = ZTK_BIND(med, Med_CompAUCROC);
-    const auto retSE = ZTK_BIND(med, Med_RetSE_AUCROC);
-
-    const int tests = score2.empty() ? 1 : 2;
-    for (int32_t t = 0; t < tests; ++t) {
-        loadMedLabels(med, subjects.states, t);
-        loadMedList(med, {diseased, subjects.healthy}, t);
-    }
-    loadMedValues(med, subjects.score, 0);
-    if (tests == 2) loadMedValues(med, subjects.score2, 1);
-
-    // Headings of the sheet: the ROC set, and ROCComp for the comparison.
-    const Library& texts = run.texts();
-    const std::vector<std::string> rocText = readTextSet(texts, ZTK_BIND(texts, ROC));
-    const auto roc = [&](std::size_t k) { return rocText.at(k - 1); };
-    Report& sheet = run.sheet;
-    sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
-    sheet.line(roc(2));
-    sheet.line();
-    // Subjects per class of the first test, and the curve at each class limit.
     const auto k = static_cast<std::size_t>(retK(0));
     std::vector<double> bounds(k);
     std::vector<int32_t> first(k), second(k);
@@ -129,6 +101,79 @@ int runRoc(Run& run) {
     }
     sheet.table("thresholds", roc(8) + " " + score,
                 {"threshold", "diseased", "healthy", "sensitivity", "false_positive_rate"}, grid);
+}
+
+// The comparison of the two areas, as independent or paired tests; the library's
+// markers mean the areas cannot be compared.
+void printComparison(Run& run, const Library& med, const std::vector<std::string>& compText,
+                     const std::vector<double>& area, bool paired) {
+    Report& sheet = run.sheet;
+    const auto compAUC = ZTK_BIND(med, Med_CompAUCROC);
+    const auto retSE = ZTK_BIND(med, Med_RetSE_AUCROC);
+    const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
+    const double z = compAUC(paired ? 2 : 1, 1);
+    sheet.begin("comparison");
+    sheet.flag("paired", paired);
+    sheet.line();
+    sheet.line(comp(11));
+    sheet.line(comp(12) + comp(paired ? 15 : 14));
+    sheet.line(comp(24));
+    sheet.line("  " + comp(25));
+    sheet.line("  " + comp(26));
+    const PValue p = pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kUndefinedRatioMarker, kZeroStandardErrorMarker}});
+    if (!p.defined()) {
+        // The library's markers: the areas cannot be compared.
+        sheet.line(z == ZTK_UNDEFINED_RATIO || z == ZTK_ZERO_STANDARD_ERROR ? comp(z == ZTK_UNDEFINED_RATIO ? 6 : 8)
+                                                                            : "  Le test ne peut pas conclure : " + p.reason + ".");
+        sheet.line(comp(7));
+        sheet.flag("defined", false);
+        sheet.datum("reason", p.reason);
+    } else {
+        sheet.line(comp(31));
+        sheet.value("difference", comp(32), num(area[0] - area[1]), 30);
+        sheet.value("se", comp(33), num(retSE()), 30);
+        sheet.value("z", comp(34), exact(z), 30);
+        writeP(sheet, "p", "p :", p, 30);
+        const double alpha = run.settings().alpha;  // --alpha or the settings
+        const bool rejected = p.p < alpha;
+        sheet.line(comp(35));
+        sheet.line("  " + comp(rejected ? 36 : 40));
+        sheet.line("  " + comp(rejected ? 37 : 41) + number(alpha));
+        sheet.flag("h0_rejected", rejected);
+    }
+    sheet.end();
+}
+
+int runRoc(Run& run) {
+    const Options& options = run.options;
+    const std::string score = options.value("--score"), status = options.value("--status");
+    const std::string score2 = options.value("--score2");
+    const std::string diseased = options.value("--diseased");
+    const bool paired = options.has("--paired");
+    if (paired && score2.empty()) throw UsageError(msg::kPairedNeedsScore2);
+    const Subjects subjects = subjectsOf(run.sheet, run.readCsv(options.file()), status, score, score2, diseased);
+
+    const Library& med = run.med();
+    const auto aucNum = ZTK_BIND(med, Med_AUCROCNum);
+    const auto retAUC = ZTK_BIND(med, Med_RetAUCROC);
+
+    const int tests = score2.empty() ? 1 : 2;
+    for (int32_t t = 0; t < tests; ++t) {
+        loadMedLabels(med, subjects.states, t);
+        loadMedList(med, {diseased, subjects.healthy}, t);
+    }
+    loadMedValues(med, subjects.score, 0);
+    if (tests == 2) loadMedValues(med, subjects.score2, 1);
+
+    // Headings of the sheet: the ROC set, and ROCComp for the comparison.
+    const Library& texts = run.texts();
+    const std::vector<std::string> rocText = readTextSet(texts, ZTK_BIND(texts, ROC));
+    const auto roc = [&](std::size_t k) -> const std::string& { return rocText.at(k - 1); };
+    Report& sheet = run.sheet;
+    sheet.line(roc(1) + " : " + score + " / " + status + " (" + diseased + ")");
+    sheet.line(roc(2));
+    sheet.line();
+    printThresholds(sheet, med, roc, score);
 
     std::vector<double> se, sp;
     const std::vector<std::string> names{score, score2};
@@ -155,41 +200,8 @@ int runRoc(Run& run) {
         for (double s : sp) curve.fpr.push_back(1 - s);
         curves.push_back(std::move(curve));
     }
-    if (tests == 2) {
-        const std::vector<std::string> compText = readTextSet(texts, ZTK_BIND(texts, ROCComp));
-        const auto comp = [&](std::size_t n) { return compText.at(n - 1); };
-        const double z = compAUC(paired ? 2 : 1, 1);
-        sheet.begin("comparison");
-        sheet.flag("paired", paired);
-        sheet.line();
-        sheet.line(comp(11));
-        sheet.line(comp(12) + comp(paired ? 15 : 14));
-        sheet.line(comp(24));
-        sheet.line("  " + comp(25));
-        sheet.line("  " + comp(26));
-        const PValue p = pValueOf({z, Law::normal, 0, 0, Tail::twoSided, {kUndefinedRatioMarker, kZeroStandardErrorMarker}});
-        if (!p.defined()) {
-            // The library's markers: the areas cannot be compared.
-            sheet.line(z == ZTK_UNDEFINED_RATIO || z == ZTK_ZERO_STANDARD_ERROR ? comp(z == ZTK_UNDEFINED_RATIO ? 6 : 8)
-                                                                                : "  Le test ne peut pas conclure : " + p.reason + ".");
-            sheet.line(comp(7));
-            sheet.flag("defined", false);
-            sheet.datum("reason", p.reason);
-        } else {
-            sheet.line(comp(31));
-            sheet.value("difference", comp(32), num(area[0] - area[1]), 30);
-            sheet.value("se", comp(33), num(retSE()), 30);
-            sheet.value("z", comp(34), exact(z), 30);
-            writeP(sheet, "p", "p :", p, 30);
-            const double alpha = run.settings().alpha;  // --alpha or the settings
-            const bool rejected = p.p < alpha;
-            sheet.line(comp(35));
-            sheet.line("  " + comp(rejected ? 36 : 40));
-            sheet.line("  " + comp(rejected ? 37 : 41) + number(alpha));
-            sheet.flag("h0_rejected", rejected);
-        }
-        sheet.end();
-    }
+    if (tests == 2)
+        printComparison(run, med, readTextSet(texts, ZTK_BIND(texts, ROCComp)), area, paired);
     if (!options.svg.empty())
         charts::drawRocChart(options.svg, {roc(39), roc(17), roc(18), roc(41) + " = " + svg::tickLabel(0.5, 0.1)}, curves);
     return 0;

@@ -29,27 +29,11 @@ enum Label {
 constexpr ConclusionLabels kZConclusions{32, 33, 36, 37, 38, 39, 40, 41};
 constexpr ConclusionLabels kTConclusions{44, 45, 48, 49, 50, 51, 52, 53};
 
-int runTTest(Run& run) {
-    const Options& options = run.options;
-    const std::string columns = options.value("--columns");
-    const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
-    for (const auto& s : series)
-        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
-
-    const Library& base = run.base();
-    const Library& texts = run.texts();
-    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestT));
-    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-
-    const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
-    const bool large = t.large;
+// The statistics of each series: a column per series on the sheet, an item per series
+// in json.
+void printGroups(Report& sheet, const Library& base, const Labels& L, const std::vector<std::string>& names,
+                 const TwoMeans& t) {
     const std::array statistic{ZTK_BIND(base, RetM), ZTK_BIND(base, RetSd), ZTK_BIND(base, RetMed), ZTK_BIND(base, RetQ25), ZTK_BIND(base, RetQ75)};
-
-    // The statistics of each series: a column per series on the sheet, an item per
-    // series in json.
     const struct {
         const char* key;
         int label;
@@ -60,8 +44,6 @@ int runTTest(Run& run) {
         if (row == 6) return num(statistic[4](s) - statistic[3](s));
         return num(statistic[row - 1](s));
     };
-    Report& sheet = run.sheet;
-    sheet.line(L(kTitle));
     // A column per group on the sheet, an item per group in json.
     for (int32_t s = 0; s < 2; ++s) {
         sheet.beginItem("groups");
@@ -72,7 +54,10 @@ int runTTest(Run& run) {
     std::vector<Row> grid{{L(kResults), names[0], names[1]}};
     for (std::size_t r = 0; r < std::size(rows); ++r) grid.push_back({L(rows[r].label), cell(r, 0), cell(r, 1)});
     sheet.shownTable("", grid);
+}
 
+// The normality of each series.
+void printNormality(Report& sheet, const Labels& L, const std::vector<std::string>& names, const TwoMeans& t) {
     for (std::size_t s = 0; s < 2; ++s) {
         const Normality& n = t.normality[s];
         sheet.beginItem("normality");
@@ -94,6 +79,29 @@ int runTTest(Run& run) {
         }
         sheet.end();
     }
+}
+
+int runTTest(Run& run) {
+    const Options& options = run.options;
+    const std::string columns = options.value("--columns");
+    const Settings settings = run.settings();
+    const Table table = run.readCsv(options.file());
+    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
+    const std::vector<std::string> names = namesIn(columns);
+    for (const auto& s : series)
+        if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
+
+    const Library& base = run.base();
+    const Library& texts = run.texts();
+    const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, TestT));
+    const Labels L{label};
+
+    const TwoMeans t = compareTwoMeans(base, series[0], series[1], settings.alpha);
+    const bool large = t.large;
+    Report& sheet = run.sheet;
+    sheet.line(L(kTitle));
+    printGroups(sheet, base, L, names, t);
+    printNormality(sheet, L, names, t);
     sheet.line(std::string(large ? "Z" : "F") + " (variances) = " + statisticCell(t.varianceStatistic, t.varianceP).text +
                ", p = " + pCell(t.varianceP).text);
     sheet.datum("variance_statistic", statisticCell(t.varianceStatistic, t.varianceP));

@@ -242,10 +242,11 @@ TEST_F(BaseTest, ASmallSeriesAfterALargeOneReleasesTheLargeArrays) {
     const std::vector<double> small = {3, 1, 2};
     load(large);
     load(large, 1);
-    std::vector<double> bounds(static_cast<std::size_t>(RetK(1)));
-    std::vector<int32_t> counts(bounds.size());
-    CalculSDBOEO(bounds.data(), counts.data(), 1);  // the histogram builds record 1's sorted copy
-    ASSERT_EQ(base::state().samples.records[1].sorted.size(), large.size());
+    std::vector<double> F(large.size()), Z(large.size());
+    load(large);  // Kolmogorov-Smirnov's reading of the head builds its sorted copy
+    load(large, 1);
+    ASSERT_EQ(CalFR(F.data(), Z.data(), 0, 1, 0), static_cast<int32_t>(large.size()));
+    ASSERT_EQ(base::state().samples.head().sorted.size(), large.size());
     for (const auto& s : base::state().samples.records) ASSERT_GE(s.entered.capacity(), large.size());
     load(small);
     load(small, 1);

@@ -6,8 +6,13 @@
         that reads as a number uses a decimal point;
   json  parses, holds "analysis", "notes" and "results", and every KEY=VALUE given after
         "--" is there: KEY a path of object keys and list indices ("results.t",
-        "results.groups.0.mean"), VALUE a number (compared to 6 significant digits), a
+        "results.groups.0.mean"), VALUE a number (compared to 6 significant digits, or to
+        the digits it is written with when fewer: "0.1766" is any of 0.1766...), a
         string, or "*" for any value.
+Each figure is stated once and read by the three checks: a number VALUE must also be
+printed in the text sheet and in the csv sheet, to the digits they show. A KEY written
+json:KEY is a value that only json keeps as such (an identifier, a setting the sheets
+word in their prose): it is checked there alone, as is every text VALUE.
 
 usage: check_formats.py ZTK ARGS... [-- KEY=VALUE ...]
 """
@@ -48,6 +53,38 @@ def lookup(document, path):
     return value
 
 
+# A sign may stand apart from its number, as in a line's equation ("Y = 3.93 X - 17.58").
+NUMBER = r"(?:- )?-?\d+(?:[.,]\d+)?(?:[eE][-+]?\d+)?"
+
+
+def last_digit(written):
+    """One unit of the last digit of a number as written ("0.1766" gives 0.0001)."""
+    mantissa, _, exponent = written.lower().partition("e")
+    if "." not in mantissa:
+        return 1e-12  # a whole number is exact
+    decimals = len(mantissa.partition(".")[2])
+    return 10.0 ** (-decimals + (int(exponent) if exponent else 0))
+
+
+def numbers_in(text, decimal):
+    """The numbers printed in text, with decimal as their decimal mark."""
+    found = []
+    for token in re.findall(NUMBER, text):
+        if decimal == "." and "," in token:
+            found.extend(float(part) for part in token.replace("- ", "-").split(",") if re.fullmatch(r"-?\d+", part))
+            continue
+        try:
+            found.append(float(token.replace("- ", "-").replace(",", ".")))
+        except ValueError:
+            pass
+    return found
+
+
+def shows(numbers, number, written):
+    # Sheets print fewer digits than json: 6 significant ones at least.
+    return any(math.isclose(n, number, rel_tol=1e-5, abs_tol=last_digit(written)) for n in numbers)
+
+
 def main():
     ztk, rest = sys.argv[1], sys.argv[2:]
     expected = []
@@ -55,7 +92,8 @@ def main():
         at = rest.index("--")
         rest, expected = rest[:at], rest[at + 1:]
 
-    if not run(ztk, rest, "text").strip():
+    text = run(ztk, rest, "text").decode("utf-8")
+    if not text.strip():
         fail("the text sheet is empty")
 
     sheet = run(ztk, rest, "csv")
@@ -69,12 +107,17 @@ def main():
             if re.fullmatch(r"-?\d+\.\d+([eE][-+]?\d+)?", cell):
                 fail(f"the csv cell {cell!r} has a decimal point")
 
+    text_numbers = numbers_in(text, ".")
+    # A cell that is a number has a decimal comma; prose keeps the digits as printed.
+    csv_numbers = [n for row in rows for cell in row for n in numbers_in(cell, "any")]
     document = json.loads(run(ztk, rest, "json").decode("utf-8"))
     for key in ("analysis", "notes", "results"):
         if key not in document:
             fail(f"the json sheet has no {key}")
     for item in expected:
         path, _, want = item.partition("=")
+        everywhere = not path.startswith("json:")
+        path = path.removeprefix("json:")
         value = lookup(document, path)
         if want == "*":
             continue
@@ -84,8 +127,14 @@ def main():
             if value != want:
                 fail(f"{path} is {value!r}, not {want!r}")
             continue
-        if not isinstance(value, (int, float)) or not math.isclose(value, number, rel_tol=5e-6, abs_tol=1e-12):
+        if not isinstance(value, (int, float)) or not math.isclose(value, number, rel_tol=5e-6, abs_tol=last_digit(want)):
             fail(f"{path} is {value!r}, not {number}")
+        if not everywhere:
+            continue
+        if not shows(text_numbers, number, want):
+            fail(f"{path} = {number} is not printed in the text sheet")
+        if not shows(csv_numbers, number, want):
+            fail(f"{path} = {number} is in no cell of the csv sheet")
 
 
 main()

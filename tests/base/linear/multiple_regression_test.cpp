@@ -297,6 +297,16 @@ TEST_F(MultipleRegression, SingularDesignReturnsMinusOneAndKeepsThePreviousFit) 
     EXPECT_EQ(base::state().multiple.RSquared, -1.0);
 }
 
+// Y alone (k = 1): the intercept-only model, b0 the mean, with no explanatory column
+// to index (the sanitizers stop on an index into the empty one). R: lm(y ~ 1).
+TEST_F(MultipleRegression, InterceptOnlyModelIsTheMean) {
+    load({3, 1, 4, 1, 5, 9});
+    ASSERT_EQ(ClMPM(1, 0), 0);
+    EXPECT_DOUBLE_EQ(RetMPM(0), 23.0 / 6);
+    // sd(y) / sqrt(6): the standard error of the mean.
+    EXPECT_NEAR(RetSdP(0), 2.9944392908634274 / std::sqrt(6.0), 1e-14);
+}
+
 TEST_F(MultipleRegression, ObservationCountOfAFrequencyTable) {
     load({1, 2, 3});
     load({2.7, 3.9, 1.5}, 1);  // 2, then trunc(2 + 3.9) = 5, then trunc(5 + 1.5) = 6
