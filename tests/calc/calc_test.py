@@ -193,7 +193,7 @@ class Menu(unittest.TestCase):
             for k in range(settings.Count):
                 props = {p.Name: p.Value for p in settings.getByIndex(k)}
                 labels.append(props.get("Label"))
-            self.assertIn("ZTK", labels)
+            self.assertIn("~ZTK", labels)
         finally:
             doc.close(True)
 
