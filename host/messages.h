@@ -239,6 +239,16 @@ inline constexpr const char* kSeparation =
     "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
     "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
 
+// Les tailles d'effet et leurs intervalles.
+inline constexpr const char* kEffectSizes = "Tailles d'effet :";
+inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
+inline constexpr const char* kMeanDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
+inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
+inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
+inline constexpr const char* kCramerV = "V de Cramér (khi-deux sans correction)";
+inline constexpr const char* kRankBiserial = "r rang-bisérial ({} face à {})";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";

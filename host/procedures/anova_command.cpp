@@ -13,6 +13,7 @@
 #include "procedures/procedure.h"
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
+#include "procedures/effect_sizes.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -214,6 +215,9 @@ int runAnova(Run& run) {
     sheet.value("df1", "ddl =", Cell(std::to_string(k - 1) + " ; " + number(r.df2), k - 1), 0);
     sheet.datum("df2", num(r.df2));
     writeP(sheet, "p", "p =", r.p, 0);
+    printEffectHeading(sheet);
+    printEffect(sheet, repeated ? "partial_eta_squared" : "eta_squared", repeated ? msg::kPartialEtaSquared : msg::kEtaSquared,
+                etaSquared(series, repeated));
 
     printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
     if (!posthoc.empty()) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/effect_sizes.h"
 #include "verdicts/conclusion.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
@@ -67,6 +68,9 @@ int runMannWhitney(Run& run) {
         {"z", "Z", statisticCell(r.z, givenP(r.p))},
         {"p", "p", pCell(givenP(r.p))},
     });
+    printEffectHeading(sheet);
+    printEffect(sheet, "rank_biserial", say(msg::kRankBiserial, {names[0], names[1]}),
+                rankBiserial(r.ua, r.ub, static_cast<double>(r.n1) * r.n2));
     // Within the exact table the host compares U with its critical value; beyond it, Z.
     sheet.flag("from_table", r.fromTable);
     if (r.fromTable) {

@@ -9,6 +9,7 @@
 #include "procedures/procedure.h"
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
+#include "procedures/effect_sizes.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -81,6 +82,17 @@ void printNormality(Report& sheet, const Labels& L, const std::vector<std::strin
     }
 }
 
+// The difference of the means with its interval, and Cohen's d with its interval.
+void printMeanDifference(Report& sheet, const std::vector<std::string>& names,
+                         const std::vector<std::vector<double>>& series, double level) {
+    const MeanDifference m = meanDifference(series[0], series[1], level);
+    printEffectHeading(sheet);
+    printEffect(sheet, "mean_difference", say(msg::kMeanDifference, {names[0], names[1]}), m.difference);
+    printEffectInterval(sheet, "mean_difference", level, m.low, m.high);
+    printEffect(sheet, "cohen_d", msg::kCohenD, m.d);
+    printEffectInterval(sheet, "cohen_d", level, m.dLow, m.dHigh);
+}
+
 int runTTest(Run& run) {
     const Options& options = run.options;
     const std::string columns = options.value("--columns");
@@ -125,6 +137,7 @@ int runTTest(Run& run) {
         sheet.value("df", "ddl =", num(t.df), 0);
     }
     writeP(sheet, "p", "p =", t.p, 0);
+    printMeanDifference(sheet, names, series, 1 - settings.alpha);
 
     printConclusion(run.sheet, label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/effect_sizes.h"
 #include "verdicts/verdict.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
@@ -55,6 +56,9 @@ int runWilcoxon(Run& run) {
         {"z", "Z", exact(r.z)},
         {"p", "p", exact(r.p)},
     });
+    printEffectHeading(sheet);
+    printEffect(sheet, "rank_biserial", say(msg::kRankBiserial, {names[0], names[1]}),
+                rankBiserial(r.positive, r.negative, r.positive + r.negative));
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
     for (const std::string& name : names) {
         sheet.beginItem("series");
