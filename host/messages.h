@@ -249,6 +249,23 @@ inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facte
 inline constexpr const char* kCramerV = "V de Cramér (khi-deux sans correction)";
 inline constexpr const char* kRankBiserial = "r rang-bisérial ({} face à {})";
 
+// Les séries en colonnes ou en format long.
+inline constexpr const char* kNoLayout =
+    "donnez les séries en colonnes (--columns A,B...) ou en format long (--value Y --groups G)";
+inline constexpr const char* kBothLayouts =
+    "--columns ne va pas avec --value, --groups ni --subjects : les séries sont en colonnes ou en format long";
+inline constexpr const char* kValueWithGroups = "--value et --groups vont ensemble : --value Y --groups G";
+inline constexpr const char* kSubjectsForPaired = "--subjects va avec les séries appariées seulement";
+inline constexpr const char* kPairedNeedSubjects =
+    "des séries appariées en format long demandent --subjects S, la colonne qui nomme le sujet de chaque ligne";
+inline constexpr const char* kGroupCount = "la colonne {} porte {} groupe(s) ; l'analyse en compare {}";
+inline constexpr const char* kAtLeast = "au moins {}";
+inline constexpr const char* kMeasuredTwice = "le sujet {} a deux mesures pour {} (colonne {})";
+inline constexpr const char* kRowsWithoutMeasure =
+    "{} ligne(s) sans nombre dans la colonne {} ou sans groupe dans la colonne {} écartée(s)";
+inline constexpr const char* kIncompleteSubjects = "{} sujet(s) de la colonne {} sans mesure dans chaque série laissé(s) de côté";
+inline constexpr const char* kNoCompleteSubject = "aucun sujet de la colonne {} n'a une mesure dans chaque série";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";

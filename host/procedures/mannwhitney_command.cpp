@@ -6,6 +6,7 @@
 
 #include "procedures/procedure.h"
 #include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/conclusion.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
@@ -28,9 +29,7 @@ enum Label {
 int runMannWhitney(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = options.value("--columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::independent, 2, 2);
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, MannWhitney));
@@ -104,7 +103,9 @@ int runMannWhitney(Run& run) {
 }  // namespace
 
 ZTK_ANALYSIS(mannwhitney, runMannWhitney,
-             "Test de Mann-Whitney de deux séries indépendantes ; les deux séries en colonnes côte à côte.",
-             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
+             "Test de Mann-Whitney de deux séries indépendantes ; les deux séries en colonnes côte à côte, ou en "
+             "format long (une ligne par mesure).",
+             kOneFile, {names(optional("--columns", "A,B", "les deux séries comparées"), 2, 2), kValueOption, kGroupsOption},
+             kDraws);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
 #include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -95,11 +96,8 @@ void printMeanDifference(Report& sheet, const std::vector<std::string>& names,
 
 int runTTest(Run& run) {
     const Options& options = run.options;
-    const std::string columns = options.value("--columns");
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::independent, 2, 2);
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
@@ -151,7 +149,8 @@ int runTTest(Run& run) {
 
 ZTK_ANALYSIS(ttest, runTTest,
              "Compare les moyennes de deux séries indépendantes (test t de Student ou Z, normalité et variances "
-             "vérifiées) ; les deux séries en colonnes côte à côte.",
-             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
+             "vérifiées) ; les deux séries en colonnes côte à côte, ou en format long (une ligne par mesure).",
+             kOneFile, {names(optional("--columns", "A,B", "les deux séries comparées"), 2, 2), kValueOption, kGroupsOption},
+             kDraws);
 
 }  // namespace host
