@@ -266,6 +266,18 @@ inline constexpr const char* kRowsWithoutMeasure =
 inline constexpr const char* kIncompleteSubjects = "{} sujet(s) de la colonne {} sans mesure dans chaque série laissé(s) de côté";
 inline constexpr const char* kNoCompleteSubject = "aucun sujet de la colonne {} n'a une mesure dans chaque série";
 
+// La régression logistique.
+inline constexpr const char* kQuantitativeAndCategorical =
+    "la colonne {} est nommée dans --columns et dans --categorical : elle est quantitative ou qualitative";
+inline constexpr const char* kRemovalBelowEntry =
+    "le p de sortie (--remove {}) est inférieur au p d'entrée (--enter {}) : une variable entrée sortirait aussitôt";
+inline constexpr const char* kEventLabels =
+    "la réponse {} porte {} libellé(s) : --event {} attend une réponse à deux libellés dont celui-ci";
+inline constexpr const char* kReferenceColumn =
+    "--reference attend COLONNE=MODALITÉ d'une colonne à libellés de --categorical, pas {}";
+inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
+inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
