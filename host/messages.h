@@ -278,6 +278,19 @@ inline constexpr const char* kReferenceColumn =
 inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
 inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
 
+// La structure de variances-covariances des mesures répétées.
+inline constexpr const char* kStructureIndices =
+    "Structure de variances-covariances (indices max / min, homogènes jusqu'à {}) :";
+inline constexpr const char* kVariancesIndex = "Variances";
+inline constexpr const char* kCovariancesIndex = "Covariances";
+inline constexpr const char* kDifferencesIndex = "Variances des différences (scores)";
+inline constexpr const char* kDifferenceVariancesTitle = "Variances des différences entre deux mesures";
+inline constexpr const char* kMeasuresCompared = "Mesures";
+inline constexpr const char* kDifferenceVariance = "Variance de la différence";
+inline constexpr const char* kSymmetryKept =
+    "L'hypothèse de symétrie composée (homogénéité des variances et des covariances) n'est pas rejetée : la "
+    "sphéricité est donc admise.";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
