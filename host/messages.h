@@ -246,5 +246,10 @@ inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tou
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
+// Les tests sur une ou deux séries et l'accord de deux mesures.
+inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
+inline constexpr const char* kIncompletePairs = "{} paire(s) incomplète(s) laissée(s) de côté";
+
 }  // namespace msg
 }  // namespace host
