@@ -249,7 +249,11 @@ inline constexpr const char* kConstantFactorColumn =
 // Les tests sur une ou deux séries et l'accord de deux mesures.
 inline constexpr const char* kMeanDifference = "m - m théorique =";
 inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
-inline constexpr const char* kIncompletePairs = "{} paire(s) incomplète(s) laissée(s) de côté";
+inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
+inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
+inline constexpr const char* kValueLabel = "Valeur";
+inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
+inline constexpr const char* kDifferenceLabel = "Différence";
 
 }  // namespace msg
 }  // namespace host
