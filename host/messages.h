@@ -246,5 +246,9 @@ inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tou
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
+// ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
+inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
+inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
+
 }  // namespace msg
 }  // namespace host
