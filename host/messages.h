@@ -248,6 +248,12 @@ inline constexpr const char* kConstantFactorColumn =
 
 // ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
 inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
+inline constexpr const char* kDistributionsForms =
+    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2...";
+inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modalité suivie de = et d'une valeur positive (ou ne la donne qu'une fois), et il en faut au moins 2";
+inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
+inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
+inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg

@@ -62,6 +62,7 @@ const Invocation kInvocations[] = {
     {"describe %s --column Sepal.Length", "iris.csv", "describe", "Sepal.Length", true},
     {"diagnostic %s --test s100b --status outcome --diseased Poor --threshold 0.205", "asah.csv",
      "diagnostic %s --test s100b --diseased Poor --threshold 0.205", "s100b", true},
+    {"distributions %s --columns groupeA,groupeB", "../tests/data/host/distributions.csv", "distributions %s --paired", "groupeA", false},
     {"dixon %s --column mesure", "dixon.csv", "dixon %s", "mesure", true},
     {"fisher %s --columns Sexe,Survie", "titanic.csv", "fisher %s", "Survie", false},
     {"friedman %s --columns RoundOut,NarrowAngle,WideAngle", "roundingtimes.csv", "friedman %s", "WideAngle", true},
