@@ -254,6 +254,7 @@ inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modal
 inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
 inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
 inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
+inline constexpr const char* kEmptyMargin = "une ligne ou une colonne du tableau 2 x 2 est vide : son total est nul";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg

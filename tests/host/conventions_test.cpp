@@ -96,6 +96,7 @@ const Invocation kInvocations[] = {
     {"sphericity %s --columns M1,M2,M3,M4", "measures.csv", "sphericity %s", "M4", true},
     {"survival %s --time time --status status --group x", "aml.csv", "survival %s --status status --group x", "time",
      true},
+    {"table2x2 %s --columns Sexe,Survie", "titanic.csv", "table2x2 %s", "Survie", false},
     {"ttest %s --columns drug1,drug2", "sleep.csv", "ttest %s", "drug2", true},
     {"wilcoxon %s --columns drug1,drug2", "sleep.csv", "wilcoxon %s", "drug2", true},
 };
