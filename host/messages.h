@@ -255,6 +255,12 @@ inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n
 inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
 inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
 inline constexpr const char* kEmptyMargin = "une ligne ou une colonne du tableau 2 x 2 est vide : son total est nul";
+inline constexpr const char* kBadFraction = "{} attend des valeurs entre 0 et 1 (ou en %), pas {}";
+inline constexpr const char* kEqualAreas = "--sample-size : les deux aires sont égales, aucun nombre de sujets ne les distingue";
+inline constexpr const char* kRocSampleSizeAlone =
+    "usage : ztk roc --sample-size A1,A2 [--beta B] [--alpha P], sans fichier ni autre option de la courbe";
+inline constexpr const char* kRocNeedsFile =
+    "usage : ztk roc FICHIER.csv --score X --status S [...] | ztk roc --sample-size A1,A2 [--beta B]";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg

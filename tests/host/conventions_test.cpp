@@ -87,6 +87,7 @@ const Invocation kInvocations[] = {
      true},
     {"roc %s --score s100b --status outcome --diseased Poor", "asah.csv", "roc %s --status outcome --diseased Poor",
      "s100b", true},
+    {"roc --sample-size 0.9,0.8", nullptr, "roc --sample-size 0.9", nullptr, false},
     {"rosner %s --column mesure", "outliers.csv", "rosner %s", "mesure", true},
     {"samplesize mean %s --column drug1 --precision 10", "sleep.csv", "samplesize mean %s --column drug1", "drug1",
      true},
