@@ -261,6 +261,9 @@ inline constexpr const char* kRocSampleSizeAlone =
     "usage : ztk roc --sample-size A1,A2 [--beta B] [--alpha P], sans fichier ni autre option de la courbe";
 inline constexpr const char* kRocNeedsFile =
     "usage : ztk roc FICHIER.csv --score X --status S [...] | ztk roc --sample-size A1,A2 [--beta B]";
+inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
+inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
+inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg

@@ -55,6 +55,7 @@ const Invocation kInvocations[] = {
     {"anova2 %s --factor1 wool --factor2 tension --value breaks", "warpbreaks.csv",
      "anova2 %s --factor1 wool --factor2 tension", "breaks", true},
     {"ca %s", "caith.csv", "ca", nullptr, true},
+    {"chart ternary %s --columns Sepal.Length,Sepal.Width,Petal.Length", "iris.csv", "chart ternary %s", "Sepal.Width", true},
     {"chi2 %s --columns Classe,Survie", "titanic.csv", "chi2 %s", "Survie", false},
     {"count %s --column Survie --by Sexe", "titanic.csv", "count %s --by Sexe", "Survie", false},
     {"cluster %s --columns Murder,Assault,UrbanPop,Rape --method ward", "usarrests.csv",
