@@ -249,7 +249,14 @@ inline constexpr const char* kConstantFactorColumn =
 // ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
 inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
 inline constexpr const char* kDistributionsForms =
-    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2...";
+    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2... | "
+    "--counts M --columns A,B [--sizes NA,NB] | --counts M --column A --expected T";
+inline constexpr const char* kBadSize = "--sizes attend deux effectifs entiers d'au moins 1, pas {}";
+inline constexpr const char* kModalityTwice = "la modalité {} est donnée deux fois";
+inline constexpr const char* kNotAProportion = "{} n'est pas une proportion entre 0 et 1 (modalité {}, colonne {})";
+inline constexpr const char* kNotACountOf = "{} n'est pas un effectif entier positif ou nul (modalité {}, colonne {})";
+inline constexpr const char* kEmptySample = "l'échantillon {} a un effectif nul";
+inline constexpr const char* kEmptyTheory = "la distribution théorique est nulle partout";
 inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modalité suivie de = et d'une valeur positive (ou ne la donne qu'une fois), et il en faut au moins 2";
 inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
 inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";

@@ -130,16 +130,73 @@ Table stacked(const Table& table, const std::string& a, const std::string& b) {
     return two;
 }
 
-void compareSamples(Run& run, const Table& table, const std::string& a, const std::string& b) {
+// The counts of a contingency of two samples handed to ZTKBase as two tables of the
+// modalities of its list (one label slot each, never counted), added by CalEOQEff.
+void loadCounts(const Library& base, const Contingency& c) {
+    const auto m = static_cast<int32_t>(c.modalities.size());
+    int32_t flag = 0;
+    for (int32_t t = 0; t < 2; ++t)
+        if (ZTK_BIND(base, InitDataQ)(1, m, t, &flag) != 1) throw std::runtime_error(say(msg::kTableOfRefused, {c.rows[static_cast<std::size_t>(t)]}));
+    ZTK_BIND(base, InitMod)(m, 0);
+    for (int32_t j = 0; j < m; ++j) ZTK_BIND(base, InitTabMod)(c.modalities[static_cast<std::size_t>(j)].c_str(), j, 0);
+    std::vector<int32_t> totals(c.modalities.size());
+    ZTK_BIND(base, CalEOQEff)(c.observed[0].data(), c.observed[1].data(), totals.data());
+}
+
+// "A,B" of --sizes: the subjects behind the proportions of each sample.
+std::vector<double> sizesOf(const Options& options) {
+    std::vector<double> sizes;
+    for (const std::string& word : namesIn(options.value("--sizes"))) {
+        const std::optional<double> v = numberIn(word, '.');
+        if (!v || !(*v >= 1) || *v != std::floor(*v) || *v > INT32_MAX) throw UsageError(say(msg::kBadSize, {word}));
+        sizes.push_back(*v);
+    }
+    return sizes;
+}
+
+// The modalities of column M and the counts of columns A and B on the same rows (or
+// their proportions of the --sizes, rounded to whole subjects).
+Contingency countedSamples(Run& run, const Table& table, const std::string& modalities, const std::string& a,
+                           const std::string& b) {
+    const Column& names = columnNamed(table, modalities);
+    const std::vector<const Column*> columns{&columnNamed(table, a), &columnNamed(table, b)};
+    const bool proportions = run.options.has("--sizes");
+    const std::vector<double> sizes = proportions ? sizesOf(run.options) : std::vector<double>{1, 1};
+    Contingency c{"", modalities, {a, b}, {}, {{}, {}}};
+    for (std::size_t r = 0; r < names.cells.size(); ++r) {
+        if (names.cells[r].empty()) continue;
+        if (std::find(c.modalities.begin(), c.modalities.end(), names.cells[r]) != c.modalities.end())
+            throw std::runtime_error(say(msg::kModalityTwice, {names.cells[r]}));
+        c.modalities.push_back(names.cells[r]);
+        for (std::size_t t = 0; t < 2; ++t) {
+            const std::string& cell = columns[t]->cells[r];
+            const std::optional<double> v = numberIn(cell, table.separator);
+            const double count = v ? (proportions ? std::round(*v * sizes[t]) : *v) : -1;
+            if (!v || *v < 0 || (proportions && *v > 1) || count != std::floor(count) || count > INT32_MAX)
+                throw std::runtime_error(say(proportions ? msg::kNotAProportion : msg::kNotACountOf, {cell, names.cells[r], columns[t]->name}));
+            c.observed[t].push_back(static_cast<int32_t>(count));
+        }
+    }
+    if (c.modalities.size() < 2) throw std::runtime_error(say(msg::kTwoLabelsEach, {modalities, modalities}));
+    for (std::size_t t = 0; t < 2; ++t) {
+        int64_t n = 0;
+        for (int32_t v : c.observed[t]) n += v;
+        if (n == 0) throw std::runtime_error(say(msg::kEmptySample, {c.rows[t]}));
+        if (n > INT32_MAX / 2) throw std::runtime_error(msg::kFourCountsTooLarge);
+    }
+    return c;
+}
+
+void compareSamples(Run& run, const Contingency& c) {
     const Library& base = run.base();
     const std::vector<std::string> label = readTextSet(run.texts(), ZTK_BIND(run.texts(), CompDist));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const Contingency c = crossColumns(base, stacked(table, a, b), "sample", "label");
+    loadCounts(base, c);
     const std::size_t m = c.modalities.size();
     std::vector<int32_t> totals(m, 0);
     int32_t nA = 0, nB = 0;
     for (std::size_t j = 0; j < m; ++j) {
-        totals[j] = c.observed[0][j] + c.observed[1][j];
+        totals[j] = c.observed[0][j] + c.observed[1][j];  // what CalEOQEff gave back
         nA += c.observed[0][j];
         nB += c.observed[1][j];
     }
@@ -279,27 +336,14 @@ std::vector<std::pair<std::string, double>> expectedOf(const std::string& text) 
 // sample's total, whether they are proportions, percentages or counts, so the expected
 // counts are seldom whole numbers: ZTKBase's comparison with given counts holds them as
 // integers, and the terms (O - E)^2 / E are summed here.
-void compareWithTheory(Run& run, const Table& table, const std::string& name, const std::string& text) {
+void testAgainstTheory(Run& run, Distributions d, const std::vector<std::pair<std::string, double>>& given) {
     const std::vector<std::string> label = readTextSet(run.texts(), ZTK_BIND(run.texts(), CompDistEff2));
     const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
-    const auto given = expectedOf(text);
-    Distributions d{{name}, {}, {{}}, {{}}};
-    double sum = 0;
-    for (const auto& [modality, value] : given) {
-        d.modalities.push_back(modality);
-        d.observed[0].push_back(0);
-        sum += value;
-    }
-    if (!(sum > 0)) throw UsageError(say(msg::kBadExpected, {text}));
-    double n = 0;
-    for (const std::string& cell : columnNamed(table, name).cells) {
-        if (cell.empty()) continue;
-        const auto found = std::find(d.modalities.begin(), d.modalities.end(), cell);
-        if (found == d.modalities.end()) throw std::runtime_error(say(msg::kNotExpected, {cell}));
-        ++d.observed[0][static_cast<std::size_t>(found - d.modalities.begin())];
-        ++n;
-    }
-    if (n == 0) throw std::runtime_error(say(msg::kNothingToCount, {name}));
+    double sum = 0, n = 0;
+    for (const auto& [modality, value] : given) sum += value;
+    for (double v : d.observed[0]) n += v;
+    if (!(sum > 0)) throw std::runtime_error(msg::kEmptyTheory);
+    if (n == 0) throw std::runtime_error(say(msg::kNothingToCount, {d.samples[0]}));
     bool small = false, zero = false;
     for (const auto& [modality, value] : given) {
         d.expected[0].push_back(value / sum * n);
@@ -327,9 +371,52 @@ void compareWithTheory(Run& run, const Table& table, const std::string& name, co
     conclude(sheet, label, kTheoretical, p, run.settings().alpha, yates);
 }
 
+// The labels of a column counted against the modalities of --expected.
+void compareWithTheory(Run& run, const Table& table, const std::string& name, const std::string& text) {
+    const auto given = expectedOf(text);
+    Distributions d{{name}, {}, {{}}, {{}}};
+    for (const auto& [modality, value] : given) {
+        d.modalities.push_back(modality);
+        d.observed[0].push_back(0);
+    }
+    for (const std::string& cell : columnNamed(table, name).cells) {
+        if (cell.empty()) continue;
+        const auto found = std::find(d.modalities.begin(), d.modalities.end(), cell);
+        if (found == d.modalities.end()) throw std::runtime_error(say(msg::kNotExpected, {cell}));
+        ++d.observed[0][static_cast<std::size_t>(found - d.modalities.begin())];
+    }
+    testAgainstTheory(run, std::move(d), given);
+}
+
+// Counted data: column A's counts against the theoretical column of --expected (counts
+// or proportions), or the counts (or the proportions, with --sizes) of two samples.
+void compareCounted(Run& run, const Table& table) {
+    const Options& options = run.options;
+    const std::string modalities = options.value("--counts");
+    if (options.has("--paired") || options.has("--column") == options.has("--columns") ||
+        options.has("--column") != options.has("--expected") || (options.has("--sizes") && !options.has("--columns")))
+        throw UsageError(msg::kDistributionsForms);
+    if (options.has("--columns")) {
+        const auto [a, b] = columnsOption(options);
+        return compareSamples(run, countedSamples(run, table, modalities, a, b));
+    }
+    const std::string name = options.value("--column"), theory = options.value("--expected");
+    const Contingency c = countedSamples(run, table, modalities, name, theory);
+    std::vector<std::pair<std::string, double>> given;
+    for (std::size_t j = 0; j < c.modalities.size(); ++j) given.emplace_back(c.modalities[j], c.observed[1][j]);
+    Distributions d{{name}, c.modalities, {{}}, {{}}};
+    for (int32_t v : c.observed[0]) d.observed[0].push_back(v);
+    testAgainstTheory(run, std::move(d), given);
+}
+
 int runDistributions(Run& run) {
     const Options& options = run.options;
     const Table table = run.readCsv(options.file());
+    if (options.has("--counts")) {
+        compareCounted(run, table);
+        return 0;
+    }
+    if (options.has("--sizes")) throw UsageError(msg::kDistributionsForms);
     if (options.has("--expected")) {
         if (!options.has("--column") || options.has("--columns") || options.has("--paired"))
             throw UsageError(msg::kDistributionsForms);
@@ -341,7 +428,7 @@ int runDistributions(Run& run) {
     if (options.has("--paired"))
         comparePaired(run, table, a, b);
     else
-        compareSamples(run, table, a, b);
+        compareSamples(run, crossColumns(run.base(), stacked(table, a, b), "sample", "label"));
     return 0;
 }
 
@@ -350,11 +437,14 @@ int runDistributions(Run& run) {
 ZTK_ANALYSIS(distributions, runDistributions,
              "Compare les distributions d'une variable qualitative : dans deux échantillons (une colonne de modalités "
              "chacun ; --paired pour les mêmes sujets, une paire par ligne, test de McNemar), ou d'un échantillon à une "
-             "distribution théorique (--column et --expected, proportions ou effectifs).",
+             "distribution théorique (--column et --expected, proportions ou effectifs) ; --counts M pour des données "
+             "déjà dénombrées, une modalité par ligne.",
              kOneFile,
              {names(optional("--columns", "A,B", "les deux échantillons, une colonne de modalités chacun"), 2, 2),
               toggle("--paired", "les deux colonnes sont les mêmes sujets (deux modalités, une paire par ligne)"),
               optional("--column", "NOM", "l'échantillon comparé à la distribution théorique"),
-              optional("--expected", "M1=P1,M2=P2...", "la distribution théorique : proportions (ou %) ou effectifs par modalité")});
+              optional("--expected", "M1=P1,M2=P2...", "la distribution théorique : proportions (ou %) ou effectifs par modalité ; avec --counts, la colonne de ses effectifs ou proportions"),
+              optional("--counts", "M", "données déjà dénombrées : la colonne des modalités, les autres colonnes leurs effectifs"),
+              optional("--sizes", "NA,NB", "avec --counts, les colonnes sont des proportions de ces effectifs")});
 
 }  // namespace host
