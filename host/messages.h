@@ -239,6 +239,45 @@ inline constexpr const char* kSeparation =
     "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
     "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
 
+// Les tailles d'effet et leurs intervalles.
+inline constexpr const char* kEffectSizes = "Tailles d'effet :";
+inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
+inline constexpr const char* kMeanDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
+inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
+inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
+inline constexpr const char* kCramerV = "V de Cramér (khi-deux sans correction)";
+inline constexpr const char* kRankBiserial = "r rang-bisérial ({} face à {})";
+
+// Les séries en colonnes ou en format long.
+inline constexpr const char* kNoLayout =
+    "donnez les séries en colonnes (--columns A,B...) ou en format long (--value Y --groups G)";
+inline constexpr const char* kBothLayouts =
+    "--columns ne va pas avec --value, --groups ni --subjects : les séries sont en colonnes ou en format long";
+inline constexpr const char* kValueWithGroups = "--value et --groups vont ensemble : --value Y --groups G";
+inline constexpr const char* kSubjectsForPaired = "--subjects va avec les séries appariées seulement";
+inline constexpr const char* kPairedNeedSubjects =
+    "des séries appariées en format long demandent --subjects S, la colonne qui nomme le sujet de chaque ligne";
+inline constexpr const char* kGroupCount = "la colonne {} porte {} groupe(s) ; l'analyse en compare {}";
+inline constexpr const char* kAtLeast = "au moins {}";
+inline constexpr const char* kMeasuredTwice = "le sujet {} a deux mesures pour {} (colonne {})";
+inline constexpr const char* kRowsWithoutMeasure =
+    "{} ligne(s) sans nombre dans la colonne {} ou sans groupe dans la colonne {} écartée(s)";
+inline constexpr const char* kIncompleteSubjects = "{} sujet(s) de la colonne {} sans mesure dans chaque série laissé(s) de côté";
+inline constexpr const char* kNoCompleteSubject = "aucun sujet de la colonne {} n'a une mesure dans chaque série";
+
+// La régression logistique.
+inline constexpr const char* kQuantitativeAndCategorical =
+    "la colonne {} est nommée dans --columns et dans --categorical : elle est quantitative ou qualitative";
+inline constexpr const char* kRemovalBelowEntry =
+    "le p de sortie (--remove {}) est inférieur au p d'entrée (--enter {}) : une variable entrée sortirait aussitôt";
+inline constexpr const char* kEventLabels =
+    "la réponse {} porte {} libellé(s) : --event {} attend une réponse à deux libellés dont celui-ci";
+inline constexpr const char* kReferenceColumn =
+    "--reference attend COLONNE=MODALITÉ d'une colonne à libellés de --categorical, pas {}";
+inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
+inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
