@@ -29,6 +29,7 @@ inline constexpr const char* kCommonOptions =
     "  --alpha P                  p critique des conclusions (0.05, 5% ou 50‰ ; par défaut celui de ztk options)\n"
     "  --fence C                  barrières des valeurs aberrantes à C écarts interquartiles des quartiles (1.5 par défaut)\n"
     "  --format text|csv|json     la feuille en texte, en CSV à la française (';', virgule décimale) ou en JSON\n"
+    "  --format cells             la feuille ligne à ligne en JSON, ses nombres en pleine précision, pour l'extension du tableur\n"
     "  --encoding utf-8|windows-1252   codage du fichier CSV (détecté s'il n'est pas donné)\n"
     "  --help                     cette aide\n";
 inline constexpr const char* kSvgHelp = "dessine les graphiques de l'analyse dans ce fichier SVG";
@@ -50,7 +51,7 @@ inline constexpr const char* kNameCountAtLeast = "{} attend au moins {} noms sé
 inline constexpr const char* kEmptyName = "{} : un nom de la liste est vide ({})";
 inline constexpr const char* kNoChart = "ztk {} ne dessine pas de graphique";
 inline constexpr const char* kSvgFileName = "--svg attend un nom de fichier";
-inline constexpr const char* kBadFormat = "--format attend text, csv ou json, pas {}";
+inline constexpr const char* kBadFormat = "--format attend text, csv, json ou cells, pas {}";
 inline constexpr const char* kBadEncoding = "--encoding attend utf-8 ou windows-1252, pas {}";
 inline constexpr const char* kBadAlpha = "--alpha attend un p critique entre 0 et 1 (0.05, 5% ou 50‰), pas {}";
 inline constexpr const char* kBadFence = "--fence attend un coefficient au-dessus de 0 et d'au plus 100, pas {}";
