@@ -29,6 +29,7 @@ inline constexpr const char* kCommonOptions =
     "  --alpha P                  p critique des conclusions (0.05, 5% ou 50‰ ; par défaut celui de ztk options)\n"
     "  --fence C                  barrières des valeurs aberrantes à C écarts interquartiles des quartiles (1.5 par défaut)\n"
     "  --format text|csv|json     la feuille en texte, en CSV à la française (';', virgule décimale) ou en JSON\n"
+    "  --format cells             la feuille ligne à ligne en JSON, ses nombres en pleine précision, pour l'extension du tableur\n"
     "  --encoding utf-8|windows-1252   codage du fichier CSV (détecté s'il n'est pas donné)\n"
     "  --help                     cette aide\n";
 inline constexpr const char* kSvgHelp = "dessine les graphiques de l'analyse dans ce fichier SVG";
@@ -50,7 +51,7 @@ inline constexpr const char* kNameCountAtLeast = "{} attend au moins {} noms sé
 inline constexpr const char* kEmptyName = "{} : un nom de la liste est vide ({})";
 inline constexpr const char* kNoChart = "ztk {} ne dessine pas de graphique";
 inline constexpr const char* kSvgFileName = "--svg attend un nom de fichier";
-inline constexpr const char* kBadFormat = "--format attend text, csv ou json, pas {}";
+inline constexpr const char* kBadFormat = "--format attend text, csv, json ou cells, pas {}";
 inline constexpr const char* kBadEncoding = "--encoding attend utf-8 ou windows-1252, pas {}";
 inline constexpr const char* kBadAlpha = "--alpha attend un p critique entre 0 et 1 (0.05, 5% ou 50‰), pas {}";
 inline constexpr const char* kBadFence = "--fence attend un coefficient au-dessus de 0 et d'au plus 100, pas {}";
@@ -297,6 +298,41 @@ inline constexpr const char* kNegativeWeight =
 inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tous nuls";
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
+
+// Les tests sur une ou deux séries et l'accord de deux mesures.
+inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
+inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
+inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
+inline constexpr const char* kValueLabel = "Valeur";
+inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
+inline constexpr const char* kDifferenceLabel = "Différence";
+// ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
+inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
+inline constexpr const char* kDistributionsForms =
+    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2... | "
+    "--counts M --columns A,B [--sizes NA,NB] | --counts M --column A --expected T";
+inline constexpr const char* kBadSize = "--sizes attend deux effectifs entiers d'au moins 1, pas {}";
+inline constexpr const char* kModalityTwice = "la modalité {} est donnée deux fois";
+inline constexpr const char* kNotAProportion = "{} n'est pas une proportion entre 0 et 1 (modalité {}, colonne {})";
+inline constexpr const char* kNotACountOf = "{} n'est pas un effectif entier positif ou nul (modalité {}, colonne {})";
+inline constexpr const char* kEmptySample = "l'échantillon {} a un effectif nul";
+inline constexpr const char* kEmptyTheory = "la distribution théorique est nulle partout";
+inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modalité suivie de = et d'une valeur positive (ou ne la donne qu'une fois), et il en faut au moins 2";
+inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
+inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
+inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
+inline constexpr const char* kEmptyMargin = "une ligne ou une colonne du tableau 2 x 2 est vide : son total est nul";
+inline constexpr const char* kBadFraction = "{} attend des valeurs entre 0 et 1 (ou en %), pas {}";
+inline constexpr const char* kEqualAreas = "--sample-size : les deux aires sont égales, aucun nombre de sujets ne les distingue";
+inline constexpr const char* kRocSampleSizeAlone =
+    "usage : ztk roc --sample-size A1,A2 [--beta B] [--alpha P], sans fichier ni autre option de la courbe";
+inline constexpr const char* kRocNeedsFile =
+    "usage : ztk roc FICHIER.csv --score X --status S [...] | ztk roc --sample-size A1,A2 [--beta B]";
+inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
+inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
+inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
+inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg
 }  // namespace host
