@@ -243,7 +243,7 @@ inline constexpr const char* kSeparation =
 // Les tailles d'effet et leurs intervalles.
 inline constexpr const char* kEffectSizes = "Tailles d'effet :";
 inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
-inline constexpr const char* kMeanDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kTwoMeansDifference = "Différence des moyennes ({} - {})";
 inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
 inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
 inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
