@@ -199,6 +199,14 @@ inline constexpr const char* kVarianceOrSampleNotBoth = "donnez --variance V ou 
 inline constexpr const char* kVarianceOrSample =
     "donnez --variance V ou FICHIER.csv --column C pour l'échantillon test";
 inline constexpr const char* kBetaWithDifference = "--beta va avec --difference";
+inline constexpr const char* kPercentNumber = "{} attend un pourcentage tel que 30% ou 30, pas {}";
+inline constexpr const char* kAmbiguousPercent =
+    "{} {} est ambigu : écrivez {}% pour une proportion de {} (ou ajoutez % pour un pourcentage inférieur à 1)";
+inline constexpr const char* kPrecisionOfMean =
+    "Précision (--precision {}) en pour cent de l'unité de la variable : µ connue à ± {} unité(s).";
+inline constexpr const char* kPrecisionOfProportion =
+    "Précision (--precision {}) en points de pourcentage : la proportion connue à ± {} (en proportion).";
+inline constexpr const char* kPrecisionOfPlan = "Précision demandée (--precision {}) en pour cent de la moyenne générale.";
 inline constexpr const char* kPercentBelow100 = "--p attend un pourcentage inférieur à 100, pas {}";
 inline constexpr const char* kWholePercent = "--precision attend un pourcentage entier de 1 à 100, pas {}";
 inline constexpr const char* kNoCalculator =

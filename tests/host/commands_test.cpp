@@ -539,3 +539,22 @@ TEST_F(Commands, LogisticRefusesContradictoryOptions) {
     }
     EXPECT_EQ(ztk(model + " --stepwise --enter 0.05 --remove 0.05").status, 0);
 }
+
+TEST_F(Commands, SampleSizeReadsPercentagesWithoutGuessing) {
+    // --p 0.3 used to be read as 0.3 % without a word; "30%" was refused although the
+    // help asks for it. A plain value below 1 is now refused as ambiguous.
+    const Outcome marked = ztk("samplesize proportion --p 30% --precision 5");
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 30 --precision 5").output, marked.output);
+    EXPECT_EQ(ztk("samplesize proportion --p 30,0 --precision 5,0").status, 0);
+    EXPECT_TRUE(hasLine(marked.output, host::say(host::msg::kPrecisionOfProportion, {"5", "0.05"}))) << marked.output;
+    const Outcome bare = ztk("samplesize proportion --p 0.3 --precision 5");
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_NE(bare.output.find(host::say(host::msg::kAmbiguousPercent, {"--p", "0.3", "30", "0.3"})), std::string::npos)
+        << bare.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 0.3% --precision 5").status, 0);
+    EXPECT_EQ(ztk("samplesize proportion --p 30%% --precision 5").status, 2);
+    // --alpha with a decimal comma, on every analysis.
+    EXPECT_EQ(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0,05").output,
+              ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0.05").output);
+}
