@@ -287,7 +287,7 @@ inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
 // Les tests sur une ou deux séries et l'accord de deux mesures.
-inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kDifferenceFromTheory = "m - m théorique =";
 inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
 inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
 inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
