@@ -246,5 +246,9 @@ inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tou
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
+// Les graphiques.
+// The value axis of box plots whose series are the file's columns, with no variable named.
+inline constexpr const char* kValueAxis = "Valeur";
+
 }  // namespace msg
 }  // namespace host

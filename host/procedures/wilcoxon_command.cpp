@@ -89,7 +89,8 @@ int runWilcoxon(Run& run) {
         }
     }
     sheet.flag("h0_rejected", r.rejected);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
+                       valueAxisTitle(options));
     return 0;
 }
 
