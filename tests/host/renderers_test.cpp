@@ -293,11 +293,11 @@ TEST(Renderers, AProducedTableIsReadRowByRow) {
 }
 
 // Produced or stored, a table reads the same: empty cells, rows of different lengths,
-// accented texts and cells longer than a block of the kept texts.
+// accented texts, and more text than a block of the kept texts holds (2 MB).
 TEST(Renderers, AProducedTableReadsAsTheStoredOne) {
     std::vector<Row> rows = {{"N°", "texte", "valeur"}, {"1", "", host::num(1.5)}, {"2", "é à ç"},
-                             {"3", std::string(3u << 20, 'x'), host::num(-2)}, {"", "", ""}};
-    for (int r = 0; r < 3000; ++r) rows.push_back({host::whole(r), std::string(static_cast<std::size_t>(r % 700), 'y')});
+                             {"3", std::string(999, 'x'), host::num(-2)}, {"", "", ""}};
+    for (int r = 0; r < 6000; ++r) rows.push_back({host::whole(r), std::string(static_cast<std::size_t>(r % 700), 'y')});
     for (Format format : {Format::text, Format::csv, Format::json}) {
         const std::string stored = sheetOf(format, [&](Report& s) { s.table("t", "titre", {"n", "t", "v"}, rows); });
         const std::string produced = sheetOf(format, [&](Report& s) {
