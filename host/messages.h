@@ -249,6 +249,8 @@ inline constexpr const char* kConstantFactorColumn =
 // Les graphiques.
 // The value axis of box plots whose series are the file's columns, with no variable named.
 inline constexpr const char* kValueAxis = "Valeur";
+// The title of the interaction plot of a two-way analysis of variance.
+inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
 
 }  // namespace msg
 }  // namespace host
