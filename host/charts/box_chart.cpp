@@ -40,7 +40,7 @@ std::vector<svg::LegendEntry> legendOf(const BoxTexts& texts, BoxCentre centre, 
         return std::any_of(series.begin(), series.end(), [&](const BoxSeries& s) { return !(s.*low).empty() || !(s.*high).empty(); });
     };
     if (any(&BoxSeries::outliersLow, &BoxSeries::outliersHigh)) entries.push_back({"point", kOutlierMark, text(texts, kOutlier)});
-    if (any(&BoxSeries::extremesLow, &BoxSeries::extremesHigh)) entries.push_back({"point", kExtremeMark, text(texts, kExtreme)});
+    if (any(&BoxSeries::extremesLow, &BoxSeries::extremesHigh)) entries.push_back({"ring", kExtremeMark, text(texts, kExtreme)});
     return entries;
 }
 

@@ -282,6 +282,8 @@ double legend(Document& doc, double right, double top, const std::vector<LegendE
             doc.rect(sx, y - 5, kSwatch - 6, 10, e.colour, e.kind == "box" ? "#333" : "", "", e.kind == "band" ? 0.3 : 0.8);
         else if (e.kind == "point")
             doc.circle(sx + 8, y, 3.5, e.colour, "");
+        else if (e.kind == "ring")
+            doc.circle(sx + 8, y, 4.5, e.colour, "#000000");
         else if (e.kind == "mark")
             doc.line(sx + 8, y - 5, sx + 8, y + 5, e.colour, 1.5);
         else if (e.kind == "dash")

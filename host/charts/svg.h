@@ -122,8 +122,8 @@ private:
     Range xr_, yr_;
 };
 
-// One entry of a legend: a swatch of a kind ("line", "dash", "box", "point", "band", "mark")
-// in a colour, and its label.
+// One entry of a legend: a swatch of a kind ("line", "dash", "box", "point", "ring" (a
+// point with a black rim), "band", "mark") in a colour, and its label.
 struct LegendEntry {
     std::string kind, colour, label;
 };
