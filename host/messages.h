@@ -246,9 +246,16 @@ inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tou
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
+// Les tests sur une ou deux séries et l'accord de deux mesures.
+inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
+inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
+inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
+inline constexpr const char* kValueLabel = "Valeur";
+inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
+inline constexpr const char* kDifferenceLabel = "Différence";
+
 // Les graphiques.
-// The value axis of box plots whose series are the file's columns, with no variable named.
-inline constexpr const char* kValueAxis = "Valeur";
 // The title of the interaction plot of a two-way analysis of variance.
 inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
 

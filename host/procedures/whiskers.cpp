@@ -101,7 +101,7 @@ void saveSeriesBoxPlots(const std::string& path, const Library& base, const std:
 }
 
 std::string valueAxisTitle(const Options& options) {
-    return options.has("--value") ? options.value("--value") : std::string(msg::kValueAxis);
+    return options.has("--value") ? options.value("--value") : std::string(msg::kValueLabel);
 }
 
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start) {

@@ -5,6 +5,7 @@
 // series (the complete pairs) around their medians.
 #include <stdexcept>
 
+#include "charts/pairs_chart.h"
 #include "procedures/procedure.h"
 #include "verdicts/verdict.h"
 #include "procedures/whiskers.h"
@@ -89,8 +90,10 @@ int runWilcoxon(Run& run) {
         }
     }
     sheet.flag("h0_rejected", r.rejected);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
-                       valueAxisTitle(options));
+    if (!options.svg.empty())
+        charts::drawPairsChart(options.svg, {msg::kPairsTitle, msg::kDifferencesTitle, msg::kValueLabel,
+                                             msg::kDifferenceLabel, msg::kMeanOfDifferences},
+                               names[0], names[1], series[0], series[1]);
     return 0;
 }
 

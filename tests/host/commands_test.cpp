@@ -270,7 +270,7 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     // z <- (mean(x) - 3) / (sd(x) / sqrt(50)) for virginica's sepal width, 2 * pnorm(-abs(z)).
     const Outcome mean = ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4 --mu 3");
     EXPECT_TRUE(hasLine(mean.output, entry("TestMul", 73) + "3")) << mean.output;
-    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = 0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
+    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = -0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
         << mean.output;
     EXPECT_NE(ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4").status, 0) << "no --mu";
     // Pearson's r per study, Y then X. R: cor.test(mpg, wt) on the automatic and the manual cars.
@@ -280,7 +280,7 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     // The paired series of the sleep data. R: t.test(drug1, drug2, paired = TRUE).
     const Outcome paired = ztk("repeat paired " + example("sleep.csv") + " --studies 1");
     EXPECT_TRUE(hasLine(paired.output, entry("TestMul", 75))) << paired.output;
-    EXPECT_TRUE(matches(paired.output, "t = 4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
+    EXPECT_TRUE(matches(paired.output, "t = -4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
     // A test that needs two groups refuses three, in the words of the set.
     const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
     EXPECT_NE(three.status, 0);

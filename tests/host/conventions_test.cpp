@@ -96,6 +96,10 @@ const Invocation kInvocations[] = {
      true},
     {"ttest %s --columns drug1,drug2", "sleep.csv", "ttest %s", "drug2", true},
     {"wilcoxon %s --columns drug1,drug2", "sleep.csv", "wilcoxon %s", "drug2", true},
+    // The tests on one or two series and the agreement of two measures.
+    {"normality %s --columns drug1,drug2", "sleep.csv", "normality %s", "drug2", true},
+    {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
+    {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
