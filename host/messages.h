@@ -321,5 +321,9 @@ inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : 
 inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
+// Les graphiques.
+// The title of the interaction plot of a two-way analysis of variance.
+inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
+
 }  // namespace msg
 }  // namespace host
