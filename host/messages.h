@@ -308,7 +308,7 @@ inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
 // Les tests sur une ou deux séries et l'accord de deux mesures.
-inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kDifferenceFromTheory = "m - m théorique =";
 inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
 inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
 inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
@@ -341,6 +341,10 @@ inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart terna
 inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
 inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
+
+// Les graphiques.
+// The title of the interaction plot of a two-way analysis of variance.
+inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
 
 }  // namespace msg
 }  // namespace host

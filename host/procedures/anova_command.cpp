@@ -265,7 +265,7 @@ int runAnova(Run& run) {
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
     printBoxPlots(sheet, boxTextsOf(label, at.boxPlots), boxes);
-    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, valueAxisTitle(options));
     return 0;
 }
 

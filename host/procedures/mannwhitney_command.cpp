@@ -96,7 +96,8 @@ int runMannWhitney(Run& run) {
         }
     }
     if (r.fromTable || givenP(r.p).defined()) sheet.flag("h0_rejected", r.rejected);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
+                       valueAxisTitle(options));
     return 0;
 }
 

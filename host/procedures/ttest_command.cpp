@@ -141,7 +141,7 @@ int runTTest(Run& run) {
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
     printBoxPlots(run.sheet, boxTextsOf(label, kBoxPlots), boxes);
-    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, kBoxPlots), boxes, "");
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, kBoxPlots), boxes, valueAxisTitle(options));
     return 0;
 }
 
