@@ -184,6 +184,10 @@ inline constexpr const char* kThresholdNumber = "--threshold attend un nombre";
 inline constexpr const char* kQualitativeTest =
     "un test qualitatif a besoin de --positive MODALITÉ (ou de --threshold X)";
 inline constexpr const char* kActuarialWidth = "--actuarial attend une largeur d'intervalle entière, 1 au moins";
+inline constexpr const char* kFourNamedCells =
+    "les cases nommées vont ensemble : --tn a --fn b --fp c --tp d (vrais négatifs, faux négatifs, faux positifs, "
+    "vrais positifs)";
+inline constexpr const char* kCellsOrOperands = "les cases sont données par a b c d ou par --tn --fn --fp --tp, pas les deux";
 inline constexpr const char* kTwoForms = "usage : ztk {} a b c d | ztk {} FICHIER.csv {}";
 inline constexpr const char* kCalculatorTakesNo = "{} ne prend pas {} ; ztk samplesize --help liste les options";
 inline constexpr const char* kCalculatorExtra = "{} ne prend pas {}";

@@ -558,3 +558,26 @@ TEST_F(Commands, SampleSizeReadsPercentagesWithoutGuessing) {
     EXPECT_EQ(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0,05").output,
               ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0.05").output);
 }
+
+TEST_F(Commands, DiagnosticTakesItsCellsByName) {
+    // a b c d are the true negatives, false negatives, false positives and true
+    // positives: the help names them, and --tn --fn --fp --tp say them outright.
+    const Outcome help = ztk("diagnostic --help");
+    EXPECT_NE(help.output.find("a VN, b FN, c FP, d VP"), std::string::npos) << help.output;
+    const Outcome byPlace = ztk("diagnostic 40 10 20 30");
+    EXPECT_EQ(byPlace.status, 0) << byPlace.output;
+    EXPECT_EQ(ztk("diagnostic --tp 30 --fp 20 --fn 10 --tn 40").output, byPlace.output);
+    const struct {
+        const char* args;
+        const char* message;
+    } refused[] = {
+        {"diagnostic --tn 40 --fn 10", host::msg::kFourNamedCells},
+        {"diagnostic 40 10 20 30 --tp 30", host::msg::kCellsOrOperands},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk("diagnostic --tn 40 --fn 10 --fp x --tp 30").status, 2);
+}
