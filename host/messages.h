@@ -304,6 +304,10 @@ inline constexpr const char* kSymmetryKept =
     "L'hypothèse de symétrie composée (homogénéité des variances et des covariances) n'est pas rejetée : la "
     "sphéricité est donc admise.";
 
+// Le kappa.
+inline constexpr const char* kLevelNotListed = "la classe {} n'est pas dans --levels {}";
+inline constexpr const char* kLevelTwice = "--levels nomme deux fois la classe {}";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";

@@ -581,3 +581,15 @@ TEST_F(Commands, DiagnosticTakesItsCellsByName) {
     }
     EXPECT_EQ(ztk("diagnostic --tn 40 --fn 10 --fp x --tp 30").status, 2);
 }
+
+TEST_F(Commands, KappaLevelsNameEveryCategoryOnce) {
+    const std::string file = std::string("'" ZTK_EXAMPLES "/../tests/data/host/kappa_levels.csv'");
+    const std::string run = "kappa " + file + " --columns obs1,obs2 --weighted --levels ";
+    const Outcome missing = ztk(run + "low,mid");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find(host::say(host::msg::kLevelNotListed, {"high", "low,mid"})), std::string::npos)
+        << missing.output;
+    const Outcome twice = ztk(run + "low,mid,low,high");
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_NE(twice.output.find(host::say(host::msg::kLevelTwice, {"low"})), std::string::npos) << twice.output;
+}
