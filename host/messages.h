@@ -272,6 +272,8 @@ inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart terna
 inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
 inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
 inline constexpr const char* kQualitativeWithBy = "--qualitative ne se donne qu'avec --by : seule, la colonne est toujours dénombrée";
+inline constexpr const char* kSameSampleTwice = "--columns {} : les deux échantillons sont la même colonne";
+inline constexpr const char* kOneModality = "les colonnes {} et {} ne présentent ensemble qu'une modalité ; il en faut au moins 2";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 }  // namespace msg
