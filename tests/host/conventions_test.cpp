@@ -101,6 +101,10 @@ const Invocation kInvocations[] = {
     {"table2x2 %s --columns Sexe,Survie", "titanic.csv", "table2x2 %s", "Survie", false},
     {"ttest %s --columns drug1,drug2", "sleep.csv", "ttest %s", "drug2", true},
     {"wilcoxon %s --columns drug1,drug2", "sleep.csv", "wilcoxon %s", "drug2", true},
+    // The tests on one or two series and the agreement of two measures.
+    {"normality %s --columns drug1,drug2", "sleep.csv", "normality %s", "drug2", true},
+    {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
+    {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
@@ -285,13 +289,14 @@ TEST_F(Conventions, TheDeclarationRulesTheCommandLine) {
          "ztk ttest: l'option --alpha est donnée deux fois\n"},
         {"ttest " + sleep + " " + sleep + " --columns drug1,drug2",
          "ztk ttest: argument en trop : " + example("sleep.csv") +
-             " ; usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
+             " ; usage : ztk ttest FICHIER.csv [--columns A,B] [--value Y] [--groups G] [--svg FICHIER]\n"},
         {"ttest " + sleep + " --column drug1,drug2",
          "ztk ttest: pas d'option --column ; vouliez-vous dire --columns ? ztk ttest --help liste les options\n"},
         {"ttest " + sleep + " --xyz 3", "ztk ttest: pas d'option --xyz ; ztk ttest --help liste les options\n"},
-        {"ttest", "ztk ttest: FICHIER.csv manquant : usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
-        {"ttest " + sleep, "ztk ttest: l'option --columns est obligatoire : usage : ztk ttest FICHIER.csv --columns A,B "
-                           "[--svg FICHIER]\n"},
+        {"ttest", "ztk ttest: FICHIER.csv manquant : usage : ztk ttest FICHIER.csv [--columns A,B] [--value Y] "
+                  "[--groups G] [--svg FICHIER]\n"},
+        {"spearman " + sleep, "ztk spearman: l'option --columns est obligatoire : usage : ztk spearman FICHIER.csv "
+                              "--columns X,Y\n"},
         // A list of names holds as many as the analysis reads.
         {"ttest " + sleep + " --columns drug1",
          "ztk ttest: --columns attend 2 nom(s) séparés par des virgules (A,B), pas 1 : drug1\n"},
