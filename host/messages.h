@@ -228,6 +228,7 @@ inline constexpr const char* kIdentical = "les 2 séries sont identiques";
 inline constexpr const char* kStudyRefused = "la bibliothèque refuse les données de l'étude";
 inline constexpr const char* kNoNumber = "la colonne {} ne contient aucun nombre";
 inline constexpr const char* kNoCompleteRow = "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+inline constexpr const char* kNegativeConcordance = "le tau de Kendall est négatif : aucune concordance à tester";
 }  // namespace why
 
 // Les mots des verdicts sur la feuille.
@@ -254,6 +255,8 @@ inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
 inline constexpr const char* kValueLabel = "Valeur";
 inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
 inline constexpr const char* kDifferenceLabel = "Différence";
+inline constexpr const char* kOneSidedTableP = "p (table, unilatéral) =";
+inline constexpr const char* kOneSidedP = "p (unilatéral) =";
 
 }  // namespace msg
 }  // namespace host

@@ -100,6 +100,7 @@ const Invocation kInvocations[] = {
     {"normality %s --columns drug1,drug2", "sleep.csv", "normality %s", "drug2", true},
     {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
     {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
+    {"agreement %s --columns speed,dist", "cars.csv", "agreement %s", "dist", true},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
