@@ -101,6 +101,7 @@ const Invocation kInvocations[] = {
     {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
     {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
     {"agreement %s --columns speed,dist", "cars.csv", "agreement %s", "dist", true},
+    {"blandaltman %s --columns drug1,drug2", "sleep.csv", "blandaltman %s", "drug2", true},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
