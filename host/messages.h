@@ -257,6 +257,8 @@ inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
 inline constexpr const char* kDifferenceLabel = "Différence";
 inline constexpr const char* kOneSidedTableP = "p (table, unilatéral) =";
 inline constexpr const char* kOneSidedP = "p (unilatéral) =";
+inline constexpr const char* kGuideChoice = "Votre choix (un numéro, p : précédent, q : annuler) : ";
+inline constexpr const char* kGuideRunPrompt = "Fichier et options de ztk {} (ligne vide : ne rien lancer) : ";
 inline constexpr const char* kTwoOrFourColumns =
     "--columns attend les deux méthodes (A,B) ou leurs deux mesures chacune (A1,A2,B1,B2), pas 3 noms";
 
