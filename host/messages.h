@@ -29,6 +29,7 @@ inline constexpr const char* kCommonOptions =
     "  --alpha P                  p critique des conclusions (0.05, 5% ou 50‰ ; par défaut celui de ztk options)\n"
     "  --fence C                  barrières des valeurs aberrantes à C écarts interquartiles des quartiles (1.5 par défaut)\n"
     "  --format text|csv|json     la feuille en texte, en CSV à la française (';', virgule décimale) ou en JSON\n"
+    "  --format cells             la feuille ligne à ligne en JSON, ses nombres en pleine précision, pour l'extension du tableur\n"
     "  --encoding utf-8|windows-1252   codage du fichier CSV (détecté s'il n'est pas donné)\n"
     "  --help                     cette aide\n";
 inline constexpr const char* kSvgHelp = "dessine les graphiques de l'analyse dans ce fichier SVG";
@@ -50,7 +51,7 @@ inline constexpr const char* kNameCountAtLeast = "{} attend au moins {} noms sé
 inline constexpr const char* kEmptyName = "{} : un nom de la liste est vide ({})";
 inline constexpr const char* kNoChart = "ztk {} ne dessine pas de graphique";
 inline constexpr const char* kSvgFileName = "--svg attend un nom de fichier";
-inline constexpr const char* kBadFormat = "--format attend text, csv ou json, pas {}";
+inline constexpr const char* kBadFormat = "--format attend text, csv, json ou cells, pas {}";
 inline constexpr const char* kBadEncoding = "--encoding attend utf-8 ou windows-1252, pas {}";
 inline constexpr const char* kBadAlpha = "--alpha attend un p critique entre 0 et 1 (0.05, 5% ou 50‰), pas {}";
 inline constexpr const char* kBadFence = "--fence attend un coefficient au-dessus de 0 et d'au plus 100, pas {}";
@@ -240,6 +241,45 @@ inline constexpr const char* kSeparation =
     "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
     "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
 
+// Les tailles d'effet et leurs intervalles.
+inline constexpr const char* kEffectSizes = "Tailles d'effet :";
+inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
+inline constexpr const char* kMeanDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
+inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
+inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
+inline constexpr const char* kCramerV = "V de Cramér (khi-deux sans correction)";
+inline constexpr const char* kRankBiserial = "r rang-bisérial ({} face à {})";
+
+// Les séries en colonnes ou en format long.
+inline constexpr const char* kNoLayout =
+    "donnez les séries en colonnes (--columns A,B...) ou en format long (--value Y --groups G)";
+inline constexpr const char* kBothLayouts =
+    "--columns ne va pas avec --value, --groups ni --subjects : les séries sont en colonnes ou en format long";
+inline constexpr const char* kValueWithGroups = "--value et --groups vont ensemble : --value Y --groups G";
+inline constexpr const char* kSubjectsForPaired = "--subjects va avec les séries appariées seulement";
+inline constexpr const char* kPairedNeedSubjects =
+    "des séries appariées en format long demandent --subjects S, la colonne qui nomme le sujet de chaque ligne";
+inline constexpr const char* kGroupCount = "la colonne {} porte {} groupe(s) ; l'analyse en compare {}";
+inline constexpr const char* kAtLeast = "au moins {}";
+inline constexpr const char* kMeasuredTwice = "le sujet {} a deux mesures pour {} (colonne {})";
+inline constexpr const char* kRowsWithoutMeasure =
+    "{} ligne(s) sans nombre dans la colonne {} ou sans groupe dans la colonne {} écartée(s)";
+inline constexpr const char* kIncompleteSubjects = "{} sujet(s) de la colonne {} sans mesure dans chaque série laissé(s) de côté";
+inline constexpr const char* kNoCompleteSubject = "aucun sujet de la colonne {} n'a une mesure dans chaque série";
+
+// La régression logistique.
+inline constexpr const char* kQuantitativeAndCategorical =
+    "la colonne {} est nommée dans --columns et dans --categorical : elle est quantitative ou qualitative";
+inline constexpr const char* kRemovalBelowEntry =
+    "le p de sortie (--remove {}) est inférieur au p d'entrée (--enter {}) : une variable entrée sortirait aussitôt";
+inline constexpr const char* kEventLabels =
+    "la réponse {} porte {} libellé(s) : --event {} attend une réponse à deux libellés dont celui-ci";
+inline constexpr const char* kReferenceColumn =
+    "--reference attend COLONNE=MODALITÉ d'une colonne à libellés de --categorical, pas {}";
+inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
+inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
@@ -248,7 +288,7 @@ inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
 
 // Les tests sur une ou deux séries et l'accord de deux mesures.
-inline constexpr const char* kMeanDifference = "m - m théorique =";
+inline constexpr const char* kDifferenceFromTheory = "m - m théorique =";
 inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
 inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
 inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
@@ -261,6 +301,36 @@ inline constexpr const char* kGuideChoice = "Votre choix (un numéro, p : préc�
 inline constexpr const char* kGuideRunPrompt = "Fichier et options de ztk {} (ligne vide : ne rien lancer) : ";
 inline constexpr const char* kTwoOrFourColumns =
     "--columns attend les deux méthodes (A,B) ou leurs deux mesures chacune (A1,A2,B1,B2), pas 3 noms";
+// ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
+inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
+inline constexpr const char* kDistributionsForms =
+    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2... | "
+    "--counts M --columns A,B [--sizes NA,NB] | --counts M --column A --expected T";
+inline constexpr const char* kBadSize = "--sizes attend deux effectifs entiers d'au moins 1, pas {}";
+inline constexpr const char* kModalityTwice = "la modalité {} est donnée deux fois";
+inline constexpr const char* kNotAProportion = "{} n'est pas une proportion entre 0 et 1 (modalité {}, colonne {})";
+inline constexpr const char* kNotACountOf = "{} n'est pas un effectif entier positif ou nul (modalité {}, colonne {})";
+inline constexpr const char* kEmptySample = "l'échantillon {} a un effectif nul";
+inline constexpr const char* kEmptyTheory = "la distribution théorique est nulle partout";
+inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modalité suivie de = et d'une valeur positive (ou ne la donne qu'une fois), et il en faut au moins 2";
+inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
+inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
+inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
+inline constexpr const char* kEmptyMargin = "une ligne ou une colonne du tableau 2 x 2 est vide : son total est nul";
+inline constexpr const char* kBadFraction = "{} attend des valeurs entre 0 et 1 (ou en %), pas {}";
+inline constexpr const char* kEqualAreas = "--sample-size : les deux aires sont égales, aucun nombre de sujets ne les distingue";
+inline constexpr const char* kRocSampleSizeAlone =
+    "usage : ztk roc --sample-size A1,A2 [--beta B] [--alpha P], sans fichier ni autre option de la courbe";
+inline constexpr const char* kRocNeedsFile =
+    "usage : ztk roc FICHIER.csv --score X --status S [...] | ztk roc --sample-size A1,A2 [--beta B]";
+inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
+inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
+inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
+inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
+
+// Les graphiques.
+// The title of the interaction plot of a two-way analysis of variance.
+inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
 
 }  // namespace msg
 }  // namespace host

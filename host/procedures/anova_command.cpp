@@ -13,6 +13,8 @@
 #include "procedures/procedure.h"
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -169,7 +171,7 @@ int runAnova(Run& run) {
     const std::string posthoc = options.value("--posthoc");
     if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
         throw UsageError(msg::kPostHoc);
-    if (posthoc.rfind("dunnett:", 0) == 0) {
+    if (posthoc.rfind("dunnett:", 0) == 0 && options.has("--columns")) {
         const std::vector<std::string> groups = namesIn(columns);
         if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
             throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
@@ -177,9 +179,7 @@ int runAnova(Run& run) {
     const bool repeated = options.has("--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, repeated ? Design::paired : Design::independent, 2, 0);
     const auto k = static_cast<int32_t>(series.size());
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
@@ -214,6 +214,9 @@ int runAnova(Run& run) {
     sheet.value("df1", "ddl =", Cell(std::to_string(k - 1) + " ; " + number(r.df2), k - 1), 0);
     sheet.datum("df2", num(r.df2));
     writeP(sheet, "p", "p =", r.p, 0);
+    printEffectHeading(sheet);
+    printEffect(sheet, repeated ? "partial_eta_squared" : "eta_squared", repeated ? msg::kPartialEtaSquared : msg::kEtaSquared,
+                etaSquared(series, repeated));
 
     printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
     if (!posthoc.empty()) {
@@ -228,7 +231,7 @@ int runAnova(Run& run) {
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
     printBoxPlots(sheet, boxTextsOf(label, at.boxPlots), boxes);
-    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, valueAxisTitle(options));
     return 0;
 }
 
@@ -236,9 +239,10 @@ int runAnova(Run& run) {
 
 ZTK_ANALYSIS(anova, runAnova,
              "Analyse de variance à un facteur, et ses comparaisons multiples sur demande ; un groupe par colonne, "
-             "côte à côte.",
+             "côte à côte, ou en format long (une ligne par mesure).",
              kOneFile,
-             {names(required("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0),
+             {names(optional("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0), kValueOption,
+              kGroupsOption, kSubjectsOption,
               toggle("--repeated", "mesures répétées sur les mêmes sujets, un sujet par ligne"),
               optional("--posthoc", "lsd|tukey|dunnett[:TÉMOIN]", "les comparaisons deux à deux")},
              kDraws);

@@ -43,6 +43,7 @@ Format formatNamed(const std::string& name) {
     if (name == "text") return Format::text;
     if (name == "csv") return Format::csv;
     if (name == "json") return Format::json;
+    if (name == "cells") return Format::cells;
     throw UsageError(say(msg::kBadFormat, {name}));
 }
 
@@ -60,6 +61,7 @@ void Report::start(const std::string& analysis, Format format, Sink sink) {
         case Format::text: renderer_ = textRenderer(std::move(sink)); break;
         case Format::csv: renderer_ = csvRenderer(std::move(sink)); break;
         case Format::json: renderer_ = jsonRenderer(analysis, std::move(sink)); break;
+        case Format::cells: renderer_ = cellsRenderer(std::move(sink)); break;
     }
 }
 

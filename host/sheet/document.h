@@ -23,9 +23,9 @@
 
 namespace host {
 
-enum class Format { text, csv, json };
+enum class Format { text, csv, json, cells };
 
-// "text", "csv" or "json"; throws UsageError on anything else.
+// "text", "csv", "json" or "cells"; throws UsageError on anything else.
 Format formatNamed(const std::string& name);
 
 // A cell of a sheet: what a reader sees and, when it is a number, its value.

@@ -51,5 +51,7 @@ void appendJsonNumber(std::string& out, double value);
 std::unique_ptr<Renderer> textRenderer(Sink sink);
 std::unique_ptr<Renderer> csvRenderer(Sink sink);
 std::unique_ptr<Renderer> jsonRenderer(const std::string& analysis, Sink sink);
+// The csv sheet's rows as JSON lines, numbers in full, for the spreadsheet extension.
+std::unique_ptr<Renderer> cellsRenderer(Sink sink);
 
 }  // namespace host

@@ -8,6 +8,9 @@ checks asked for on the command line:
   --roc             every "roc" curve runs from the bottom-left corner of its plot (0, 0)
                     to the top-right one (1, 1), never going back on either axis
   --falling         every "step" curve runs left to right and never rises
+  --text T          some text element reads exactly T (a tick label, an axis title, ...)
+  --no-text T       no text element reads T (a legend entry of a mark that is not drawn)
+  --legends-clear   every legend's box lies outside every plot frame, so it hides no data
 """
 import re
 import subprocess
@@ -151,6 +154,21 @@ def main():
                         fail("a survival curve goes back in time")
                     if y1 < y0 - 1e-6:
                         fail("a survival curve rises")
+            k += 1
+        elif check in ("--text", "--no-text"):
+            wanted = args[k + 1]
+            found = any("".join(e.itertext()).strip() == wanted for e in root.iter(SVG + "text"))
+            if found != (check == "--text"):
+                fail(f"a text {wanted!r} {'is missing' if check == '--text' else 'is drawn'}")
+            k += 2
+        elif check == "--legends-clear":
+            for group in (e for e in elements if "legend" in classes(e)):
+                box = next(group.iter(SVG + "rect"))
+                x, y = float(box.get("x")), float(box.get("y"))
+                r, b = x + float(box.get("width")), y + float(box.get("height"))
+                for left, top, right, bottom in frames(root):
+                    if x < right and r > left and y < bottom and b > top:
+                        fail(f"a legend at ({x}, {y}) lies over the plot frame at ({left}, {top})")
             k += 1
         else:
             fail(f"unknown check {check}")

@@ -480,3 +480,62 @@ TEST_F(Commands, RepeatedAnovaNamesTheGroupsThatDiffer) {
     const Outcome strict = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1 --alpha 0.01");
     EXPECT_TRUE(matches(strict.output, " Non +" + entry("TestMul", 95) + "\n")) << strict.output;
 }
+
+TEST_F(Commands, TheLongLayoutNeedsItsColumnsAndItsGroups) {
+    // The tests of groups read either layout, never both; paired series in the long
+    // layout need the subject of each row, independent ones refuse it.
+    const std::string sleep = std::string("'" ZTK_EXAMPLES "/../tests/data/host/long/sleep_long.csv'");
+    const std::string plants = std::string("'" ZTK_EXAMPLES "/../tests/data/host/long/plantgrowth_long.csv'");
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"ttest " + sleep, 2, host::msg::kNoLayout},
+        {"ttest " + sleep + " --columns extra,patient --value extra --groups traitement", 2, host::msg::kBothLayouts},
+        {"kruskal " + sleep + " --value extra", 2, host::msg::kValueWithGroups},
+        {"mannwhitney " + sleep + " --value extra --groups traitement --subjects patient", 2,
+         "pas d'option --subjects"},
+        {"anova " + sleep + " --value extra --groups traitement --subjects patient", 2, host::msg::kSubjectsForPaired},
+        {"wilcoxon " + sleep + " --value extra --groups traitement", 2, host::msg::kPairedNeedSubjects},
+        {"anova " + sleep + " --value extra --groups traitement --repeated", 2, host::msg::kPairedNeedSubjects},
+        {"ttest " + plants + " --value poids --groups groupe", 1,
+         host::say(host::msg::kGroupCount, {"groupe", "3", "2"})},
+        {"friedman " + sleep + " --value extra --groups traitement --subjects traitement", 1,
+         host::say(host::msg::kMeasuredTwice, {"drug1", "drug1", "traitement"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(Commands, LogisticRefusesContradictoryOptions) {
+    // A column both quantitative and qualitative used to drop every row; a removal
+    // threshold below the entry one would let a variable leave as soon as it entered.
+    const std::string labels = std::string("'" ZTK_EXAMPLES "/../tests/data/host/logistic_labels.csv'");
+    const std::string model = "logistic " + labels + " --response poids --event faible --columns age,lwt";
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {model + " --categorical lwt", 2, host::say(host::msg::kQuantitativeAndCategorical, {"lwt"})},
+        {model + " --stepwise --enter 0.10 --remove 0.05", 2, host::say(host::msg::kRemovalBelowEntry, {"0.05", "0.10"})},
+        {model + " --categorical origine --reference origine=jaune", 2,
+         host::say(host::msg::kUnknownReference, {"jaune", "origine"})},
+        {model + " --categorical origine --reference tabac=fumeuse", 2,
+         host::say(host::msg::kReferenceColumn, {"tabac=fumeuse"})},
+        {"logistic " + labels + " --response poids --event lourd --columns age", 1,
+         host::say(host::msg::kEventLabels, {"poids", "2", "lourd"})},
+        {"logistic " + labels + " --response origine --event noire --columns age", 1,
+         host::say(host::msg::kEventLabels, {"origine", "3", "noire"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk(model + " --stepwise --enter 0.05 --remove 0.05").status, 0);
+}

@@ -73,9 +73,9 @@ TEST(Guide, ShowsEachPageWithItsOptionsAndTheCommands) {
           "Nombre de variables étudiées :\n", "  p. << Précédent\n",
           "D'après vos renseignements il vous faut pratiquer :\n"
           "  1. Le test t de Student pour séries indépendantes (conditions d'utilisation à vérifier)\n"
-          "     ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"
+          "     ztk ttest FICHIER.csv ",
           "  2. Le test de Mann/Whitney (sans conditions d'utilisation)\n"
-          "     ztk mannwhitney FICHIER.csv --columns A,B [--svg FICHIER]\n"
+          "     ztk mannwhitney FICHIER.csv ",
           "  3. Tester la normalité d'une distribution\n"
           "     ztk normality FICHIER.csv --columns A[,B...] [--svg FICHIER]\n"
           "  (Lancer le test : 1 à 3)\n"})
@@ -111,7 +111,8 @@ TEST(Guide, LaunchesTheChosenProcedureOnAFile) {
     EXPECT_NE(o.out.find("t = -4.062127683"), std::string::npos) << o.out;
     // The repeated-measures ANOVA keeps the option its page implies.
     const Outcome anova = guide("2\\n1\\n5\\n1\\n1\\n" + file + " --columns drug1,drug2\\n");
-    EXPECT_NE(anova.out.find("ztk anova FICHIER.csv --columns A,B,C,... [--repeated]"), std::string::npos) << anova.out;
+    EXPECT_NE(anova.out.find("     ztk anova FICHIER.csv "), std::string::npos) << anova.out;
+    EXPECT_NE(anova.out.find("] --repeated\n"), std::string::npos) << anova.out;
     EXPECT_NE(anova.out.find("F = 16.50088131"), std::string::npos) << anova.out;
     // A bad option line is the procedure's usage error.
     EXPECT_EQ(guide("2\\n1\\n3\\n1\\n1\\n" + file + " --colonnes x\\n").status, 2);
