@@ -229,6 +229,7 @@ inline constexpr const char* kIdentical = "les 2 séries sont identiques";
 inline constexpr const char* kStudyRefused = "la bibliothèque refuse les données de l'étude";
 inline constexpr const char* kNoNumber = "la colonne {} ne contient aucun nombre";
 inline constexpr const char* kNoCompleteRow = "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+inline constexpr const char* kNegativeConcordance = "le tau de Kendall est négatif : aucune concordance à tester";
 }  // namespace why
 
 // Les mots des verdicts sur la feuille.
@@ -294,6 +295,12 @@ inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
 inline constexpr const char* kValueLabel = "Valeur";
 inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
 inline constexpr const char* kDifferenceLabel = "Différence";
+inline constexpr const char* kOneSidedTableP = "p (table, unilatéral) =";
+inline constexpr const char* kOneSidedP = "p (unilatéral) =";
+inline constexpr const char* kGuideChoice = "Votre choix (un numéro, p : précédent, q : annuler) : ";
+inline constexpr const char* kGuideRunPrompt = "Fichier et options de ztk {} (ligne vide : ne rien lancer) : ";
+inline constexpr const char* kTwoOrFourColumns =
+    "--columns attend les deux méthodes (A,B) ou leurs deux mesures chacune (A1,A2,B1,B2), pas 3 noms";
 // ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
 inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
 inline constexpr const char* kDistributionsForms =
