@@ -241,6 +241,7 @@ inline constexpr const char* kIdentical = "les 2 séries sont identiques";
 inline constexpr const char* kStudyRefused = "la bibliothèque refuse les données de l'étude";
 inline constexpr const char* kNoNumber = "la colonne {} ne contient aucun nombre";
 inline constexpr const char* kNoCompleteRow = "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+inline constexpr const char* kNegativeConcordance = "le tau de Kendall est négatif : aucune concordance à tester";
 }  // namespace why
 
 // Les mots des verdicts sur la feuille.
@@ -323,6 +324,12 @@ inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
 inline constexpr const char* kValueLabel = "Valeur";
 inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
 inline constexpr const char* kDifferenceLabel = "Différence";
+inline constexpr const char* kOneSidedTableP = "p (table, unilatéral) =";
+inline constexpr const char* kOneSidedP = "p (unilatéral) =";
+inline constexpr const char* kGuideChoice = "Votre choix (un numéro, p : précédent, q : annuler) : ";
+inline constexpr const char* kGuideRunPrompt = "Fichier et options de ztk {} (ligne vide : ne rien lancer) : ";
+inline constexpr const char* kTwoOrFourColumns =
+    "--columns attend les deux méthodes (A,B) ou leurs deux mesures chacune (A1,A2,B1,B2), pas 3 noms";
 // ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
 inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
 inline constexpr const char* kDistributionsForms =
@@ -348,6 +355,9 @@ inline constexpr const char* kRocNeedsFile =
 inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
 inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
 inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
+inline constexpr const char* kQualitativeWithBy = "--qualitative ne se donne qu'avec --by : seule, la colonne est toujours dénombrée";
+inline constexpr const char* kSameSampleTwice = "--columns {} : les deux échantillons sont la même colonne";
+inline constexpr const char* kOneModality = "les colonnes {} et {} ne présentent ensemble qu'une modalité ; il en faut au moins 2";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 // Les graphiques.

@@ -105,6 +105,10 @@ const Invocation kInvocations[] = {
     {"normality %s --columns drug1,drug2", "sleep.csv", "normality %s", "drug2", true},
     {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
     {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
+    {"agreement %s --columns speed,dist", "cars.csv", "agreement %s", "dist", true},
+    {"blandaltman %s --columns drug1,drug2", "sleep.csv", "blandaltman %s", "drug2", true},
+    // The wizard reads its answers on standard input: at its end it stops at the first page.
+    {"guide", nullptr, "guide extra", nullptr, false},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
@@ -362,7 +366,7 @@ TEST_F(Conventions, EveryAnalysisWritesEachFormat) {
         const std::string args = withFile(c.args, c.file ? example(c.file) : "");
         std::string command = "XDG_CONFIG_HOME='" + folder_.string() + "'";
         command += " python3 '" + check.string() + "' '" ZTK_PROGRAM "' " + args;
-        command += " >'" + (folder_ / "check").string() + "' 2>&1";
+        command += " >'" + (folder_ / "check").string() + "' 2>&1 </dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args << ": " << head(contents(folder_ / "check"));
     }
