@@ -157,7 +157,8 @@ inline constexpr const char* kNoDiseased = "aucun sujet n'a l'état « {} » ; n
 inline constexpr const char* kStatusMoreThanTwo = "la colonne de l'état contient plus de deux modalités";
 inline constexpr const char* kStatusTwoLabels = "la colonne de l'état a besoin de deux modalités, dont « {} »";
 inline constexpr const char* kTestMoreThanTwo = "la colonne du test contient plus de deux modalités";
-inline constexpr const char* kEveryObservation = "chaque observation a besoin de toutes ses valeurs et de son groupe";
+inline constexpr const char* kEveryObservation =
+    "aucune observation n'a toutes ses valeurs et son groupe : l'analyse n'a pas de ligne complète";
 inline constexpr const char* kFewerThanTwoGroups = "--groups contient moins de 2 groupes";
 inline constexpr const char* kSingleGroup = "la colonne des groupes ne contient qu'un groupe";
 inline constexpr const char* kTooManyGroups = "la colonne des groupes contient plus de 64 groupes";
