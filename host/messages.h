@@ -168,6 +168,10 @@ inline constexpr const char* kNoCompleteGroupRow =
     "aucune ligne ne contient une étiquette et un nombre dans chaque colonne nommée";
 inline constexpr const char* kContingencyShape =
     "le tableau a besoin d'une colonne d'étiquettes et de 2 colonnes d'effectifs au moins";
+inline constexpr const char* kSupplementaryCell =
+    "la ligne supplémentaire {} porte dans la colonne {} une case qui n'est pas un effectif (« {} »)";
+inline constexpr const char* kNoSupplementaryColumn = "--sup-columns : le tableau n'a pas de colonne {}";
+inline constexpr const char* kNoSupplementaryRow = "--sup-rows : le tableau n'a pas de ligne {} (colonne {})";
 inline constexpr const char* kNotACount = "la colonne {} contient une case qui n'est pas un effectif";
 inline constexpr const char* kActiveRowsColumns = "le tableau a besoin de 2 lignes et de 2 colonnes actives au moins";
 

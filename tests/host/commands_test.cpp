@@ -593,3 +593,27 @@ TEST_F(Commands, KappaLevelsNameEveryCategoryOnce) {
     EXPECT_EQ(twice.status, 2);
     EXPECT_NE(twice.output.find(host::say(host::msg::kLevelTwice, {"low"})), std::string::npos) << twice.output;
 }
+
+TEST_F(Commands, CaRefusesWhatItCannotPlace) {
+    // A supplementary row with an empty or non-numeric cell used to be read as 0, and a
+    // supplementary name the table does not hold was ignored.
+    const std::string file = std::string("'" ZTK_EXAMPLES "/../tests/data/host/caith_sup.csv'");
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"ca " + file + " --sup-rows hazel,grey", 1, host::say(host::msg::kSupplementaryCell, {"hazel", "red", ""})},
+        {"ca " + file + " --sup-rows grey,hazel --sup-columns red", 1,
+         host::say(host::msg::kSupplementaryCell, {"grey", "medium", "x"})},
+        {"ca " + file + " --sup-rows hazle", 2, host::say(host::msg::kNoSupplementaryRow, {"hazle", "eye"})},
+        {"ca " + example("caith.csv") + " --sup-columns purple", 2,
+         host::say(host::msg::kNoSupplementaryColumn, {"purple"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk("ca " + file + " --sup-rows hazel,grey --sup-columns red,medium").status, 0);
+}
