@@ -23,6 +23,7 @@ namespace msg {
 inline constexpr const char* kUsageHead = "usage : ztk [--libdir DOSSIER] ANALYSE ARGUMENTS... [OPTIONS]\n"
                                           "        ztk ANALYSE --help\nanalyses :\n";
 inline constexpr const char* kUsage = "usage : ";
+inline constexpr const char* kVersion = "ztk {}\n";
 inline constexpr const char* kOptionsHead = "options :\n";
 inline constexpr const char* kCommonOptionsHead = "options de toutes les analyses :\n";
 inline constexpr const char* kCommonOptions =

@@ -617,3 +617,9 @@ TEST_F(Commands, CaRefusesWhatItCannotPlace) {
     }
     EXPECT_EQ(ztk("ca " + file + " --sup-rows hazel,grey --sup-columns red,medium").status, 0);
 }
+
+TEST_F(Commands, VersionPrintsTheVersion) {
+    const Outcome run = ztk("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(matches(run.output, "^ztk [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$")) << run.output;
+}
