@@ -119,27 +119,31 @@ Cells namedCells(const Options& options) {
     return cells;
 }
 
-int runDiagnostic(Run& run) {
+// The four cells: named (--tn --fn --fp --tp), given in place (a b c d), or counted on
+// the file.
+Cells cellsOf(Run& run) {
     const Options& options = run.options;
     const std::string usage =
         say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"});
     const bool byName = options.has("--tn") || options.has("--fn") || options.has("--fp") || options.has("--tp");
     if (!byName && options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
-    const Library& med = run.med();
     Cells cells;
     if (byName) {
         cells = namedCells(options);
-        if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
-            throw std::runtime_error(msg::kFourCountsTooLarge);
     } else if (options.operands.size() == 4 && isCount(options.operands[0], cells.a)) {
         if (!isCount(options.operands[1], cells.b) || !isCount(options.operands[2], cells.c) ||
             !isCount(options.operands[3], cells.d))
             throw UsageError(usage);
-        if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
-            throw std::runtime_error(msg::kFourCountsTooLarge);
     } else {
-        cells = countCells(run, med);
+        return countCells(run, run.med());
     }
+    if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX) throw std::runtime_error(msg::kFourCountsTooLarge);
+    return cells;
+}
+
+int runDiagnostic(Run& run) {
+    const Cells cells = cellsOf(run);
+    const Library& med = run.med();
     const auto index = ZTK_BIND(med, Med_RetSeSp);
     auto at = [&](int32_t selector) { return index(cells.a, cells.b, cells.c, cells.d, selector); };
     // The indices that later selectors read are stored first.
