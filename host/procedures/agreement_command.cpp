@@ -28,7 +28,8 @@ Concordance kendallConcordance(const Library& base, const std::vector<double>& x
     static_cast<KendallScore&>(c) = kendallScore(base, x, y);
     // The table holds the permutations of distinct judgements only.
     c.fromTable = c.n <= 10 && c.tiesX == 0 && c.tiesY == 0;
-    if (c.fromTable) c.p = c.s >= 0 ? givenP(ZTK_BIND(base, RetpK)(c.s)) : cannotConclude(why::kNegativeConcordance);
+    if (!c.defined()) c.p = cannotConclude(why::kConstant);
+    else if (c.fromTable) c.p = c.s >= 0 ? givenP(ZTK_BIND(base, RetpK)(c.s)) : cannotConclude(why::kNegativeConcordance);
     else c.p = pValueOf({c.z, Law::normal, 0, 0, Tail::upper});
     return c;
 }
@@ -70,7 +71,7 @@ void printConcordanceConclusion(Report& sheet, const Labels& L, int at, const Co
     sheet.line();
     sheet.line(L(at));
     sheet.line("  " + L(c.fromTable ? at + 3 : at + 4));
-    if (c.tau < 0) {
+    if (c.defined() && c.tau < 0) {
         sheet.line("  " + L(at + 1));
         sheet.flag("h0_rejected", false);
         return;
@@ -113,9 +114,9 @@ int runAgreement(Run& run) {
     sheet.line(L(17 + shift));
     sheet.value("n", "n =", whole(c.n), 0);
     sheet.value("s", "S =", whole(c.s), 0);
-    sheet.value("tau_b", "Tau b =", exact(c.tau), 0);
+    sheet.value("tau_b", "Tau b =", c.defined() ? exact(c.tau) : statisticCell(c.tau, c.p), 0);
     sheet.flag("from_table", c.fromTable);
-    if (!c.fromTable) sheet.value("z", "Z =", exact(c.z), 0);
+    if (!c.fromTable) sheet.value("z", "Z =", c.defined() ? exact(c.z) : statisticCell(c.z, c.p), 0);
     writeP(sheet, "p", c.fromTable ? msg::kOneSidedTableP : msg::kOneSidedP, c.p, 0);
     if (c.tau == 1) sheet.line("  " + L(20 + shift));
     printConcordanceConclusion(sheet, L, 18 + shift, c, settings.alpha);

@@ -18,6 +18,12 @@ inline constexpr std::size_t kKendallMostPairs = 65536;
 struct KendallScore {
     int32_t n = 0, s = 0, tiesX = 0, tiesY = 0;
     double tau = 0, z = 0;
+    // tau-b has a divisor: a series whose pairs are all tied (a constant one) has none,
+    // and the library answers 0 in its place.
+    bool defined() const {
+        const int64_t pairs = static_cast<int64_t>(n) * (n - 1) / 2;
+        return tiesX < pairs && tiesY < pairs;
+    }
 };
 
 // Loads x and y as samples 0 and 1 of a new chain; throws when the library refuses one.
