@@ -184,6 +184,10 @@ inline constexpr const char* kThresholdNumber = "--threshold attend un nombre";
 inline constexpr const char* kQualitativeTest =
     "un test qualitatif a besoin de --positive MODALITÉ (ou de --threshold X)";
 inline constexpr const char* kActuarialWidth = "--actuarial attend une largeur d'intervalle entière, 1 au moins";
+inline constexpr const char* kFourNamedCells =
+    "les cases nommées vont ensemble : --tn a --fn b --fp c --tp d (vrais négatifs, faux négatifs, faux positifs, "
+    "vrais positifs)";
+inline constexpr const char* kCellsOrOperands = "les cases sont données par a b c d ou par --tn --fn --fp --tp, pas les deux";
 inline constexpr const char* kTwoForms = "usage : ztk {} a b c d | ztk {} FICHIER.csv {}";
 inline constexpr const char* kCalculatorTakesNo = "{} ne prend pas {} ; ztk samplesize --help liste les options";
 inline constexpr const char* kCalculatorExtra = "{} ne prend pas {}";
@@ -199,6 +203,14 @@ inline constexpr const char* kVarianceOrSampleNotBoth = "donnez --variance V ou 
 inline constexpr const char* kVarianceOrSample =
     "donnez --variance V ou FICHIER.csv --column C pour l'échantillon test";
 inline constexpr const char* kBetaWithDifference = "--beta va avec --difference";
+inline constexpr const char* kPercentNumber = "{} attend un pourcentage tel que 30% ou 30, pas {}";
+inline constexpr const char* kAmbiguousPercent =
+    "{} {} est ambigu : écrivez {}% pour une proportion de {} (ou ajoutez % pour un pourcentage inférieur à 1)";
+inline constexpr const char* kPrecisionOfMean =
+    "Précision (--precision {}) en pour cent de l'unité de la variable : µ connue à ± {} unité(s).";
+inline constexpr const char* kPrecisionOfProportion =
+    "Précision (--precision {}) en points de pourcentage : la proportion connue à ± {} (en proportion).";
+inline constexpr const char* kPrecisionOfPlan = "Précision demandée (--precision {}) en pour cent de la moyenne générale.";
 inline constexpr const char* kPercentBelow100 = "--p attend un pourcentage inférieur à 100, pas {}";
 inline constexpr const char* kWholePercent = "--precision attend un pourcentage entier de 1 à 100, pas {}";
 inline constexpr const char* kNoCalculator =
@@ -244,7 +256,7 @@ inline constexpr const char* kSeparation =
 // Les tailles d'effet et leurs intervalles.
 inline constexpr const char* kEffectSizes = "Tailles d'effet :";
 inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
-inline constexpr const char* kMeanDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kTwoMeansDifference = "Différence des moyennes ({} - {})";
 inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
 inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
 inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
@@ -279,6 +291,19 @@ inline constexpr const char* kReferenceColumn =
     "--reference attend COLONNE=MODALITÉ d'une colonne à libellés de --categorical, pas {}";
 inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
 inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
+
+// La structure de variances-covariances des mesures répétées.
+inline constexpr const char* kStructureIndices =
+    "Structure de variances-covariances (indices max / min, homogènes jusqu'à {}) :";
+inline constexpr const char* kVariancesIndex = "Variances";
+inline constexpr const char* kCovariancesIndex = "Covariances";
+inline constexpr const char* kDifferencesIndex = "Variances des différences (scores)";
+inline constexpr const char* kDifferenceVariancesTitle = "Variances des différences entre deux mesures";
+inline constexpr const char* kMeasuresCompared = "Mesures";
+inline constexpr const char* kDifferenceVariance = "Variance de la différence";
+inline constexpr const char* kSymmetryKept =
+    "L'hypothèse de symétrie composée (homogénéité des variances et des covariances) n'est pas rejetée : la "
+    "sphéricité est donc admise.";
 
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
@@ -326,6 +351,9 @@ inline constexpr const char* kRocNeedsFile =
 inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
 inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
 inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
+inline constexpr const char* kQualitativeWithBy = "--qualitative ne se donne qu'avec --by : seule, la colonne est toujours dénombrée";
+inline constexpr const char* kSameSampleTwice = "--columns {} : les deux échantillons sont la même colonne";
+inline constexpr const char* kOneModality = "les colonnes {} et {} ne présentent ensemble qu'une modalité ; il en faut au moins 2";
 inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
 
 // Les graphiques.

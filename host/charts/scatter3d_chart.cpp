@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace host::charts {
 namespace {
 
 constexpr double kWidth = 680, kHeight = 600, kLegendRoom = 180;
 // The observer turns 35 degrees about the vertical axis and looks 25 degrees down.
-const double kTurn = 35 * M_PI / 180, kTilt = 25 * M_PI / 180;
+const double kTurn = 35 * std::numbers::pi / 180, kTilt = 25 * std::numbers::pi / 180;
 constexpr double kScale = 150, kDistance = 6;  // the box spans [-1, 1] on each axis
 // The centre of the box on the page: the top back corner stays below the title, the
 // bottom front corner and its axes' labels above the bottom.

@@ -15,6 +15,7 @@
 #include "procedures/comparisons.h"
 #include "procedures/effect_sizes.h"
 #include "procedures/long_layout.h"
+#include "procedures/sphericity_check.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -165,6 +166,38 @@ void printChecks(Report& sheet, const Labels& L, const Layout& at, const std::ve
     }
 }
 
+// Positions in the AnovaDep set of the messages on the variance-covariance structure.
+enum StructureLabel { kSymmetryRejected = 20, kSphericityRejected = 21, kSphericityKept = 23, kConditionMet = 24 };
+
+// The structure of repeated measures: compound symmetry, then sphericity from the
+// variances of the differences when symmetry is rejected. Returns whether sphericity
+// holds.
+bool printSphericity(Report& sheet, const Library& base, const Labels& L, int32_t k) {
+    const SphericityCheck s = checkSphericity(base, k);
+    const std::string limit = number(kHomogeneityLimit);
+    sheet.line();
+    sheet.begin("sphericity");
+    sheet.line(say(msg::kStructureIndices, {limit}));
+    sheet.value("variances", msg::kVariancesIndex, exact(s.variances), 44, 4);
+    if (k > 2) sheet.value("covariances", msg::kCovariancesIndex, exact(s.covariances), 44, 4);
+    sheet.value("difference_variances", msg::kDifferencesIndex, exact(s.differences), 44, 4);
+    sheet.flag("compound_symmetry", s.compoundSymmetry);
+    sheet.flag("sphericity", s.sphericity);
+    if (s.compoundSymmetry) {
+        sheet.line(msg::kSymmetryKept);
+    } else {
+        sheet.line(L(kSymmetryRejected));
+        if (s.sphericity) {
+            sheet.line(L(kSphericityKept));
+            sheet.line(L(kConditionMet));
+        } else {
+            sheet.line(L(kSphericityRejected));
+        }
+    }
+    sheet.end();
+    return s.sphericity;
+}
+
 int runAnova(Run& run) {
     const Options& options = run.options;
     const std::string columns = options.value("--columns");
@@ -200,6 +233,7 @@ int runAnova(Run& run) {
     sheet.line();
     printGroups(sheet, base, L, at, names, series, total);
     printChecks(sheet, L, at, names, r, repeated, settings.alpha);
+    const bool spherical = !repeated || printSphericity(sheet, base, L, k);
 
     sheet.line();
     sheet.line(L(at.hypotheses));
@@ -218,7 +252,7 @@ int runAnova(Run& run) {
     printEffect(sheet, repeated ? "partial_eta_squared" : "eta_squared", repeated ? msg::kPartialEtaSquared : msg::kEtaSquared,
                 etaSquared(series, repeated));
 
-    printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
+    printConclusion(sheet, label, at.conclusion, r.conditionsMet && spherical, r.p, settings.alpha);
     if (!posthoc.empty()) {
         std::vector<double> means;
         std::vector<int32_t> sizes;

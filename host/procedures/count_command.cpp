@@ -1,8 +1,9 @@
 // ztk count: the counting of a variable. Alone, the labels of a qualitative column with
 // their counts and frequencies, on the sheet of the StatDescQuali set. With --by G, the
 // components of the column listed under each label of G (the Denombre set): crossed with
-// G and counted by ZTKBase (ClEO) when the column is qualitative, or described group by
-// group with ZTKBase's statistics (the DenomStatGpes labels) when it holds numbers.
+// G and counted by ZTKBase (ClEO) when the column is qualitative (or --qualitative, for
+// codes written as numbers), or described group by group with ZTKBase's statistics (the
+// DenomStatGpes labels) when it holds numbers.
 #include <algorithm>
 #include <stdexcept>
 
@@ -177,6 +178,7 @@ int runCount(Run& run) {
         countLabels(run, table, name);
         return 0;
     }
+    if (options.has("--qualitative") && !options.has("--by")) throw UsageError(msg::kQualitativeWithBy);
     const std::string by = options.value("--by");
     if (by == name) throw UsageError(say(msg::kSameColumnTwice, {name}));
     const std::vector<std::string> label = readTextSet(run.texts(), ZTK_BIND(run.texts(), Denombre));
@@ -203,7 +205,7 @@ int runCount(Run& run) {
     // The components of a quantitative variable are listed under their codes; those of a
     // qualitative one are summed up by the table of counts, which a list of every row
     // would only repeat.
-    const bool quantitative = holdsNumbers(classified, table.separator);
+    const bool quantitative = !options.has("--qualitative") && holdsNumbers(classified, table.separator);
     sheet.flag("quantitative", quantitative);
     if (quantitative) {
         listComponents(sheet, label, codeLabels, components, table.separator);
@@ -223,6 +225,7 @@ ZTK_ANALYSIS(count, runCount,
              "groupe ; une observation par ligne.",
              kOneFile,
              {required("--column", "NOM", "la variable à dénombrer (ou à classer, avec --by)"),
-              optional("--by", "G", "la variable qualitative de regroupement")});
+              optional("--by", "G", "la variable qualitative de regroupement"),
+              toggle("--qualitative", "avec --by, dénombrer les modalités d'une variable codée par des nombres")});
 
 }  // namespace host

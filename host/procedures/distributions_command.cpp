@@ -118,15 +118,21 @@ std::vector<std::vector<double>> termsOf(const Distributions& d, bool yates) {
 }
 
 // The labels of two columns as two tables of one crossing: the name of the sample and
-// the label of each observation.
+// the label of each observation. Each sample needs a label, and both together two.
 Table stacked(const Table& table, const std::string& a, const std::string& b) {
     Table two{{{"sample", {}}, {"label", {}}}, table.separator};
-    for (const std::string& name : {a, b})
+    for (const std::string& name : {a, b}) {
+        const std::size_t before = two.columns[0].cells.size();
         for (const std::string& cell : columnNamed(table, name).cells) {
             if (cell.empty()) continue;
             two.columns[0].cells.push_back(name);
             two.columns[1].cells.push_back(cell);
         }
+        if (two.columns[0].cells.size() == before) throw std::runtime_error(say(msg::kEmptySample, {name}));
+    }
+    const std::vector<std::string>& labels = two.columns[1].cells;
+    if (std::all_of(labels.begin(), labels.end(), [&](const std::string& l) { return l == labels.front(); }))
+        throw std::runtime_error(say(msg::kOneModality, {a, b}));
     return two;
 }
 
@@ -262,7 +268,7 @@ void comparePaired(Run& run, const Table& table, const std::string& a, const std
         if (modalities.size() > 2) throw std::runtime_error(L(kPairedName) + " : " + readTextSet(run.texts(), ZTK_BIND(run.texts(), VarQualiForm)).at(10));
         ++cell[at[0]][at[1]];
     }
-    if (modalities.size() < 2) throw std::runtime_error(say(msg::kTwoLabelsEach, {a, b}));
+    if (modalities.size() < 2) throw std::runtime_error(say(msg::kOneModality, {a, b}));
     if (incomplete > 0) run.sheet.note(say(msg::kIncompletePairs, {std::to_string(incomplete)}));
     const int32_t b01 = cell[0][1], b10 = cell[1][0];
     // ZTKMed's McNemar reads the discordant cells as b and c of its table.
@@ -398,6 +404,7 @@ void compareCounted(Run& run, const Table& table) {
         throw UsageError(msg::kDistributionsForms);
     if (options.has("--columns")) {
         const auto [a, b] = columnsOption(options);
+        if (a == b) throw UsageError(say(msg::kSameSampleTwice, {options.value("--columns")}));
         return compareSamples(run, countedSamples(run, table, modalities, a, b));
     }
     const std::string name = options.value("--column"), theory = options.value("--expected");
@@ -425,6 +432,7 @@ int runDistributions(Run& run) {
     }
     if (!options.has("--columns") || options.has("--column")) throw UsageError(msg::kDistributionsForms);
     const auto [a, b] = columnsOption(options);
+    if (a == b) throw UsageError(say(msg::kSameSampleTwice, {options.value("--columns")}));
     if (options.has("--paired"))
         comparePaired(run, table, a, b);
     else

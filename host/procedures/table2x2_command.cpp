@@ -4,6 +4,7 @@
 // their 95 % intervals (ZTKMed's Med_RetSeSp). The table is given by its four counts a b
 // c d (rows a b and c d) or crossed from two qualitative columns of two labels each.
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "ZTKBase.h"
@@ -68,8 +69,12 @@ void printRatio(Report& sheet, const Library& med, const std::string& key, const
     const Cell shown = figureCell(value, {kUndefinedRatioMarker});
     labelled(sheet, key, label, shown);
     if (!shown.value) return;
-    const double lo = retSeSp(m[0], m[1], m[2], m[3], low), hi = retSeSp(m[0], m[1], m[2], m[3], high);
-    sheet.value(key + "_ci95", "    IC 95%", Cell(interval(lo, hi)), 24, 0);
+    double lo = retSeSp(m[0], m[1], m[2], m[3], low), hi = retSeSp(m[0], m[1], m[2], m[3], high);
+    // A zero cell puts the logarithm of 0 in the interval's variance: its bounds are then
+    // 0 times an infinite factor, which defines nothing.
+    const bool defined = std::isfinite(lo) && std::isfinite(hi) && lo > 0;
+    if (!defined) lo = hi = std::nan("");
+    sheet.value(key + "_ci95", "    IC 95%", defined ? Cell(interval(lo, hi)) : figureCell(lo), 24, 0);
     sheet.datum(key + "_low", figureCell(lo));
     sheet.datum(key + "_high", figureCell(hi));
 }

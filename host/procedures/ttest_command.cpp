@@ -88,7 +88,7 @@ void printMeanDifference(Report& sheet, const std::vector<std::string>& names,
                          const std::vector<std::vector<double>>& series, double level) {
     const MeanDifference m = meanDifference(series[0], series[1], level);
     printEffectHeading(sheet);
-    printEffect(sheet, "mean_difference", say(msg::kMeanDifference, {names[0], names[1]}), m.difference);
+    printEffect(sheet, "mean_difference", say(msg::kTwoMeansDifference, {names[0], names[1]}), m.difference);
     printEffectInterval(sheet, "mean_difference", level, m.low, m.high);
     printEffect(sheet, "cohen_d", msg::kCohenD, m.d);
     printEffectInterval(sheet, "cohen_d", level, m.dLow, m.dHigh);

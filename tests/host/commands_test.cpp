@@ -539,3 +539,45 @@ TEST_F(Commands, LogisticRefusesContradictoryOptions) {
     }
     EXPECT_EQ(ztk(model + " --stepwise --enter 0.05 --remove 0.05").status, 0);
 }
+
+TEST_F(Commands, SampleSizeReadsPercentagesWithoutGuessing) {
+    // --p 0.3 used to be read as 0.3 % without a word; "30%" was refused although the
+    // help asks for it. A plain value below 1 is now refused as ambiguous.
+    const Outcome marked = ztk("samplesize proportion --p 30% --precision 5");
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 30 --precision 5").output, marked.output);
+    EXPECT_EQ(ztk("samplesize proportion --p 30,0 --precision 5,0").status, 0);
+    EXPECT_TRUE(hasLine(marked.output, host::say(host::msg::kPrecisionOfProportion, {"5", "0.05"}))) << marked.output;
+    const Outcome bare = ztk("samplesize proportion --p 0.3 --precision 5");
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_NE(bare.output.find(host::say(host::msg::kAmbiguousPercent, {"--p", "0.3", "30", "0.3"})), std::string::npos)
+        << bare.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 0.3% --precision 5").status, 0);
+    EXPECT_EQ(ztk("samplesize proportion --p 30%% --precision 5").status, 2);
+    // --alpha with a decimal comma, on every analysis.
+    EXPECT_EQ(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0,05").output,
+              ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0.05").output);
+}
+
+TEST_F(Commands, DiagnosticTakesItsCellsByName) {
+    // a b c d are the true negatives, false negatives, false positives and true
+    // positives: the help names them, and --tn --fn --fp --tp say them outright.
+    const Outcome help = ztk("diagnostic --help");
+    EXPECT_NE(help.output.find("a VN, b FN, c FP, d VP"), std::string::npos) << help.output;
+    const Outcome byPlace = ztk("diagnostic 40 10 20 30");
+    EXPECT_EQ(byPlace.status, 0) << byPlace.output;
+    EXPECT_EQ(ztk("diagnostic --tp 30 --fp 20 --fn 10 --tn 40").output, byPlace.output);
+    const struct {
+        const char* args;
+        const char* message;
+    } refused[] = {
+        {"diagnostic --tn 40 --fn 10", host::msg::kFourNamedCells},
+        {"diagnostic 40 10 20 30 --tp 30", host::msg::kCellsOrOperands},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk("diagnostic --tn 40 --fn 10 --fp x --tp 30").status, 2);
+}
