@@ -1,5 +1,5 @@
 // ztk agreement: the concordance of two estimators judging the same subjects, by
-// Kendall's tau-b of their judgements (ZTKBase's ClKen, Cl2Ken, ClSKen, ClExKen, ClTKen).
+// Kendall's tau-b of their judgements (kendall_score.h).
 // H1 is a concordance, so the test is one-sided: from 4 to 10 subjects without ties the
 // exact probability of S from the library's table (RetpK), beyond it the normal score
 // (RetZK). A negative tau-b is no concordance. --ordinal takes the judgements as ranks
@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "io/csv.h"
+#include "procedures/kendall_score.h"
 #include "procedures/procedure.h"
 #include "sheet/text_layout.h"
 #include "texts.h"
@@ -17,35 +18,18 @@
 namespace host {
 namespace {
 
-// S, the tied pairs and n(n - 1)/2 pass through the library's 32-bit integers.
-constexpr std::size_t kLargestPairs = 65536;
-
-struct Concordance {
-    int32_t n = 0, s = 0, tiesX = 0, tiesY = 0;
-    double tau = 0, z = 0;
+struct Concordance : KendallScore {
     bool fromTable = false;
     PValue p;
 };
 
 Concordance kendallConcordance(const Library& base, const std::vector<double>& x, const std::vector<double>& y) {
     Concordance c;
-    c.n = static_cast<int32_t>(x.size());
-    int32_t flag = 0;
-    const auto initData = ZTK_BIND(base, InitData);
-    if (initData(x.data(), c.n, 0, &flag) != c.n || initData(y.data(), c.n, 1, &flag) != c.n)
-        throw std::runtime_error(msg::kSeriesRefused);
-    std::vector<double> vx(x.size()), rx(x.size()), px(x.size()), vy(x.size()), ry(x.size()), py(x.size());
-    ZTK_BIND(base, ClKen)(vx.data(), rx.data(), px.data(), 0);
-    ZTK_BIND(base, ClKen)(vy.data(), ry.data(), py.data(), 1);
-    c.tiesY = ZTK_BIND(base, ClExKen)(ry.data());  // Y's ranks are still ascending here
-    ZTK_BIND(base, Cl2Ken)(vy.data(), ry.data(), px.data(), py.data());
-    c.s = ZTK_BIND(base, ClSKen)(ry.data());
-    c.tiesX = ZTK_BIND(base, ClExKen)(rx.data());
-    c.tau = ZTK_BIND(base, ClTKen)(c.s, c.tiesX, c.tiesY);
-    c.z = ZTK_BIND(base, RetZK)(c.tau);
+    static_cast<KendallScore&>(c) = kendallScore(base, x, y);
     // The table holds the permutations of distinct judgements only.
     c.fromTable = c.n <= 10 && c.tiesX == 0 && c.tiesY == 0;
-    if (c.fromTable) c.p = c.s >= 0 ? givenP(ZTK_BIND(base, RetpK)(c.s)) : cannotConclude(why::kNegativeConcordance);
+    if (!c.defined()) c.p = cannotConclude(why::kConstant);
+    else if (c.fromTable) c.p = c.s >= 0 ? givenP(ZTK_BIND(base, RetpK)(c.s)) : cannotConclude(why::kNegativeConcordance);
     else c.p = pValueOf({c.z, Law::normal, 0, 0, Tail::upper});
     return c;
 }
@@ -87,7 +71,7 @@ void printConcordanceConclusion(Report& sheet, const Labels& L, int at, const Co
     sheet.line();
     sheet.line(L(at));
     sheet.line("  " + L(c.fromTable ? at + 3 : at + 4));
-    if (c.tau < 0) {
+    if (c.defined() && c.tau < 0) {
         sheet.line("  " + L(at + 1));
         sheet.flag("h0_rejected", false);
         return;
@@ -116,7 +100,7 @@ int runAgreement(Run& run) {
     const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::vector<std::string> names = namesIn(columns);
     if (series[0].size() < 4) throw std::runtime_error(L(7) + " " + L(8));
-    if (series[0].size() > kLargestPairs) throw std::runtime_error(say(msg::kKendallLimit, {std::to_string(series[0].size())}));
+    if (series[0].size() > kKendallMostPairs) throw std::runtime_error(say(msg::kKendallLimit, {std::to_string(series[0].size())}));
 
     const Concordance c = kendallConcordance(run.base(), series[0], series[1]);
     Report& sheet = run.sheet;
@@ -130,9 +114,9 @@ int runAgreement(Run& run) {
     sheet.line(L(17 + shift));
     sheet.value("n", "n =", whole(c.n), 0);
     sheet.value("s", "S =", whole(c.s), 0);
-    sheet.value("tau_b", "Tau b =", exact(c.tau), 0);
+    sheet.value("tau_b", "Tau b =", c.defined() ? exact(c.tau) : statisticCell(c.tau, c.p), 0);
     sheet.flag("from_table", c.fromTable);
-    if (!c.fromTable) sheet.value("z", "Z =", exact(c.z), 0);
+    if (!c.fromTable) sheet.value("z", "Z =", c.defined() ? exact(c.z) : statisticCell(c.z, c.p), 0);
     writeP(sheet, "p", c.fromTable ? msg::kOneSidedTableP : msg::kOneSidedP, c.p, 0);
     if (c.tau == 1) sheet.line("  " + L(20 + shift));
     printConcordanceConclusion(sheet, L, 18 + shift, c, settings.alpha);

@@ -81,8 +81,10 @@ void kolmogorovSmirnov(Report& sheet, const Library& base, const Labels& K, int3
     const double d5 = kolmogorovLimit(base, n, 1), d1 = kolmogorovLimit(base, n, 2);
     sheet.value("d", K(29), exact(std::fabs(d)));
     sheet.datum("signed_d", exact(d));
-    sheet.value("critical_5", K(30) + " (p = 0.05)", num(d5));
-    sheet.value("critical_1", K(30) + " (p = 0.01)", num(d1));
+    // "Ecart limite :" with its level before the colon.
+    const std::string limit = K(30).substr(0, K(30).find_last_not_of(" :") + 1);
+    sheet.value("critical_5", limit + " (p = 0.05) :", num(d5));
+    sheet.value("critical_1", limit + " (p = 0.01) :", num(d1));
     sheet.line(K(34));
     const double D = std::fabs(d);
     if (D > d1) tableConclusion(sheet, true, true, {K(40) + number(d1), K(41), K(42), K(39), K(43) + " " + K(44)});
@@ -165,6 +167,13 @@ charts::CumulativeSeries testColumn(Run& run, const NormalityTexts& t, const std
     const double mean = ZTK_BIND(base, RetM)(0), sd = ZTK_BIND(base, RetSd)(0);
     sheet.value("mean", S(13), num(mean));
     sheet.value("sd", S(14), num(sd));
+    // A constant series has no W (the library answers 0), no standardised values and no
+    // classes: none of the tests has a statistic to judge.
+    if (!(sd > 0)) {
+        printNoConclusion(sheet, cannotConclude(why::kConstant));
+        sheet.end();
+        return {};
+    }
     sheet.line(S(20));
     sheet.line("  " + S(21));
     sheet.line("  " + S(22));
