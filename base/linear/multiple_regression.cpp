@@ -49,13 +49,6 @@ double columnMean(std::span<const double> v) {
     return first + rest / static_cast<double>(v.size());
 }
 
-// ybar + sum_j b_j z_j, z the centred row.
-double centredFit(double yMean, const std::vector<double>& slopes, const double* z) {
-    double fit = 0;
-    for (std::size_t j = 0; j < slopes.size(); ++j) fit += slopes[j] * z[j];
-    return yMean + fit;
-}
-
 }  // namespace
 
 bool correlateSeries(int32_t k) {
@@ -252,22 +245,59 @@ bool diagnoseModel(const ModelDiagnostics& out) {
     if (c == m.inverse && m.means.size() == k) {
         // The fit's own (X'X)^-1: h_i = 1/n + z_i' C^-1 z_i and the fit ybar + b'z_i on the
         // centred row z_i, C^-1 the lower right block of the slot.
+        // Rows a block at a time, column by column: each row's sums run over the same
+        // terms in the same order as row after row.
         const std::size_t p = k - 1;
-        const std::vector<double> slopes(m.Coefficients.begin() + 1, m.Coefficients.end());
-        std::vector<double> z(p), v(p);
+        const double* slopes = m.Coefficients.data() + 1;
         const double share = 1.0 / x.rows;
-        core::forEachRow(x, [&](int32_t i, const double* row) {
-            for (std::size_t j = 0; j < p; ++j) z[j] = row[j + 1] - m.means[j + 1];
+        constexpr std::size_t kBlock = 256;
+        std::vector<double> z(p * kBlock), v(p * kBlock), h(kBlock), fit(kBlock);
+        const auto rows = static_cast<std::size_t>(x.rows);
+        const double* yv = y.column(0).data();
+        for (std::size_t start = 0; start < rows; start += kBlock) {
+            const std::size_t count = std::min(kBlock, rows - start);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double* in = x.column(static_cast<int32_t>(j + 1)).data() + start;
+                const double mean = m.means[j + 1];
+                double* __restrict zj = z.data() + j * kBlock;
+                for (std::size_t i = 0; i < count; ++i) zj[i] = in[i] - mean;
+            }
+            // v = C^-1 z, column by column of C^-1; h = z'v; the fit b'z.
             std::fill(v.begin(), v.end(), 0.0);
             for (std::size_t j = 0; j < p; ++j) {
-                const double w = z[j];
                 const double* column = c.column(static_cast<int32_t>(j + 1)).data() + 1;
-                for (std::size_t r = 0; r < p; ++r) v[r] += column[r] * w;
+                const double* __restrict zj = z.data() + j * kBlock;
+                for (std::size_t r = 0; r < p; ++r) {
+                    const double cr = column[r];
+                    double* __restrict vr = v.data() + r * kBlock;
+                    for (std::size_t i = 0; i < count; ++i) vr[i] += cr * zj[i];
+                }
             }
-            double h = 0;
-            for (std::size_t j = 0; j < p; ++j) h += z[j] * v[j];
-            write(i, centredFit(m.means[0], slopes, z.data()), share + h);
-        });
+            std::fill(h.begin(), h.end(), 0.0);
+            std::fill(fit.begin(), fit.end(), 0.0);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double* __restrict zj = z.data() + j * kBlock;
+                const double* __restrict vj = v.data() + j * kBlock;
+                const double b = slopes[j];
+                for (std::size_t i = 0; i < count; ++i) {
+                    h[i] += zj[i] * vj[i];
+                    fit[i] += b * zj[i];
+                }
+            }
+            double* fitted = out.fitted + start;
+            double* residuals = out.residuals + start;
+            double* leverages = out.leverages + start;
+            double* studentized = out.studentized + start;
+            const double yMean = m.means[0];
+            for (std::size_t i = 0; i < count; ++i) {
+                const double f = yMean + fit[i], hi = share + h[i];
+                const double e = yv[start + i] - f;
+                fitted[i] = f;
+                residuals[i] = e;
+                leverages[i] = hi;
+                studentized[i] = e / (s * std::sqrt(1 - hi));
+            }
+        }
     } else {
         // Another computation's matrix in the slot: H = X V X' with it, as it stands.
         std::vector<double> v(k);
