@@ -117,8 +117,18 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         x.column(0)[i] = 1.0;
         y.column(0)[i] = (*s)[0]->entered[i];
     }
-    for (int32_t j = 1; j < k; ++j)
-        for (std::size_t i = 0; i < rows; ++i) x.column(j)[i] = (*s)[static_cast<std::size_t>(j)]->entered[i];
+    // The largest |value| of each explanatory column, gathered as it is copied.
+    std::vector<double> magnitude(p, 0.0);
+    for (int32_t j = 1; j < k; ++j) {
+        const double* in = (*s)[static_cast<std::size_t>(j)]->entered.data();
+        double* out = x.column(j).data();
+        double largest = 0.0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            out[i] = in[i];
+            largest = std::max(largest, std::fabs(in[i]));
+        }
+        magnitude[static_cast<std::size_t>(j - 1)] = largest;
+    }
     // means[0] of y, means[j] of X_j.
     std::vector<double> means(cols);
     means[0] = columnMean(y.column(0));
@@ -127,15 +137,13 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     // The centred rows rotated into R, a block at a time; a column whose pivot is no
     // larger than the kernel's tolerance, or than the rounding of its own values, is a
     // combination of the columns before it: X'X is singular.
-    std::vector<double> magnitude(p, 0.0);
-    for (std::size_t j = 0; j < p; ++j)
-        for (double v : x.column(static_cast<int32_t>(j + 1))) magnitude[j] = std::max(magnitude[j], std::fabs(v));
     std::vector<double> slopes(p);
     std::vector<double> packed(p * (p + 1) / 2), sterr(p);
     // The residual sum of squares: of y about its mean without explanatory series, else
     // the one the rotations accumulate.
     double residualSum = 0;
-    for (double v : y.column(0)) residualSum += (v - means[0]) * (v - means[0]);
+    if (p == 0)
+        for (double v : y.column(0)) residualSum += (v - means[0]) * (v - means[0]);
     if (p > 0) {
         QrKernel q;
         startup(q, static_cast<int32_t>(p), false);
