@@ -111,17 +111,15 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     const auto rows = static_cast<std::size_t>(n);
     const auto cols = static_cast<std::size_t>(k);
     const std::size_t p = cols - 1;  // explanatory columns
-    Matrix x(n, k);
+    // The explanatory columns (the constant's column of 1 is implied) and y.
+    Matrix x(n, k - 1);
     Matrix y(n, 1);
-    for (std::size_t i = 0; i < rows; ++i) {
-        x.column(0)[i] = 1.0;
-        y.column(0)[i] = (*s)[0]->entered[i];
-    }
+    for (std::size_t i = 0; i < rows; ++i) y.column(0)[i] = (*s)[0]->entered[i];
     // The largest |value| of each explanatory column, gathered as it is copied.
     std::vector<double> magnitude(p, 0.0);
     for (int32_t j = 1; j < k; ++j) {
         const double* in = (*s)[static_cast<std::size_t>(j)]->entered.data();
-        double* out = x.column(j).data();
+        double* out = x.column(j - 1).data();
         double largest = 0.0;
         for (std::size_t i = 0; i < rows; ++i) {
             out[i] = in[i];
@@ -132,7 +130,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     // means[0] of y, means[j] of X_j.
     std::vector<double> means(cols);
     means[0] = columnMean(y.column(0));
-    for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j));
+    for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j - 1));
 
     // The centred rows rotated into R, a block at a time; a column whose pivot is no
     // larger than the kernel's tolerance, or than the rounding of its own values, is a
@@ -152,7 +150,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         for (std::size_t start = 0; start < rows; start += kBlock) {
             const std::size_t count = std::min(kBlock, rows - start);
             for (std::size_t j = 0; j < p; ++j) {
-                const double* column = x.column(static_cast<int32_t>(j + 1)).data() + start;
+                const double* column = x.column(static_cast<int32_t>(j)).data() + start;
                 for (std::size_t r = 0; r < count; ++r) block[r * p + j] = column[r] - means[j + 1];
             }
             for (std::size_t r = 0; r < count; ++r) yBlock[r] = y.column(0)[start + r] - means[0];
@@ -237,10 +235,10 @@ bool diagnoseModel(const ModelDiagnostics& out) {
     const Matrix& c = st.matrices.VarCovMatrix;
     const Matrix& y = st.matrices.SpherMatrix;
     if (out.fitted == nullptr || out.residuals == nullptr || out.studentized == nullptr || out.leverages == nullptr ||
-        x.empty() || c.rows != x.cols || c.cols != x.cols || y.rows != x.rows || y.cols != 1 ||
-        m.Coefficients.size() != static_cast<std::size_t>(x.cols) || x.rows != st.samples.head().n)
+        x.rows == 0 || c.rows != x.cols + 1 || c.cols != x.cols + 1 || y.rows != x.rows || y.cols != 1 ||
+        m.Coefficients.size() != static_cast<std::size_t>(x.cols) + 1 || x.rows != st.samples.head().n)
         return false;  // (a fit of another Y than the one loaded now: the host's arrays hold that Y's n)
-    const auto k = static_cast<std::size_t>(x.cols);
+    const auto k = static_cast<std::size_t>(x.cols) + 1;
     const double s = std::sqrt(m.ResidualVariance);
     auto write = [&](int32_t i, double fit, double h) {
         const auto u = static_cast<std::size_t>(i);
@@ -265,7 +263,7 @@ bool diagnoseModel(const ModelDiagnostics& out) {
         for (std::size_t start = 0; start < rows; start += kBlock) {
             const std::size_t count = std::min(kBlock, rows - start);
             for (std::size_t j = 0; j < p; ++j) {
-                const double* in = x.column(static_cast<int32_t>(j + 1)).data() + start;
+                const double* in = x.column(static_cast<int32_t>(j)).data() + start;
                 const double mean = m.means[j + 1];
                 double* __restrict zj = z.data() + j * kBlock;
                 for (std::size_t i = 0; i < count; ++i) zj[i] = in[i] - mean;
@@ -308,8 +306,9 @@ bool diagnoseModel(const ModelDiagnostics& out) {
         }
     } else {
         // Another computation's matrix in the slot: H = X V X' with it, as it stands.
-        std::vector<double> v(k);
-        core::forEachRow(x, [&](int32_t i, const double* row) {
+        std::vector<double> v(k), row(k, 1.0);
+        core::forEachRow(x, [&](int32_t i, const double* explanatory) {
+            std::copy(explanatory, explanatory + (k - 1), row.begin() + 1);
             double fit = 0;
             for (std::size_t j = 0; j < k; ++j) fit += m.Coefficients[j] * row[j];
             std::fill(v.begin(), v.end(), 0.0);
