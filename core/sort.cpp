@@ -128,19 +128,34 @@ void sortKeys(uint64_t* keys, uint64_t* work, std::size_t n, int bits, Sink out,
     }
 }
 
-// Key arrays kept from one sort to the next: a fresh pair for every series would
-// cost more in page faults than the sort itself. They grow to the longest series
-// sorted and are never shared, as every export runs on the host's one thread.
+// Key arrays kept from one sort to the next: a fresh pair for every short series
+// would cost more in page faults than the sort itself. They grow to the longest series
+// sorted up to kKeptSortValues and are never shared, as every export runs on the
+// host's one thread; a longer series' pair is released when its sort ends, so that the
+// 16 bytes a value of a full sheet does not stay beside the analysis that follows.
 struct SortSpace {
     std::vector<uint64_t> keys;
     std::vector<uint64_t> work;
     std::vector<uint32_t> counts;  // the counts of each level of the recursion
 };
 
+constexpr std::size_t kKeptSortValues = std::size_t{1} << 17;
+
 SortSpace& sortSpace() {
     thread_local SortSpace space;
     return space;
 }
+
+// Ends every sort that used the key arrays.
+struct SortSpaceRelease {
+    ~SortSpaceRelease() {
+        SortSpace& space = sortSpace();
+        if (space.keys.size() > kKeptSortValues) {
+            std::vector<uint64_t>().swap(space.keys);
+            std::vector<uint64_t>().swap(space.work);
+        }
+    }
+};
 
 // The smallest key of the values, and the bits that the keys relative to it need.
 struct KeyRange {
@@ -178,6 +193,7 @@ void sortInto(std::span<const double> in, std::span<double> out) {
         return;
     }
     reserveSortSpace(n);
+    const SortSpaceRelease release;
     SortSpace& space = sortSpace();
     uint64_t* keys = space.keys.data();
     // The keys and their range in one pass; the first move takes them relative to the
@@ -283,6 +299,7 @@ std::vector<uint32_t> sortOrder(std::span<const double> values) {
     const auto positionBits = static_cast<int>(std::bit_width(n - 1));
     const int dropped = std::max(0, valueBits + positionBits - 64);
     reserveSortSpace(n);
+    const SortSpaceRelease release;
     SortSpace& space = sortSpace();
     uint64_t* keys = space.keys.data();
     for (std::size_t i = 0; i < n; ++i) keys[i] = (((orderKey(values[i]) - low) >> dropped) << positionBits) | i;

@@ -72,7 +72,8 @@ private:
 };
 
 // Makes room for sorting n values: the one step of a sort that allocates, and so the
-// only one that can throw std::bad_alloc. Room once made is kept for later sorts.
+// only one that can throw std::bad_alloc. Room once made is kept for the next sort,
+// and after it for later sorts of series up to 131,072 values.
 void reserveSortSpace(std::size_t n);
 
 }  // namespace core

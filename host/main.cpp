@@ -59,6 +59,11 @@ int run(int argc, char** argv) {
         host::finishOut();
         return 0;
     }
+    if (words.size() == 1 && words[0] == "--version") {
+        std::fputs(host::say(host::msg::kVersion, {ZTK_VERSION}).c_str(), stdout);
+        host::finishOut();
+        return 0;
+    }
     // The table of commands of the README, from the declarations.
     if (words.size() == 1 && words[0] == "--commands-table") {
         std::vector<const host::AnalysisSpec*> specs;

@@ -23,6 +23,7 @@ namespace msg {
 inline constexpr const char* kUsageHead = "usage : ztk [--libdir DOSSIER] ANALYSE ARGUMENTS... [OPTIONS]\n"
                                           "        ztk ANALYSE --help\nanalyses :\n";
 inline constexpr const char* kUsage = "usage : ";
+inline constexpr const char* kVersion = "ztk {}\n";
 inline constexpr const char* kOptionsHead = "options :\n";
 inline constexpr const char* kCommonOptionsHead = "options de toutes les analyses :\n";
 inline constexpr const char* kCommonOptions =
@@ -157,7 +158,8 @@ inline constexpr const char* kNoDiseased = "aucun sujet n'a l'état « {} » ; n
 inline constexpr const char* kStatusMoreThanTwo = "la colonne de l'état contient plus de deux modalités";
 inline constexpr const char* kStatusTwoLabels = "la colonne de l'état a besoin de deux modalités, dont « {} »";
 inline constexpr const char* kTestMoreThanTwo = "la colonne du test contient plus de deux modalités";
-inline constexpr const char* kEveryObservation = "chaque observation a besoin de toutes ses valeurs et de son groupe";
+inline constexpr const char* kEveryObservation =
+    "aucune observation n'a toutes ses valeurs et son groupe : l'analyse n'a pas de ligne complète";
 inline constexpr const char* kFewerThanTwoGroups = "--groups contient moins de 2 groupes";
 inline constexpr const char* kSingleGroup = "la colonne des groupes ne contient qu'un groupe";
 inline constexpr const char* kTooManyGroups = "la colonne des groupes contient plus de 64 groupes";
@@ -167,6 +169,10 @@ inline constexpr const char* kNoCompleteGroupRow =
     "aucune ligne ne contient une étiquette et un nombre dans chaque colonne nommée";
 inline constexpr const char* kContingencyShape =
     "le tableau a besoin d'une colonne d'étiquettes et de 2 colonnes d'effectifs au moins";
+inline constexpr const char* kSupplementaryCell =
+    "la ligne supplémentaire {} porte dans la colonne {} une case qui n'est pas un effectif (« {} »)";
+inline constexpr const char* kNoSupplementaryColumn = "--sup-columns : le tableau n'a pas de colonne {}";
+inline constexpr const char* kNoSupplementaryRow = "--sup-rows : le tableau n'a pas de ligne {} (colonne {})";
 inline constexpr const char* kNotACount = "la colonne {} contient une case qui n'est pas un effectif";
 inline constexpr const char* kActiveRowsColumns = "le tableau a besoin de 2 lignes et de 2 colonnes actives au moins";
 
@@ -184,6 +190,10 @@ inline constexpr const char* kThresholdNumber = "--threshold attend un nombre";
 inline constexpr const char* kQualitativeTest =
     "un test qualitatif a besoin de --positive MODALITÉ (ou de --threshold X)";
 inline constexpr const char* kActuarialWidth = "--actuarial attend une largeur d'intervalle entière, 1 au moins";
+inline constexpr const char* kFourNamedCells =
+    "les cases nommées vont ensemble : --tn a --fn b --fp c --tp d (vrais négatifs, faux négatifs, faux positifs, "
+    "vrais positifs)";
+inline constexpr const char* kCellsOrOperands = "les cases sont données par a b c d ou par --tn --fn --fp --tp, pas les deux";
 inline constexpr const char* kTwoForms = "usage : ztk {} a b c d | ztk {} FICHIER.csv {}";
 inline constexpr const char* kCalculatorTakesNo = "{} ne prend pas {} ; ztk samplesize --help liste les options";
 inline constexpr const char* kCalculatorExtra = "{} ne prend pas {}";
@@ -199,6 +209,14 @@ inline constexpr const char* kVarianceOrSampleNotBoth = "donnez --variance V ou 
 inline constexpr const char* kVarianceOrSample =
     "donnez --variance V ou FICHIER.csv --column C pour l'échantillon test";
 inline constexpr const char* kBetaWithDifference = "--beta va avec --difference";
+inline constexpr const char* kPercentNumber = "{} attend un pourcentage tel que 30% ou 30, pas {}";
+inline constexpr const char* kAmbiguousPercent =
+    "{} {} est ambigu : écrivez {}% pour une proportion de {} (ou ajoutez % pour un pourcentage inférieur à 1)";
+inline constexpr const char* kPrecisionOfMean =
+    "Précision (--precision {}) en pour cent de l'unité de la variable : µ connue à ± {} unité(s).";
+inline constexpr const char* kPrecisionOfProportion =
+    "Précision (--precision {}) en points de pourcentage : la proportion connue à ± {} (en proportion).";
+inline constexpr const char* kPrecisionOfPlan = "Précision demandée (--precision {}) en pour cent de la moyenne générale.";
 inline constexpr const char* kPercentBelow100 = "--p attend un pourcentage inférieur à 100, pas {}";
 inline constexpr const char* kWholePercent = "--precision attend un pourcentage entier de 1 à 100, pas {}";
 inline constexpr const char* kNoCalculator =
@@ -229,6 +247,7 @@ inline constexpr const char* kIdentical = "les 2 séries sont identiques";
 inline constexpr const char* kStudyRefused = "la bibliothèque refuse les données de l'étude";
 inline constexpr const char* kNoNumber = "la colonne {} ne contient aucun nombre";
 inline constexpr const char* kNoCompleteRow = "aucune ligne ne porte un nombre dans chacune des colonnes de l'étude";
+inline constexpr const char* kNegativeConcordance = "le tau de Kendall est négatif : aucune concordance à tester";
 }  // namespace why
 
 // Les mots des verdicts sur la feuille.
@@ -240,12 +259,116 @@ inline constexpr const char* kSeparation =
     "Attention : une borne d'intervalle d'un odds ratio dépasse exp(710) et n'est pas calculable : les données sont "
     "probablement séparées (une combinaison des variables prédit Y sans erreur) et les estimateurs ne sont pas fiables.";
 
+// Les tailles d'effet et leurs intervalles.
+inline constexpr const char* kEffectSizes = "Tailles d'effet :";
+inline constexpr const char* kIntervalAt = "intervalle de confiance à {} %";
+inline constexpr const char* kTwoMeansDifference = "Différence des moyennes ({} - {})";
+inline constexpr const char* kCohenD = "d de Cohen (écart type commun)";
+inline constexpr const char* kEtaSquared = "η² (part de la variance due au facteur)";
+inline constexpr const char* kPartialEtaSquared = "η² partiel (facteur / facteur + résiduelle)";
+inline constexpr const char* kCramerV = "V de Cramér (khi-deux sans correction)";
+inline constexpr const char* kRankBiserial = "r rang-bisérial ({} face à {})";
+
+// Les séries en colonnes ou en format long.
+inline constexpr const char* kNoLayout =
+    "donnez les séries en colonnes (--columns A,B...) ou en format long (--value Y --groups G)";
+inline constexpr const char* kBothLayouts =
+    "--columns ne va pas avec --value, --groups ni --subjects : les séries sont en colonnes ou en format long";
+inline constexpr const char* kValueWithGroups = "--value et --groups vont ensemble : --value Y --groups G";
+inline constexpr const char* kSubjectsForPaired = "--subjects va avec les séries appariées seulement";
+inline constexpr const char* kPairedNeedSubjects =
+    "des séries appariées en format long demandent --subjects S, la colonne qui nomme le sujet de chaque ligne";
+inline constexpr const char* kGroupCount = "la colonne {} porte {} groupe(s) ; l'analyse en compare {}";
+inline constexpr const char* kAtLeast = "au moins {}";
+inline constexpr const char* kMeasuredTwice = "le sujet {} a deux mesures pour {} (colonne {})";
+inline constexpr const char* kRowsWithoutMeasure =
+    "{} ligne(s) sans nombre dans la colonne {} ou sans groupe dans la colonne {} écartée(s)";
+inline constexpr const char* kIncompleteSubjects = "{} sujet(s) de la colonne {} sans mesure dans chaque série laissé(s) de côté";
+inline constexpr const char* kNoCompleteSubject = "aucun sujet de la colonne {} n'a une mesure dans chaque série";
+
+// La régression logistique.
+inline constexpr const char* kQuantitativeAndCategorical =
+    "la colonne {} est nommée dans --columns et dans --categorical : elle est quantitative ou qualitative";
+inline constexpr const char* kRemovalBelowEntry =
+    "le p de sortie (--remove {}) est inférieur au p d'entrée (--enter {}) : une variable entrée sortirait aussitôt";
+inline constexpr const char* kEventLabels =
+    "la réponse {} porte {} libellé(s) : --event {} attend une réponse à deux libellés dont celui-ci";
+inline constexpr const char* kReferenceColumn =
+    "--reference attend COLONNE=MODALITÉ d'une colonne à libellés de --categorical, pas {}";
+inline constexpr const char* kUnknownReference = "--reference : pas de modalité {} dans la colonne {}";
+inline constexpr const char* kReferenceLevel = "{} : modalité de référence {} (une variable indicatrice 0/1 par autre modalité)";
+
+// La structure de variances-covariances des mesures répétées.
+inline constexpr const char* kStructureIndices =
+    "Structure de variances-covariances (indices max / min, homogènes jusqu'à {}) :";
+inline constexpr const char* kVariancesIndex = "Variances";
+inline constexpr const char* kCovariancesIndex = "Covariances";
+inline constexpr const char* kDifferencesIndex = "Variances des différences (scores)";
+inline constexpr const char* kDifferenceVariancesTitle = "Variances des différences entre deux mesures";
+inline constexpr const char* kMeasuresCompared = "Mesures";
+inline constexpr const char* kDifferenceVariance = "Variance de la différence";
+inline constexpr const char* kSymmetryKept =
+    "L'hypothèse de symétrie composée (homogénéité des variances et des covariances) n'est pas rejetée : la "
+    "sphéricité est donc admise.";
+
+// Le kappa.
+inline constexpr const char* kLevelNotListed = "la classe {} n'est pas dans --levels {}";
+inline constexpr const char* kLevelTwice = "--levels nomme deux fois la classe {}";
+
 // Les analyses refusées par leurs données.
 inline constexpr const char* kNegativeWeight =
     "la colonne {} porte un poids négatif ({}) : l'ACP ne pondère les observations que par des poids positifs ou nuls";
 inline constexpr const char* kZeroWeights = "les poids de la colonne {} sont tous nuls";
 inline constexpr const char* kConstantFactorColumn =
     "la colonne {} est constante : sa corrélation avec les autres n'est pas définie ; retirez-la de --columns";
+
+// Les tests sur une ou deux séries et l'accord de deux mesures.
+inline constexpr const char* kDifferenceFromTheory = "m - m théorique =";
+inline constexpr const char* kPairedDifference = "moyenne des différences (A - B) =";
+inline constexpr const char* kPairsTitle = "Les deux mesures de chaque paire";
+inline constexpr const char* kDifferencesTitle = "Les différences (A - B)";
+inline constexpr const char* kValueLabel = "Valeur";
+inline constexpr const char* kMeanOfDifferences = "Moyenne des différences";
+inline constexpr const char* kDifferenceLabel = "Différence";
+inline constexpr const char* kOneSidedTableP = "p (table, unilatéral) =";
+inline constexpr const char* kOneSidedP = "p (unilatéral) =";
+inline constexpr const char* kGuideChoice = "Votre choix (un numéro, p : précédent, q : annuler) : ";
+inline constexpr const char* kGuideRunPrompt = "Fichier et options de ztk {} (ligne vide : ne rien lancer) : ";
+inline constexpr const char* kTwoOrFourColumns =
+    "--columns attend les deux méthodes (A,B) ou leurs deux mesures chacune (A1,A2,B1,B2), pas 3 noms";
+// ztk count, distributions, table2x2, roc --sample-size, chart ternary|3d.
+inline constexpr const char* kNothingToCount = "la colonne {} n'a aucune cellule remplie à dénombrer";
+inline constexpr const char* kDistributionsForms =
+    "usage : ztk distributions FICHIER.csv --columns A,B [--paired] | --column A --expected M1=P1,M2=P2... | "
+    "--counts M --columns A,B [--sizes NA,NB] | --counts M --column A --expected T";
+inline constexpr const char* kBadSize = "--sizes attend deux effectifs entiers d'au moins 1, pas {}";
+inline constexpr const char* kModalityTwice = "la modalité {} est donnée deux fois";
+inline constexpr const char* kNotAProportion = "{} n'est pas une proportion entre 0 et 1 (modalité {}, colonne {})";
+inline constexpr const char* kNotACountOf = "{} n'est pas un effectif entier positif ou nul (modalité {}, colonne {})";
+inline constexpr const char* kEmptySample = "l'échantillon {} a un effectif nul";
+inline constexpr const char* kEmptyTheory = "la distribution théorique est nulle partout";
+inline constexpr const char* kBadExpected = "--expected : {} n'est pas une modalité suivie de = et d'une valeur positive (ou ne la donne qu'une fois), et il en faut au moins 2";
+inline constexpr const char* kNotExpected = "la modalité {} de l'échantillon n'est pas dans la distribution théorique (--expected)";
+inline constexpr const char* kIncompletePairs = "{} paires incomplètes (une seule des deux modalités) sont laissées de côté";
+inline constexpr const char* kFewDivergentPairs = "moins de {} paires divergentes";
+inline constexpr const char* kEmptyMargin = "une ligne ou une colonne du tableau 2 x 2 est vide : son total est nul";
+inline constexpr const char* kBadFraction = "{} attend des valeurs entre 0 et 1 (ou en %), pas {}";
+inline constexpr const char* kEqualAreas = "--sample-size : les deux aires sont égales, aucun nombre de sujets ne les distingue";
+inline constexpr const char* kRocSampleSizeAlone =
+    "usage : ztk roc --sample-size A1,A2 [--beta B] [--alpha P], sans fichier ni autre option de la courbe";
+inline constexpr const char* kRocNeedsFile =
+    "usage : ztk roc FICHIER.csv --score X --status S [...] | ztk roc --sample-size A1,A2 [--beta B]";
+inline constexpr const char* kChartKind = "pas de graphique {} : ztk chart ternary FICHIER.csv ou ztk chart 3d FICHIER.csv";
+inline constexpr const char* kTernaryDropped = "{} lignes laissées de côté : une part négative, ou un total nul, ne se place pas sur le graphique ternaire";
+inline constexpr const char* kNothingToDraw = "aucune ligne ne peut être placée sur le graphique";
+inline constexpr const char* kQualitativeWithBy = "--qualitative ne se donne qu'avec --by : seule, la colonne est toujours dénombrée";
+inline constexpr const char* kSameSampleTwice = "--columns {} : les deux échantillons sont la même colonne";
+inline constexpr const char* kOneModality = "les colonnes {} et {} ne présentent ensemble qu'une modalité ; il en faut au moins 2";
+inline constexpr const char* kSameColumnTwice = "la colonne {} ne peut pas être à la fois la variable et son regroupement";
+
+// Les graphiques.
+// The title of the interaction plot of a two-way analysis of variance.
+inline constexpr const char* kInteractionPlot = "Interaction : moyennes de {} par modalité de {} et de {}";
 
 }  // namespace msg
 }  // namespace host

@@ -49,13 +49,6 @@ double columnMean(std::span<const double> v) {
     return first + rest / static_cast<double>(v.size());
 }
 
-// ybar + sum_j b_j z_j, z the centred row.
-double centredFit(double yMean, const std::vector<double>& slopes, const double* z) {
-    double fit = 0;
-    for (std::size_t j = 0; j < slopes.size(); ++j) fit += slopes[j] * z[j];
-    return yMean + fit;
-}
-
 }  // namespace
 
 bool correlateSeries(int32_t k) {
@@ -118,31 +111,37 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
     const auto rows = static_cast<std::size_t>(n);
     const auto cols = static_cast<std::size_t>(k);
     const std::size_t p = cols - 1;  // explanatory columns
-    Matrix x(n, k);
+    // The explanatory columns (the constant's column of 1 is implied) and y.
+    Matrix x(n, k - 1);
     Matrix y(n, 1);
-    for (std::size_t i = 0; i < rows; ++i) {
-        x.column(0)[i] = 1.0;
-        y.column(0)[i] = (*s)[0]->entered[i];
+    for (std::size_t i = 0; i < rows; ++i) y.column(0)[i] = (*s)[0]->entered[i];
+    // The largest |value| of each explanatory column, gathered as it is copied.
+    std::vector<double> magnitude(p, 0.0);
+    for (int32_t j = 1; j < k; ++j) {
+        const double* in = (*s)[static_cast<std::size_t>(j)]->entered.data();
+        double* out = x.column(j - 1).data();
+        double largest = 0.0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            out[i] = in[i];
+            largest = std::max(largest, std::fabs(in[i]));
+        }
+        magnitude[static_cast<std::size_t>(j - 1)] = largest;
     }
-    for (int32_t j = 1; j < k; ++j)
-        for (std::size_t i = 0; i < rows; ++i) x.column(j)[i] = (*s)[static_cast<std::size_t>(j)]->entered[i];
     // means[0] of y, means[j] of X_j.
     std::vector<double> means(cols);
     means[0] = columnMean(y.column(0));
-    for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j));
+    for (int32_t j = 1; j < k; ++j) means[static_cast<std::size_t>(j)] = columnMean(x.column(j - 1));
 
     // The centred rows rotated into R, a block at a time; a column whose pivot is no
     // larger than the kernel's tolerance, or than the rounding of its own values, is a
     // combination of the columns before it: X'X is singular.
-    std::vector<double> magnitude(p, 0.0);
-    for (std::size_t j = 0; j < p; ++j)
-        for (double v : x.column(static_cast<int32_t>(j + 1))) magnitude[j] = std::max(magnitude[j], std::fabs(v));
     std::vector<double> slopes(p);
     std::vector<double> packed(p * (p + 1) / 2), sterr(p);
     // The residual sum of squares: of y about its mean without explanatory series, else
     // the one the rotations accumulate.
     double residualSum = 0;
-    for (double v : y.column(0)) residualSum += (v - means[0]) * (v - means[0]);
+    if (p == 0)
+        for (double v : y.column(0)) residualSum += (v - means[0]) * (v - means[0]);
     if (p > 0) {
         QrKernel q;
         startup(q, static_cast<int32_t>(p), false);
@@ -151,7 +150,7 @@ std::optional<int32_t> fitModel(int32_t k, int32_t simple) {
         for (std::size_t start = 0; start < rows; start += kBlock) {
             const std::size_t count = std::min(kBlock, rows - start);
             for (std::size_t j = 0; j < p; ++j) {
-                const double* column = x.column(static_cast<int32_t>(j + 1)).data() + start;
+                const double* column = x.column(static_cast<int32_t>(j)).data() + start;
                 for (std::size_t r = 0; r < count; ++r) block[r * p + j] = column[r] - means[j + 1];
             }
             for (std::size_t r = 0; r < count; ++r) yBlock[r] = y.column(0)[start + r] - means[0];
@@ -236,10 +235,10 @@ bool diagnoseModel(const ModelDiagnostics& out) {
     const Matrix& c = st.matrices.VarCovMatrix;
     const Matrix& y = st.matrices.SpherMatrix;
     if (out.fitted == nullptr || out.residuals == nullptr || out.studentized == nullptr || out.leverages == nullptr ||
-        x.empty() || c.rows != x.cols || c.cols != x.cols || y.rows != x.rows || y.cols != 1 ||
-        m.Coefficients.size() != static_cast<std::size_t>(x.cols) || x.rows != st.samples.head().n)
+        x.rows == 0 || c.rows != x.cols + 1 || c.cols != x.cols + 1 || y.rows != x.rows || y.cols != 1 ||
+        m.Coefficients.size() != static_cast<std::size_t>(x.cols) + 1 || x.rows != st.samples.head().n)
         return false;  // (a fit of another Y than the one loaded now: the host's arrays hold that Y's n)
-    const auto k = static_cast<std::size_t>(x.cols);
+    const auto k = static_cast<std::size_t>(x.cols) + 1;
     const double s = std::sqrt(m.ResidualVariance);
     auto write = [&](int32_t i, double fit, double h) {
         const auto u = static_cast<std::size_t>(i);
@@ -252,26 +251,64 @@ bool diagnoseModel(const ModelDiagnostics& out) {
     if (c == m.inverse && m.means.size() == k) {
         // The fit's own (X'X)^-1: h_i = 1/n + z_i' C^-1 z_i and the fit ybar + b'z_i on the
         // centred row z_i, C^-1 the lower right block of the slot.
+        // Rows a block at a time, column by column: each row's sums run over the same
+        // terms in the same order as row after row.
         const std::size_t p = k - 1;
-        const std::vector<double> slopes(m.Coefficients.begin() + 1, m.Coefficients.end());
-        std::vector<double> z(p), v(p);
+        const double* slopes = m.Coefficients.data() + 1;
         const double share = 1.0 / x.rows;
-        core::forEachRow(x, [&](int32_t i, const double* row) {
-            for (std::size_t j = 0; j < p; ++j) z[j] = row[j + 1] - m.means[j + 1];
+        constexpr std::size_t kBlock = 256;
+        std::vector<double> z(p * kBlock), v(p * kBlock), h(kBlock), fit(kBlock);
+        const auto rows = static_cast<std::size_t>(x.rows);
+        const double* yv = y.column(0).data();
+        for (std::size_t start = 0; start < rows; start += kBlock) {
+            const std::size_t count = std::min(kBlock, rows - start);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double* in = x.column(static_cast<int32_t>(j)).data() + start;
+                const double mean = m.means[j + 1];
+                double* __restrict zj = z.data() + j * kBlock;
+                for (std::size_t i = 0; i < count; ++i) zj[i] = in[i] - mean;
+            }
+            // v = C^-1 z, column by column of C^-1; h = z'v; the fit b'z.
             std::fill(v.begin(), v.end(), 0.0);
             for (std::size_t j = 0; j < p; ++j) {
-                const double w = z[j];
                 const double* column = c.column(static_cast<int32_t>(j + 1)).data() + 1;
-                for (std::size_t r = 0; r < p; ++r) v[r] += column[r] * w;
+                const double* __restrict zj = z.data() + j * kBlock;
+                for (std::size_t r = 0; r < p; ++r) {
+                    const double cr = column[r];
+                    double* __restrict vr = v.data() + r * kBlock;
+                    for (std::size_t i = 0; i < count; ++i) vr[i] += cr * zj[i];
+                }
             }
-            double h = 0;
-            for (std::size_t j = 0; j < p; ++j) h += z[j] * v[j];
-            write(i, centredFit(m.means[0], slopes, z.data()), share + h);
-        });
+            std::fill(h.begin(), h.end(), 0.0);
+            std::fill(fit.begin(), fit.end(), 0.0);
+            for (std::size_t j = 0; j < p; ++j) {
+                const double* __restrict zj = z.data() + j * kBlock;
+                const double* __restrict vj = v.data() + j * kBlock;
+                const double b = slopes[j];
+                for (std::size_t i = 0; i < count; ++i) {
+                    h[i] += zj[i] * vj[i];
+                    fit[i] += b * zj[i];
+                }
+            }
+            double* fitted = out.fitted + start;
+            double* residuals = out.residuals + start;
+            double* leverages = out.leverages + start;
+            double* studentized = out.studentized + start;
+            const double yMean = m.means[0];
+            for (std::size_t i = 0; i < count; ++i) {
+                const double f = yMean + fit[i], hi = share + h[i];
+                const double e = yv[start + i] - f;
+                fitted[i] = f;
+                residuals[i] = e;
+                leverages[i] = hi;
+                studentized[i] = e / (s * std::sqrt(1 - hi));
+            }
+        }
     } else {
         // Another computation's matrix in the slot: H = X V X' with it, as it stands.
-        std::vector<double> v(k);
-        core::forEachRow(x, [&](int32_t i, const double* row) {
+        std::vector<double> v(k), row(k, 1.0);
+        core::forEachRow(x, [&](int32_t i, const double* explanatory) {
+            std::copy(explanatory, explanatory + (k - 1), row.begin() + 1);
             double fit = 0;
             for (std::size_t j = 0; j < k; ++j) fit += m.Coefficients[j] * row[j];
             std::fill(v.begin(), v.end(), 0.0);

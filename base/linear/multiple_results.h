@@ -23,7 +23,7 @@ struct StepEvent {
 struct MultipleRegression {
     core::Matrix CorrMatrix;  // k x k
     double RSquared = 0;
-    core::Matrix design;  // n x k: column 0 all 1, column j the series j
+    core::Matrix design;  // n x (k - 1): column j - 1 the series j (the constant's column of 1 implied)
     std::vector<double> Coefficients;  // b0 first
     double ResidualVariance = 0;
     std::vector<double> CoefVariances;

@@ -28,15 +28,37 @@ std::pair<double, double> boxEnds(const BoxSeries& s, BoxCentre centre) {
     return centre == BoxCentre::median ? std::pair{s.q25, s.q75} : std::pair{s.mean - s.sd, s.mean + s.sd};
 }
 
-std::vector<svg::LegendEntry> legendOf(const BoxTexts& texts, BoxCentre centre) {
+// The legend names the outliers and the extremes only when some are drawn.
+std::vector<svg::LegendEntry> legendOf(const BoxTexts& texts, BoxCentre centre, const std::vector<BoxSeries>& series) {
     const bool median = centre == BoxCentre::median;
-    return {
+    std::vector<svg::LegendEntry> entries{
         {"box", kBoxFill, "[" + text(texts, median ? kQ25 : kMeanMinusSd) + " ; " + text(texts, median ? kQ75 : kMeanPlusSd) + "]"},
         {"line", kCentre, text(texts, median ? kMedian : kMean)},
         {"mark", kWhisker, text(texts, kLowWhisker) + " / " + text(texts, kHighWhisker)},
-        {"point", kOutlierMark, text(texts, kOutlier)},
-        {"point", kExtremeMark, text(texts, kExtreme)},
     };
+    const auto any = [&](auto low, auto high) {
+        return std::any_of(series.begin(), series.end(), [&](const BoxSeries& s) { return !(s.*low).empty() || !(s.*high).empty(); });
+    };
+    if (any(&BoxSeries::outliersLow, &BoxSeries::outliersHigh)) entries.push_back({"point", kOutlierMark, text(texts, kOutlier)});
+    if (any(&BoxSeries::extremesLow, &BoxSeries::extremesHigh)) entries.push_back({"ring", kExtremeMark, text(texts, kExtreme)});
+    return entries;
+}
+
+// Marks of a box's values beyond its whiskers: values that are equal share one mark,
+// with their count beside it ("×3"), so that none hides another unseen.
+void drawBeyond(svg::Document& doc, const svg::Plot& plot, double x, std::vector<double> values, bool extreme) {
+    std::sort(values.begin(), values.end());
+    for (std::size_t i = 0; i < values.size();) {
+        std::size_t j = i + 1;
+        while (j < values.size() && values[j] == values[i]) ++j;
+        const double y = plot.py(values[i]);
+        if (extreme)
+            doc.circle(x, y, 4.5, kExtremeMark, "#000000", "extreme");
+        else
+            doc.circle(x, y, 3.5, kOutlierMark, "", "outlier");
+        if (j - i > 1) doc.text(x + 8, y + 4, "×" + std::to_string(j - i), 10);
+        i = j;
+    }
 }
 
 // The height and width of a legend as svg::legend draws it.
@@ -84,10 +106,8 @@ void drawBoxes(svg::Document& doc, const svg::Plot& plot, const std::vector<BoxS
         doc.rect(x - half, plot.py(top), 2 * half, plot.py(bottom) - plot.py(top), kBoxFill, kWhisker);
         const double centreValue = centre == BoxCentre::median ? s.median : s.mean;
         doc.line(x - half, plot.py(centreValue), x + half, plot.py(centreValue), kCentre, 2.2);
-        for (const auto* outliers : {&s.outliersLow, &s.outliersHigh})
-            for (double v : *outliers) doc.circle(x, plot.py(v), 3.5, kOutlierMark, "");
-        for (const auto* extremes : {&s.extremesLow, &s.extremesHigh})
-            for (double v : *extremes) doc.circle(x, plot.py(v), 4.5, kExtremeMark, "#000000");
+        for (const auto* outliers : {&s.outliersLow, &s.outliersHigh}) drawBeyond(doc, plot, x, *outliers, false);
+        for (const auto* extremes : {&s.extremesLow, &s.extremesHigh}) drawBeyond(doc, plot, x, *extremes, true);
         doc.close();
     }
 }
@@ -95,7 +115,7 @@ void drawBoxes(svg::Document& doc, const svg::Plot& plot, const std::vector<BoxS
 double boxPlotPanel(svg::Document& doc, double x, double top, double width, const BoxTexts& texts,
                     BoxCentre centre, const std::vector<BoxSeries>& series, const std::string& valueLabel,
                     const std::string& title) {
-    const std::vector<svg::LegendEntry> entries = legendOf(texts, centre);
+    const std::vector<svg::LegendEntry> entries = legendOf(texts, centre, series);
     const double legendW = legendWidth(entries), legendH = legendHeight(entries.size());
     const bool legendRight = width >= 560;
     const double areaHeight = legendRight ? std::max(230.0, legendH + 40) : 230;

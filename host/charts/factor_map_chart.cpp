@@ -91,8 +91,6 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
     }
     const double h = 440;
     svg::Range xr = svg::rangeOf(xs, 0.08), yr = svg::rangeOf(ys, 0.08);
-    // Room above the points for the legend, so that it hides none of them.
-    if (series.size() > 1) yr.hi += (yr.hi - yr.lo) * (static_cast<double>(series.size() + 1) * 17 + 20) / h;
     if (equalScale) sameScale(xr, yr, kWidth, h);
     svg::Plot plot(doc, kLeft, top + kTitleRoom, kWidth, h, xr, yr);
     plot.axes(texts.xLabel, texts.yLabel);
@@ -126,7 +124,7 @@ double factorMap(svg::Document& doc, double top, const MapTexts& texts, const st
         std::vector<svg::LegendEntry> entries;
         for (std::size_t s = 0; s < series.size(); ++s) entries.push_back({"point", svg::colour(s), series[s].name});
         if (centred && !texts.centre.empty()) entries.push_back({"box", "#888888", texts.centre});
-        svg::legend(doc, plot.left() + plot.width() - 6, plot.top() + 6, entries);
+        return svg::legendBelow(doc, plot, entries) + 14 - top;
     }
     return kTitleRoom + h + kAxisRoom;
 }
@@ -175,9 +173,6 @@ double axisMap(svg::Document& doc, double top, const MapTexts& texts, const std:
     }
     const double h = 400;
     svg::Range yr = svg::rangeOf(ys, 0.06);
-    // Room above the points for the legend of the centres.
-    if (std::any_of(groups.begin(), groups.end(), [](const MapSeries& g) { return !g.centre.empty(); }))
-        yr.hi += (yr.hi - yr.lo) * 40 / h;
     svg::Plot plot(doc, kLeft, top + kTitleRoom, kWidth, h, {0.5, static_cast<double>(groups.size()) + 0.5}, yr);
     plot.axes(texts.xLabel, texts.yLabel, names);
     plot.title(texts.title);
@@ -197,7 +192,7 @@ double axisMap(svg::Document& doc, double top, const MapTexts& texts, const std:
             doc.line(x - column * 0.35, y, x + column * 0.35, y, "#000000", 2.5);
             if (entries.empty() && !texts.centre.empty()) entries.push_back({"line", "#000000", texts.centre});
         }
-    if (!entries.empty()) svg::legend(doc, plot.left() + plot.width() - 6, plot.top() + 6, entries);
+    if (!entries.empty()) return svg::legendBelow(doc, plot, entries) + 14 - top;
     return kTitleRoom + h + kAxisRoom;
 }
 

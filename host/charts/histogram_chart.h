@@ -11,6 +11,7 @@
 namespace host::charts {
 
 struct HistogramTexts {
+    // boundsAxis titles the x axis: the variable whose classes the bars are.
     std::string title, boundsAxis, countAxis, countLegend, cumulatedLegend;
 };
 

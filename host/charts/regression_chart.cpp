@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "verdicts/distribution_functions.h"
 
@@ -42,36 +41,9 @@ namespace {
 
 constexpr double kWidth = 720, kLeft = 90, kPlotWidth = 600, kPlotHeight = 300;
 constexpr double kTitleRoom = 40, kAxisRoom = 56;
-constexpr double kPanelHeight = kTitleRoom + kPlotHeight + kAxisRoom;
 
-// The width a legend of these labels takes, as svg::legend lays it out.
-double legendWidth(const std::vector<svg::LegendEntry>& entries) {
-    double widest = 0;
-    for (const auto& e : entries) widest = std::max(widest, svg::textWidth(e.label, 11));
-    return widest + 22 + 18;
-}
-
-// The corner of the data area where the legend hides the fewest marks: its top-right
-// corner, in document coordinates.
-std::pair<double, double> legendCorner(const svg::Plot& plot, const svg::Points& marks, double w, double h) {
-    constexpr double kMargin = 8;
-    const double left = plot.left() + kMargin, right = plot.left() + plot.width() - kMargin;
-    const double top = plot.top() + kMargin, bottom = plot.top() + plot.height() - kMargin;
-    const std::pair<double, double> corners[] = {{right, top}, {left + w, top}, {right, bottom - h}, {left + w, bottom - h}};
-    std::size_t best = 0, fewest = std::numeric_limits<std::size_t>::max();
-    for (std::size_t c = 0; c < 4; ++c) {
-        const auto [r, t] = corners[c];
-        std::size_t hidden = 0;
-        for (const auto& [mx, my] : marks) hidden += mx >= r - w - 4 && mx <= r + 4 && my >= t - 4 && my <= t + h + 4;
-        if (hidden < fewest) {
-            fewest = hidden;
-            best = c;
-        }
-    }
-    return corners[best];
-}
-
-void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
+// Draws the panel from top down; returns its bottom.
+double drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
     std::vector<double> xs = panel.x, ys = panel.y;
     for (const auto& [lx, ly] : panel.line) {
         xs.push_back(lx);
@@ -84,7 +56,6 @@ void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
     plot.axes(panel.xLabel, panel.yLabel);
     plot.title(panel.title);
 
-    svg::Points marks;  // where the legend would hide something, in document coordinates
     std::vector<svg::LegendEntry> entries;
     const std::size_t bandSize = std::min({panel.bandX.size(), panel.bandLower.size(), panel.bandUpper.size()});
     if (bandSize > 0) {
@@ -92,7 +63,6 @@ void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
         for (std::size_t k = 0; k < bandSize; ++k) outline.emplace_back(plot.px(panel.bandX[k]), plot.py(panel.bandUpper[k]));
         for (std::size_t k = bandSize; k-- > 0;) outline.emplace_back(plot.px(panel.bandX[k]), plot.py(panel.bandLower[k]));
         doc.polygon(outline, svg::colour(0), 0.2, "band");
-        marks.insert(marks.end(), outline.begin(), outline.end());
         if (!panel.bandLabel.empty()) entries.push_back({"band", svg::colour(0), panel.bandLabel});
     }
     if (!panel.line.empty()) {
@@ -100,14 +70,7 @@ void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
         for (const auto& [lx, ly] : panel.line) drawn.emplace_back(plot.px(lx), plot.py(ly));
         const bool fitted = panel.lineClass == "curve";
         doc.polyline(drawn, fitted ? svg::colour(0) : "#555", fitted ? 2 : 1.2, panel.lineClass, fitted ? "" : "6 4");
-        // A line is hidden wherever the legend covers it: sample it along its length.
-        for (std::size_t k = 0; k + 1 < drawn.size(); ++k)
-            for (int s = 0; s <= 20; ++s) {
-                const double f = s / 20.0;
-                marks.emplace_back(drawn[k].first + f * (drawn[k + 1].first - drawn[k].first),
-                                   drawn[k].second + f * (drawn[k + 1].second - drawn[k].second));
-            }
-        if (!panel.lineLabel.empty()) entries.push_back({"line", fitted ? svg::colour(0) : "#555", panel.lineLabel});
+        if (!panel.lineLabel.empty()) entries.push_back({fitted ? "line" : "dash", fitted ? svg::colour(0) : "#555", panel.lineLabel});
     }
     const std::size_t count = std::min(panel.x.size(), panel.y.size());
     svg::PixelSieve drawn;
@@ -116,20 +79,19 @@ void drawPanel(svg::Document& doc, double top, const ScatterPanel& panel) {
         const double cx = plot.px(panel.x[i]), cy = plot.py(panel.y[i]);
         if (count > svg::kMostMarks && !drawn.first(cx, cy)) continue;
         doc.circle(cx, cy, 3.5, svg::colour(1), "#333", "point");
-        marks.emplace_back(cx, cy);
     }
     if (!panel.pointLabel.empty()) entries.insert(entries.begin(), svg::LegendEntry{"point", svg::colour(1), panel.pointLabel});
-    if (entries.empty()) return;
-    const double w = legendWidth(entries), h = static_cast<double>(entries.size()) * 17 + 8;
-    const auto [right, legendTop] = legendCorner(plot, marks, w, h);
-    svg::legend(doc, right, legendTop, entries);
+    if (entries.empty()) return top + kTitleRoom + kPlotHeight + kAxisRoom;
+    return svg::legendBelow(doc, plot, entries) + 14;
 }
 
 }  // namespace
 
 void saveScatterPanels(const std::string& path, const std::vector<ScatterPanel>& panels) {
-    svg::Document doc(kWidth, kPanelHeight * static_cast<double>(panels.size()) + 10);
-    for (std::size_t k = 0; k < panels.size(); ++k) drawPanel(doc, kPanelHeight * static_cast<double>(k), panels[k]);
+    svg::Document doc(kWidth, 100);
+    double top = 0;
+    for (const ScatterPanel& panel : panels) top = drawPanel(doc, top, panel);
+    doc.setHeight(top + 10);
     doc.save(path);
 }
 

@@ -28,10 +28,8 @@ void drawRocChart(const std::string& path, const RocTexts& texts, const std::vec
         doc.polyline(points, svg::colour(c), 2, "roc");
         entries.push_back({"line", svg::colour(c), curves[c].label});
     }
-    entries.push_back({"line", "#888", texts.chance});
-    // Below the curves, in the corner the curves of a useful test leave free.
-    const double height = static_cast<double>(entries.size()) * 17 + 8;
-    svg::legend(doc, plot.left() + plot.width() - 8, plot.top() + plot.height() - height - 8, entries);
+    entries.push_back({"dash", "#888", texts.chance});
+    doc.setHeight(svg::legendBelow(doc, plot, entries) + 12);
     doc.save(path);
 }
 

@@ -57,6 +57,7 @@ void drawSurvivalChart(const std::string& path, const SurvivalTexts& texts, cons
     const double size = std::min(14.0, 14.0 * (doc.width() - 20) / (svg::textWidth(texts.title, 14) * 1.12));
     doc.text(doc.width() / 2, kTop - 14, texts.title, size, "middle", true);
     std::vector<svg::LegendEntry> entries;
+    bool censored = false;
     for (std::size_t g = 0; g < curves.size(); ++g) {
         const SurvivalCurve& c = curves[g];
         // Steps: level until each row's time, then down to its survival.
@@ -80,11 +81,12 @@ void drawSurvivalChart(const std::string& path, const SurvivalTexts& texts, cons
             doc.line(x, y - 5, x, y + 5, svg::colour(g), 1.5);
             lastX = x;
             lastY = y;
+            censored = true;
         }
         entries.push_back({"line", svg::colour(g), c.name});
     }
-    entries.push_back({"mark", "#444", texts.censored});
-    svg::legend(doc, plot.left() + plot.width() - 8, plot.top() + 8, entries);
+    if (censored) entries.push_back({"mark", "#444", texts.censored});
+    doc.setHeight(svg::legendBelow(doc, plot, entries) + 12);
     doc.save(path);
 }
 

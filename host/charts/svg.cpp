@@ -80,8 +80,14 @@ std::vector<double> ticks(double lo, double hi, int count) {
 
 std::string tickLabel(double value, double step) {
     if (value == 0) value = 0;  // no "-0"
+    // As many decimals as the step needs to be written exactly: 0.25 takes two, 0.5 one.
     int decimals = 0;
-    if (step > 0 && std::isfinite(step)) decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
+    if (step > 0 && std::isfinite(step))
+        while (decimals < 12) {
+            const double scaled = step * std::pow(10.0, decimals);
+            if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) break;
+            ++decimals;
+        }
     char buf[64];
     if (std::fabs(value) >= 1e7 || (value != 0 && std::fabs(value) < 1e-5)) {
         std::snprintf(buf, sizeof buf, "%.3g", value);
@@ -276,14 +282,24 @@ double legend(Document& doc, double right, double top, const std::vector<LegendE
             doc.rect(sx, y - 5, kSwatch - 6, 10, e.colour, e.kind == "box" ? "#333" : "", "", e.kind == "band" ? 0.3 : 0.8);
         else if (e.kind == "point")
             doc.circle(sx + 8, y, 3.5, e.colour, "");
+        else if (e.kind == "ring")
+            doc.circle(sx + 8, y, 4.5, e.colour, "#000000");
         else if (e.kind == "mark")
             doc.line(sx + 8, y - 5, sx + 8, y + 5, e.colour, 1.5);
+        else if (e.kind == "dash")
+            doc.line(sx, y, sx + kSwatch - 6, y, e.colour, 1.5, "5 3");
         else
             doc.line(sx, y, sx + kSwatch - 6, y, e.colour, 2);
         doc.text(sx + kSwatch, y + 4, e.label, kSize);
     }
     doc.close();
     return h;
+}
+
+double legendBelow(Document& doc, const Plot& plot, const std::vector<LegendEntry>& entries) {
+    const double top = plot.top() + plot.height() + kBelowAxisTitle;
+    if (entries.empty()) return top;
+    return top + legend(doc, plot.left() + plot.width(), top, entries);
 }
 
 }  // namespace host::svg

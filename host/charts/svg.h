@@ -122,13 +122,19 @@ private:
     Range xr_, yr_;
 };
 
-// One entry of a legend: a swatch of a kind ("line", "box", "point", "band", "mark")
-// in a colour, and its label.
+// One entry of a legend: a swatch of a kind ("line", "dash", "box", "point", "ring" (a
+// point with a black rim), "band", "mark") in a colour, and its label.
 struct LegendEntry {
     std::string kind, colour, label;
 };
 // Draws a legend in a framed box with its top-right corner at (right, top); returns its
-// height.
+// height. A legend never goes over a data area: it would hide the marks under it.
 double legend(Document& doc, double right, double top, const std::vector<LegendEntry>& entries);
+
+// How far below a data area the x axis's title leaves room for a legend.
+inline constexpr double kBelowAxisTitle = 48;
+// The legend under the plot's x axis title, flush with the plot's right side; returns
+// the bottom of the legend (that of the axis title with no entries).
+double legendBelow(Document& doc, const Plot& plot, const std::vector<LegendEntry>& entries);
 
 }  // namespace host::svg

@@ -197,6 +197,7 @@ struct NumberText {
 // not a number under the conventions of the separator (see numberIn).
 bool canonicalNumber(std::string_view cell, char separator, NumberText& out) {
     const bool french = separator == ';' || separator == '\t';
+    const bool commaMark = french || separator == '.';  // a command-line value takes "0,05" as "0.05"
     const std::string_view s = trimmed(cell);
     const std::size_t n = s.size();
     std::size_t i = 0;
@@ -219,7 +220,7 @@ bool canonicalNumber(std::string_view cell, char separator, NumberText& out) {
         }
     }
     if (grouped && run != 3) return false;
-    if (i < n && (s[i] == '.' || (french && s[i] == ','))) {
+    if (i < n && (s[i] == '.' || (commaMark && s[i] == ','))) {
         out.push('.');
         for (++i; i < n && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
             if (!out.push(s[i])) return false;
@@ -238,7 +239,6 @@ bool canonicalNumber(std::string_view cell, char separator, NumberText& out) {
 }
 
 std::optional<double> numberOf(std::string_view cell, char separator) {
-    if (separator == '.') separator = ',';  // a command-line value: dots only, like a ',' file
     NumberText number;
     if (!canonicalNumber(cell, separator, number)) return std::nullopt;
     double value = 0;

@@ -49,7 +49,8 @@ Table readCsv(const std::string& path, Encoding encoding = Encoding::detect, Rep
 
 // The cell as a number, or nothing when it is empty or not wholly a finite number.
 // separator is the table's: ';' and '\t' read decimal commas and grouped digits, ','
-// reads dots only; '.' reads a plain number as typed on the command line.
+// reads dots only; '.' reads a plain number as typed on the command line, its decimal
+// mark a dot or a comma ("0,05"), without grouped digits.
 std::optional<double> numberIn(const std::string& cell, char separator);
 
 // The numbers of a column, in row order, skipping cells that hold none. When it finds

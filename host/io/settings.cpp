@@ -2,6 +2,7 @@
 // what it does not understand rather than guess; writing is atomic.
 #include "messages.h"
 #include "io/settings.h"
+#include "io/csv.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,14 +25,6 @@ namespace {
 
 constexpr double kLargestFence = 100;
 constexpr std::uintmax_t kLargestFile = 4096;  // the file holds two short lines
-
-std::optional<double> decimal(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || at != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -64,7 +57,9 @@ std::optional<double> parseAlpha(const std::string& text) {
         digits.remove_suffix(std::strlen("\u2030"));
         scale = 1000;
     }
-    const std::optional<double> value = decimal(digits);
+    // "0,05" as well as "0.05", written without blanks.
+    if (digits.find_first_of(" \t") != std::string_view::npos) return std::nullopt;
+    const std::optional<double> value = numberIn(std::string(digits), '.');
     if (!value) return std::nullopt;
     const double alpha = *value / scale;
     if (!(alpha > 0 && alpha < 1)) return std::nullopt;
@@ -72,7 +67,8 @@ std::optional<double> parseAlpha(const std::string& text) {
 }
 
 std::optional<double> parseFence(const std::string& text) {
-    const std::optional<double> value = decimal(text);
+    if (text.find_first_of(" \t") != std::string::npos) return std::nullopt;
+    const std::optional<double> value = numberIn(text, '.');
     if (!value || !(*value > 0 && *value <= kLargestFence)) return std::nullopt;
     return value;
 }

@@ -13,6 +13,9 @@
 #include "procedures/procedure.h"
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
+#include "procedures/sphericity_check.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "verdicts/distribution_functions.h"
@@ -163,13 +166,45 @@ void printChecks(Report& sheet, const Labels& L, const Layout& at, const std::ve
     }
 }
 
+// Positions in the AnovaDep set of the messages on the variance-covariance structure.
+enum StructureLabel { kSymmetryRejected = 20, kSphericityRejected = 21, kSphericityKept = 23, kConditionMet = 24 };
+
+// The structure of repeated measures: compound symmetry, then sphericity from the
+// variances of the differences when symmetry is rejected. Returns whether sphericity
+// holds.
+bool printSphericity(Report& sheet, const Library& base, const Labels& L, int32_t k) {
+    const SphericityCheck s = checkSphericity(base, k);
+    const std::string limit = number(kHomogeneityLimit);
+    sheet.line();
+    sheet.begin("sphericity");
+    sheet.line(say(msg::kStructureIndices, {limit}));
+    sheet.value("variances", msg::kVariancesIndex, exact(s.variances), 44, 4);
+    if (k > 2) sheet.value("covariances", msg::kCovariancesIndex, exact(s.covariances), 44, 4);
+    sheet.value("difference_variances", msg::kDifferencesIndex, exact(s.differences), 44, 4);
+    sheet.flag("compound_symmetry", s.compoundSymmetry);
+    sheet.flag("sphericity", s.sphericity);
+    if (s.compoundSymmetry) {
+        sheet.line(msg::kSymmetryKept);
+    } else {
+        sheet.line(L(kSymmetryRejected));
+        if (s.sphericity) {
+            sheet.line(L(kSphericityKept));
+            sheet.line(L(kConditionMet));
+        } else {
+            sheet.line(L(kSphericityRejected));
+        }
+    }
+    sheet.end();
+    return s.sphericity;
+}
+
 int runAnova(Run& run) {
     const Options& options = run.options;
     const std::string columns = options.value("--columns");
     const std::string posthoc = options.value("--posthoc");
     if (!knownPostHoc(posthoc) || (options.has("--posthoc") && posthoc.empty()))
         throw UsageError(msg::kPostHoc);
-    if (posthoc.rfind("dunnett:", 0) == 0) {
+    if (posthoc.rfind("dunnett:", 0) == 0 && options.has("--columns")) {
         const std::vector<std::string> groups = namesIn(columns);
         if (std::find(groups.begin(), groups.end(), posthoc.substr(8)) == groups.end())
             throw UsageError(say(msg::kControlNotAmongColumns, {posthoc}));
@@ -177,9 +212,7 @@ int runAnova(Run& run) {
     const bool repeated = options.has("--repeated");
     const Layout& at = repeated ? kRepeated : kIndependent;
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet, repeated);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, repeated ? Design::paired : Design::independent, 2, 0);
     const auto k = static_cast<int32_t>(series.size());
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
@@ -200,6 +233,7 @@ int runAnova(Run& run) {
     sheet.line();
     printGroups(sheet, base, L, at, names, series, total);
     printChecks(sheet, L, at, names, r, repeated, settings.alpha);
+    const bool spherical = !repeated || printSphericity(sheet, base, L, k);
 
     sheet.line();
     sheet.line(L(at.hypotheses));
@@ -214,8 +248,11 @@ int runAnova(Run& run) {
     sheet.value("df1", "ddl =", Cell(std::to_string(k - 1) + " ; " + number(r.df2), k - 1), 0);
     sheet.datum("df2", num(r.df2));
     writeP(sheet, "p", "p =", r.p, 0);
+    printEffectHeading(sheet);
+    printEffect(sheet, repeated ? "partial_eta_squared" : "eta_squared", repeated ? msg::kPartialEtaSquared : msg::kEtaSquared,
+                etaSquared(series, repeated));
 
-    printConclusion(sheet, label, at.conclusion, r.conditionsMet, r.p, settings.alpha);
+    printConclusion(sheet, label, at.conclusion, r.conditionsMet && spherical, r.p, settings.alpha);
     if (!posthoc.empty()) {
         std::vector<double> means;
         std::vector<int32_t> sizes;
@@ -228,7 +265,7 @@ int runAnova(Run& run) {
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
     printBoxPlots(sheet, boxTextsOf(label, at.boxPlots), boxes);
-    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, "");
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, at.boxPlots), boxes, valueAxisTitle(options));
     return 0;
 }
 
@@ -236,9 +273,10 @@ int runAnova(Run& run) {
 
 ZTK_ANALYSIS(anova, runAnova,
              "Analyse de variance à un facteur, et ses comparaisons multiples sur demande ; un groupe par colonne, "
-             "côte à côte.",
+             "côte à côte, ou en format long (une ligne par mesure).",
              kOneFile,
-             {names(required("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0),
+             {names(optional("--columns", "A,B,C,...", "les groupes comparés, deux au moins"), 2, 0), kValueOption,
+              kGroupsOption, kSubjectsOption,
               toggle("--repeated", "mesures répétées sur les mêmes sujets, un sujet par ligne"),
               optional("--posthoc", "lsd|tukey|dunnett[:TÉMOIN]", "les comparaisons deux à deux")},
              kDraws);

@@ -37,6 +37,14 @@ Contingencies readTable(const Table& table, const std::vector<std::string>& supC
     Contingencies t;
     auto& [rowNames, colNames, supCols, supRows, active, supplementary, supRowCounts] = t;
     const Column& labels = table.columns[0];
+    // Every supplementary name is a modality of the table.
+    for (const std::string& name : supColumnNames) {
+        const bool found = std::any_of(table.columns.begin() + 1, table.columns.end(),
+                                       [&](const Column& c) { return c.name == name; });
+        if (!found) throw UsageError(say(msg::kNoSupplementaryColumn, {name}));
+    }
+    for (const std::string& name : supRowNames)
+        if (!listed(labels.cells, name)) throw UsageError(say(msg::kNoSupplementaryRow, {name, labels.name}));
     std::vector<std::size_t> activeRows, supRowIndex;
     for (std::size_t i = 0; i < labels.cells.size(); ++i)
         (listed(supRowNames, labels.cells[i]) ? supRowIndex : activeRows).push_back(i);
@@ -52,8 +60,12 @@ Contingencies readTable(const Table& table, const std::vector<std::string>& supC
             counts.push_back(*v);
         }
         const bool sup = listed(supColumnNames, col.name);
-        for (std::size_t s = 0; s < supRowIndex.size() && !sup; ++s)
-            supRowCounts[s].push_back(numberIn(col.cells.at(supRowIndex[s]), table.separator).value_or(0));
+        for (std::size_t s = 0; s < supRowIndex.size() && !sup; ++s) {
+            const std::string& cell = col.cells.at(supRowIndex[s]);
+            const auto v = numberIn(cell, table.separator);
+            if (!v) throw std::runtime_error(say(msg::kSupplementaryCell, {supRows[s], col.name, cell}));
+            supRowCounts[s].push_back(*v);
+        }
         (sup ? supplementary : active).push_back(std::move(counts));
         (sup ? supCols : colNames).push_back(col.name);
     }

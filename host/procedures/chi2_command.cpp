@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/effect_sizes.h"
 #include "ZTKBase.h"
 #include "verdicts/conclusion.h"
 #include "procedures/crossing.h"
@@ -110,6 +111,7 @@ int runChi2(Run& run) {
     sheet.value("chi2", "Chi²", exact(chi2), 24);
     sheet.value("df", "Degrés de liberté", num(df), 24);
     writeP(sheet, "p", "p", p, 24);
+    printEffect(sheet, "cramer_v", msg::kCramerV, cramerV(observed));
     sheet.flag("expected_below_5", smallExpected);
     if (smallExpected) sheet.line(std::string("  ") + L(kYatesRemark));
 

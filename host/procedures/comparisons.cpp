@@ -44,6 +44,43 @@ TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, cons
     return r;
 }
 
+namespace {
+
+OneMean oneMean(const Normality& normality, int32_t n, double mean, double sd, double magnitude, double difference) {
+    OneMean r;
+    r.n = n;
+    r.large = n >= 30;
+    r.normality = normality;
+    r.mean = mean;
+    r.sd = sd;
+    r.df = n - 1.0;
+    r.statistic = difference < 0 ? -magnitude : magnitude;
+    r.p = !(sd > 0) ? cannotConclude(why::kConstant)
+                    : pValueOf({r.statistic, r.large ? Law::normal : Law::student, r.df, 0, Tail::twoSided});
+    r.conditionsMet = r.p.defined() && (r.large || (normality.tested && !normality.rejected));
+    return r;
+}
+
+}  // namespace
+
+OneMean compareMeanWith(const Library& base, const std::vector<double>& values, double mu) {
+    const Normality normality = checkNormality(base, values);
+    loadSeries(base, {values});
+    const double mean = ZTK_BIND(base, RetM)(0);
+    return oneMean(normality, static_cast<int32_t>(values.size()), mean, ZTK_BIND(base, RetSd)(0),
+                   ZTK_BIND(base, ClTMT)(mu), mean - mu);
+}
+
+OneMean comparePairedMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> differences(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) differences[i] = a[i] - b[i];
+    const Normality normality = checkNormality(base, differences);
+    loadSeriesAt(base, {&a, &b, &differences});
+    const double mean = ZTK_BIND(base, RetM)(2);
+    return oneMean(normality, static_cast<int32_t>(a.size()), mean, ZTK_BIND(base, RetSd)(2), ZTK_BIND(base, ClTP)(),
+                   mean);
+}
+
 OneWay oneWayAnova(const Library& base, const std::vector<std::vector<double>>& series, bool repeated, double alpha) {
     OneWay r;
     for (const auto& s : series) r.normality.push_back(checkNormality(base, s));

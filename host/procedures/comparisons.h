@@ -30,6 +30,25 @@ struct TwoMeans {
 };
 TwoMeans compareTwoMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b, double alpha);
 
+// One mean against a theoretical value, or the mean of paired differences against 0:
+// the normal deviate from 30 values on, Student's t with n - 1 degrees of freedom below,
+// where the values must be normal. The statistic carries the sign of the difference
+// (mean - mu, or A - B): the library gives its magnitude. A constant series has none.
+struct OneMean {
+    int32_t n = 0;
+    bool large = false;                    // n >= 30: Z instead of t
+    Normality normality;                   // of the values, or of the differences
+    double mean = 0, sd = 0;               // of the values, or of the differences
+    double statistic = 0, df = 0;
+    PValue p;
+    bool conditionsMet = false;            // a p, and normality for a small sample
+};
+// The series is left loaded as sample 0.
+OneMean compareMeanWith(const Library& base, const std::vector<double>& values, double mu);
+// The paired series a and b (complete pairs) are left loaded as samples 0 and 1, their
+// differences a - b as sample 2.
+OneMean comparePairedMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b);
+
 // One-way analysis of variance of k series, independent groups or repeated measures
 // (one row per subject in every series).
 struct OneWay {

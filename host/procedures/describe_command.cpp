@@ -27,7 +27,7 @@ enum Label {
 };
 
 // Positions in the ModuleGraphiques set: the histogram's title and axes.
-enum ChartLabel { kHistogram = 50, kChartBounds = 59, kChartCounts = 60 };
+enum ChartLabel { kHistogram = 50, kChartCounts = 60 };
 
 // One column's panels in the chart.
 struct ColumnChart {
@@ -136,7 +136,7 @@ void drawColumns(const std::string& path, const std::vector<std::string>& label,
     double top = 10;
     for (const ColumnChart& column : columns) {
         doc.open("column");
-        const charts::HistogramTexts texts{G(kHistogram) + " - " + column.name, G(kChartBounds), G(kChartCounts),
+        const charts::HistogramTexts texts{G(kHistogram) + " - " + column.name, column.name, G(kChartCounts),
                                            L(kObserved), L(kChartCumulated)};
         top = charts::histogramPanel(doc, 0, top, kWidth, texts, column.lower, column.upper, column.counts) + 8;
         const double mean = charts::boxPlotPanel(doc, 0, top, kHalf, boxTexts, charts::BoxCentre::mean, column.box,

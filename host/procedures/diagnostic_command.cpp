@@ -104,22 +104,46 @@ Cells countCells(Run& run, const Library& med) {
     return cells;
 }
 
-int runDiagnostic(Run& run) {
+// The four cells named --tn --fn --fp --tp (all four, and no operand).
+Cells namedCells(const Options& options) {
+    Cells cells;
+    const struct {
+        const char* flag;
+        int32_t* cell;
+    } named[] = {{"--tn", &cells.a}, {"--fn", &cells.b}, {"--fp", &cells.c}, {"--tp", &cells.d}};
+    if (!options.operands.empty()) throw UsageError(msg::kCellsOrOperands);
+    for (const auto& n : named) {
+        if (!options.has(n.flag)) throw UsageError(msg::kFourNamedCells);
+        if (!isCount(options.value(n.flag), *n.cell)) throw UsageError(say(msg::kBadCount, {options.value(n.flag)}));
+    }
+    return cells;
+}
+
+// The four cells: named (--tn --fn --fp --tp), given in place (a b c d), or counted on
+// the file.
+Cells cellsOf(Run& run) {
     const Options& options = run.options;
     const std::string usage =
         say(msg::kTwoForms, {"diagnostic", "diagnostic", "--test T --status S [--diseased D] [--threshold X | --positive P]"});
-    if (options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
-    const Library& med = run.med();
+    const bool byName = options.has("--tn") || options.has("--fn") || options.has("--fp") || options.has("--tp");
+    if (!byName && options.operands.size() != 1 && options.operands.size() != 4) throw UsageError(usage);
     Cells cells;
-    if (options.operands.size() == 4 && isCount(options.operands[0], cells.a)) {
+    if (byName) {
+        cells = namedCells(options);
+    } else if (options.operands.size() == 4 && isCount(options.operands[0], cells.a)) {
         if (!isCount(options.operands[1], cells.b) || !isCount(options.operands[2], cells.c) ||
             !isCount(options.operands[3], cells.d))
             throw UsageError(usage);
-        if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX)
-            throw std::runtime_error(msg::kFourCountsTooLarge);
     } else {
-        cells = countCells(run, med);
+        return countCells(run, run.med());
     }
+    if (int64_t{cells.a} + cells.b + cells.c + cells.d > INT32_MAX) throw std::runtime_error(msg::kFourCountsTooLarge);
+    return cells;
+}
+
+int runDiagnostic(Run& run) {
+    const Cells cells = cellsOf(run);
+    const Library& med = run.med();
     const auto index = ZTK_BIND(med, Med_RetSeSp);
     auto at = [&](int32_t selector) { return index(cells.a, cells.b, cells.c, cells.d, selector); };
     // The indices that later selectors read are stored first.
@@ -190,11 +214,14 @@ int runDiagnostic(Run& run) {
 ZTK_ANALYSIS(diagnostic, runDiagnostic,
              "Indices d'un test diagnostique (sensibilité, spécificité, valeurs prédictives...) sur le tableau a b c "
              "d (a VN, b FN, c FP, d VP), ou compté sur un sujet par ligne : son test et son état.",
-             (Operands{"a b c d | FICHIER.csv", 1, 4}),
+             (Operands{"a b c d | FICHIER.csv", 0, 4}),
              {optional("--test", "T", "la colonne du test, avec FICHIER.csv"),
               optional("--status", "S", "la colonne de l'état, avec FICHIER.csv"),
               orElse(optional("--diseased", "D", "l'état des malades"), "1"),
               optional("--threshold", "X", "un test numérique est positif à partir de ce seuil"),
-              optional("--positive", "P", "la modalité positive d'un test qualitatif")});
+              optional("--positive", "P", "la modalité positive d'un test qualitatif"),
+              optional("--tn", "N", "les vrais négatifs, a (avec --fn, --fp et --tp au lieu de a b c d)"),
+              optional("--fn", "N", "les faux négatifs, b"), optional("--fp", "N", "les faux positifs, c"),
+              optional("--tp", "N", "les vrais positifs, d")});
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/long_layout.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -27,9 +28,7 @@ enum Label {
 int runFriedman(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = options.value("--columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::paired, 2, 0);
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Friedman));
@@ -71,15 +70,19 @@ int runFriedman(Run& run) {
     sheet.line(L(kConclusions));
     printKSampleConclusion(run.sheet, label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
                            r.fromTable ? kTableAlpha : r.p, r.fromTable ? kTableAlpha : settings.alpha);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
+                       valueAxisTitle(options));
     return 0;
 }
 
 }  // namespace
 
 ZTK_ANALYSIS(friedman, runFriedman,
-             "Test de Friedman de k séries appariées ; une série par colonne, côte à côte, un bloc par ligne.",
-             kOneFile, {names(required("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0)},
+             "Test de Friedman de k séries appariées ; une série par colonne, côte à côte, un bloc par ligne, ou en "
+             "format long (une ligne par mesure, --subjects nommant le bloc).",
+             kOneFile,
+             {names(optional("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0), kValueOption,
+              kGroupsOption, kSubjectsOption},
              kDraws);
 
 }  // namespace host

@@ -3,7 +3,8 @@
 // with the categories as modality list; the agreement table comes cell by cell from
 // ClKCcd, and the margins, expected counts, proportions and the coefficient from the
 // kappa arithmetic exports. --weighted gives the kappa weighted by the squared
-// distance (i - j)^2 between categories, in their sorted order.
+// distance (i - j)^2 between categories: in the order of --levels, else numeric order
+// for numbers, else the order of first appearance.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -44,16 +45,28 @@ int grade(double kappa) {
 constexpr std::size_t kLabelBytes = 49;
 constexpr std::size_t kMostCategories = 50;
 
-// Categories sorted as numbers when every label is one, as texts otherwise.
-void sortCategories(std::vector<std::string>& categories, char separator) {
+// The order of the categories, which the weighted kappa's distances follow: the order
+// --levels gives, else numeric order when every label is a number, else the order in
+// which the labels first appear in the file (never alphabetical: "faible, moyen, fort"
+// keeps its order). Throws when a label is missing from --levels.
+void orderCategories(std::vector<std::string>& categories, char separator, const std::string& levels) {
+    if (!levels.empty()) {
+        const std::vector<std::string> given = namesIn(levels);
+        for (std::size_t i = 0; i < given.size(); ++i)
+            if (std::find(given.begin() + static_cast<std::ptrdiff_t>(i) + 1, given.end(), given[i]) != given.end())
+                throw UsageError(say(msg::kLevelTwice, {given[i]}));
+        for (const std::string& c : categories)
+            if (std::find(given.begin(), given.end(), c) == given.end())
+                throw std::runtime_error(say(msg::kLevelNotListed, {c, levels}));
+        categories = given;
+        return;
+    }
     const bool numeric = std::all_of(categories.begin(), categories.end(),
                                      [&](const std::string& c) { return numberIn(c, separator).has_value(); });
     if (numeric)
         std::sort(categories.begin(), categories.end(), [&](const std::string& a, const std::string& b) {
             return *numberIn(a, separator) < *numberIn(b, separator);
         });
-    else
-        std::sort(categories.begin(), categories.end());
 }
 
 // The ratings of the subjects rated by both, and the categories in their order.
@@ -63,7 +76,8 @@ struct Ratings {
 
 // Throws when they hold fewer than two subjects or categories, or more categories or
 // subjects than the library counts.
-Ratings readRatings(Report& sheet, const Table& table, const std::string& nameA, const std::string& nameB) {
+Ratings readRatings(Report& sheet, const Table& table, const std::string& nameA, const std::string& nameB,
+                    const std::string& levels) {
     const Column& colA = columnNamed(table, nameA);
     const Column& colB = columnNamed(table, nameB);
     Ratings r;
@@ -82,10 +96,10 @@ Ratings readRatings(Report& sheet, const Table& table, const std::string& nameA,
         b.push_back(colB.cells[i]);
     }
     noteSkippedRows(sheet, filled - a.size(), {nameA, nameB});
+    orderCategories(categories, table.separator, levels);
     if (a.size() < 2 || categories.size() < 2) throw std::runtime_error(msg::kAgreementSize);
     if (categories.size() > kMostCategories) throw std::runtime_error(msg::kTooManyCategories);
     if (a.size() > INT32_MAX) throw std::runtime_error(msg::kTooManySubjects);
-    sortCategories(categories, table.separator);
     return r;
 }
 
@@ -203,7 +217,7 @@ int runKappa(Run& run) {
     run.settings();
     const auto [nameA, nameB] = columnsOption(options);
     const Table table = run.readCsv(options.file());
-    const Ratings ratings = readRatings(run.sheet, table, nameA, nameB);
+    const Ratings ratings = readRatings(run.sheet, table, nameA, nameB, run.options.value("--levels"));
 
     const Library& base = run.base();
     const Library& texts = run.texts();
@@ -244,6 +258,9 @@ ZTK_ANALYSIS(kappa, runKappa,
              "observateur dans sa colonne.",
              kOneFile,
              {names(required("--columns", "OBS1,OBS2", "les classements des deux observateurs"), 2, 2),
-              toggle("--weighted", "kappa pondéré (écarts quadratiques entre classes ordonnées)")});
+              toggle("--weighted", "kappa pondéré (écarts quadratiques entre classes ordonnées)"),
+              names(optional("--levels", "a,b,c,...",
+                             "l'ordre des classes (sinon l'ordre numérique, ou celui de leur première apparition)"),
+                    2, 0)});
 
 }  // namespace host

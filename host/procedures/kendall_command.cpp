@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "procedures/kendall_score.h"
 #include "procedures/procedure.h"
 #include "verdicts/verdict.h"
 #include "io/csv.h"
@@ -15,9 +16,6 @@
 namespace host {
 namespace {
 
-// S, the tied pairs and n(n - 1)/2 pass through the libraries' 32-bit integers.
-constexpr std::size_t kLargestPairs = 65536;
-
 int runKendall(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
@@ -26,32 +24,13 @@ int runKendall(Run& run) {
     const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
     const std::size_t count = series[0].size();
     if (count < 2) throw std::runtime_error(msg::kTwoPairs);
-    if (count > kLargestPairs)
+    if (count > kKendallMostPairs)
         throw std::runtime_error(say(msg::kKendallLimit, {std::to_string(count)}));
     const std::vector<std::string> names = namesIn(columns);
-    const Library& base = run.base();
-    const auto initData = ZTK_BIND(base, InitData);
-    const auto clKen = ZTK_BIND(base, ClKen);
-    const auto cl2Ken = ZTK_BIND(base, Cl2Ken);
-    const auto clSKen = ZTK_BIND(base, ClSKen);
-    const auto clExKen = ZTK_BIND(base, ClExKen);
-    const auto clTKen = ZTK_BIND(base, ClTKen);
-    const auto retpK = ZTK_BIND(base, RetpK);
-    const auto retZK = ZTK_BIND(base, RetZK);
-
-    const auto n = static_cast<int32_t>(count);
-    int32_t flag = 0;
-    if (initData(series[0].data(), n, 0, &flag) != n || initData(series[1].data(), n, 1, &flag) != n)
-        throw std::runtime_error(msg::kSeriesRefused);
-    std::vector<double> vx(count), rx(count), px(count), vy(count), ry(count), py(count);
-    clKen(vx.data(), rx.data(), px.data(), 0);
-    clKen(vy.data(), ry.data(), py.data(), 1);
-    const int32_t ty = clExKen(ry.data());  // Y's ranks are still ascending here
-    cl2Ken(vy.data(), ry.data(), px.data(), py.data());
-    const int32_t s = clSKen(ry.data());
-    const int32_t tx = clExKen(rx.data());
-    const double tau = clTKen(s, tx, ty);
-    const double z = retZK(tau);
+    const KendallScore k = kendallScore(run.base(), series[0], series[1]);
+    const int32_t n = k.n, s = k.s, tx = k.tiesX, ty = k.tiesY;
+    const double tau = k.tau, z = k.z;
+    const auto retpK = ZTK_BIND(run.base(), RetpK);
 
     ResultRows rows{{"n", "Nombre de paires", whole(n)},
                     {"s", "Score S", whole(s)},

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/long_layout.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -27,9 +28,7 @@ enum Label {
 int runKruskal(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = options.value("--columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::independent, 2, 0);
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, KruskalWallis));
@@ -70,15 +69,19 @@ int runKruskal(Run& run) {
     sheet.flag("from_table", r.fromTable);
     printKSampleConclusion(run.sheet, label, {kRejected, kOneDiffers, kThreshold, kKept, kNoneDiffers}, r.rejected,
                            r.fromTable ? kTableAlpha : r.p, r.fromTable ? kTableAlpha : settings.alpha);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
+                       valueAxisTitle(options));
     return 0;
 }
 
 }  // namespace
 
 ZTK_ANALYSIS(kruskal, runKruskal,
-             "Test de Kruskal-Wallis de k séries indépendantes ; une série par colonne, côte à côte.",
-             kOneFile, {names(required("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0)},
+             "Test de Kruskal-Wallis de k séries indépendantes ; une série par colonne, côte à côte, ou en format "
+             "long (une ligne par mesure).",
+             kOneFile,
+             {names(optional("--columns", "A,B,C,...", "les séries comparées, deux au moins"), 2, 0), kValueOption,
+              kGroupsOption},
              kDraws);
 
 }  // namespace host

@@ -14,6 +14,7 @@
 #include "charts/factor_map_chart.h"
 #include "io/csv.h"
 #include "procedures/factor_tables.h"
+#include "sheet/notes.h"
 #include "sheet/text_layout.h"
 #include "texts.h"
 
@@ -85,7 +86,8 @@ std::vector<double> printFactors(Report& sheet, const Library& datan, const Labe
 // share well classified by each. Returns the observations of each group on the first
 // two axes, for the map.
 std::vector<charts::MapSeries> printObservations(Report& sheet, const Library& datan, const Labels& L,
-                                                 const Discriminant& analysis, const Column& groupCells) {
+                                                 const Discriminant& analysis, const Column& groupCells,
+                                                 const std::vector<std::size_t>& lineOf) {
     const auto [names, groups, n, p, k, q] = analysis;
     const auto coordinate = ZTK_BIND(datan, AD_RetF);
     const auto distance = ZTK_BIND(datan, AD_CalDisBary);
@@ -112,7 +114,7 @@ std::vector<charts::MapSeries> printObservations(Report& sheet, const Library& d
     std::vector<charts::MapSeries> map(static_cast<std::size_t>(k));
     for (int32_t i = 0; i < n; ++i) {
         const std::string& own = groupCells.cells[static_cast<std::size_t>(i)];
-        Row line{whole(i + 1), own};
+        Row line{whole(static_cast<int64_t>(lineOf[static_cast<std::size_t>(i)])), own};
         for (int32_t f = 0; f < q; ++f) line.push_back(num(coordinate(f, i, 2)));
         const auto ownIndex = static_cast<std::size_t>(std::find(groups.begin(), groups.end(), own) - groups.begin());
         map[ownIndex].x.push_back(coordinate(0, i, 2));
@@ -165,6 +167,39 @@ void drawMap(const std::string& path, const Library& datan, const Labels& L, con
     doc.save(path);
 }
 
+// The complete observations: the rows where every variable holds a number and the
+// group is filled, their groups (as a column of their own) and their row numbers in the
+// file, from 1. The rows left out are noted.
+struct Observations {
+    std::vector<std::vector<double>> data;
+    Column groups;
+    std::vector<std::size_t> line;
+};
+
+Observations completeObservations(Report& sheet, const Table& table, const std::string& columns,
+                                  const std::string& groupColumn) {
+    std::vector<const Column*> chosen;
+    for (const std::string& name : namesIn(columns)) chosen.push_back(&columnNamed(table, name));
+    const Column& groupCells = columnNamed(table, groupColumn);
+    Observations o{std::vector<std::vector<double>>(chosen.size()), Column{groupCells.name, {}}, {}};
+    std::vector<const Column*> all = chosen;
+    all.push_back(&groupCells);
+    const std::size_t rows = filledRows(all);
+    std::vector<double> values(chosen.size());
+    for (std::size_t r = 0; r < rows; ++r) {
+        const bool grouped = r < groupCells.cells.size() && !groupCells.cells[r].empty();
+        if (!grouped || !rowNumbers(chosen, r, table.separator, values)) continue;
+        for (std::size_t c = 0; c < chosen.size(); ++c) o.data[c].push_back(values[c]);
+        o.groups.cells.push_back(groupCells.cells[r]);
+        o.line.push_back(r + 1);
+    }
+    std::vector<std::string> names;
+    for (const Column* c : all) names.push_back(c->name);
+    noteSkippedRows(sheet, rows - o.line.size(), names);
+    if (o.line.empty()) throw std::runtime_error(msg::kEveryObservation);
+    return o;
+}
+
 int runLda(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
@@ -172,13 +207,11 @@ int runLda(Run& run) {
     const std::string columns = options.value("--columns");
     const std::string groupColumn = options.value("--groups");
     const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> data = numericColumns(table, columns, run.sheet);
+    const Observations kept = completeObservations(run.sheet, table, columns, groupColumn);
+    const std::vector<std::vector<double>>& data = kept.data;
     const std::vector<std::string> names = namesIn(columns);
-    const Column& groupCells = columnNamed(table, groupColumn);
+    const Column& groupCells = kept.groups;
     Discriminant d{names, {}, static_cast<int32_t>(data[0].size()), static_cast<int32_t>(data.size()), 0, 0};
-    for (const auto& c : data)
-        if (c.size() != static_cast<std::size_t>(d.n) || groupCells.cells.size() != static_cast<std::size_t>(d.n))
-            throw std::runtime_error(msg::kEveryObservation);
     for (const auto& g : groupCells.cells)
         if (std::find(d.groups.begin(), d.groups.end(), g) == d.groups.end()) d.groups.push_back(g);
     d.k = static_cast<int32_t>(d.groups.size());
@@ -204,7 +237,7 @@ int runLda(Run& run) {
     sheet.value("factor_count", L(10), whole(d.q), 0);
     sheet.line();
     const std::vector<double> values = printFactors(sheet, datan, L, d);
-    std::vector<charts::MapSeries> map = printObservations(sheet, datan, L, d, groupCells);
+    std::vector<charts::MapSeries> map = printObservations(sheet, datan, L, d, groupCells, kept.line);
     if (!options.svg.empty())
         drawMap(options.svg, datan, L, readTextSet(texts, ZTK_BIND(texts, AFDChangeObsAbs)), d, values, std::move(map));
     return 0;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "procedures/procedure.h"
@@ -48,11 +49,13 @@ struct Rows {
 
 // The rows where the response and every quantitative cell hold a number and every
 // categorical cell is filled; the rows dropped where one of those cells is filled are
-// noted.
+// noted. With an event label, the response is read as labels: 1 for the event, 0 for
+// the other label.
 Rows completeRows(Report& sheet, const Table& table, const std::string& response, const std::vector<std::string>& quantitative,
-                  const std::vector<std::string>& categorical) {
+                  const std::vector<std::string>& categorical, const std::string& event) {
     const Column& y = columnNamed(table, response);
-    std::vector<const Column*> numeric = {&y};
+    std::vector<const Column*> numeric;
+    if (event.empty()) numeric.push_back(&y);
     for (const auto& name : quantitative) numeric.push_back(&columnNamed(table, name));
     std::vector<const Column*> codes;
     for (const auto& name : categorical) codes.push_back(&columnNamed(table, name));
@@ -61,21 +64,93 @@ Rows completeRows(Report& sheet, const Table& table, const std::string& response
     rows.categorical.resize(categorical.size());
     std::vector<double> values(numeric.size());
     std::vector<const Column*> named = numeric;
+    if (!event.empty()) named.push_back(&y);
     named.insert(named.end(), codes.begin(), codes.end());
     const std::size_t filled = filledRows(named);
+    const std::size_t first = event.empty() ? 1 : 0;  // where the quantitative values start in values
+    std::set<std::string> responseLabels;
     for (std::size_t r = 0; r < filled; ++r) {
-        bool coded = true;
+        bool coded = event.empty() || (r < y.cells.size() && !y.cells[r].empty());
         for (const Column* c : codes) coded = coded && r < c->cells.size() && !c->cells[r].empty();
         if (!coded || !rowNumbers(numeric, r, table.separator, values)) continue;
-        rows.response.push_back(values[0]);
-        for (std::size_t j = 0; j < quantitative.size(); ++j) rows.quantitative[j].push_back(values[j + 1]);
+        if (!event.empty()) responseLabels.insert(y.cells[r]);
+        rows.response.push_back(event.empty() ? values[0] : y.cells[r] == event ? 1.0 : 0.0);
+        for (std::size_t j = 0; j < quantitative.size(); ++j) rows.quantitative[j].push_back(values[j + first]);
         for (std::size_t j = 0; j < codes.size(); ++j) rows.categorical[j].push_back(codes[j]->cells[r]);
         rows.line.push_back(r + 1);
     }
     std::vector<std::string> names;
     for (const Column* c : named) names.push_back(c->name);
     noteSkippedRows(sheet, filled - rows.response.size(), names);
+    if (!event.empty() && (responseLabels.size() != 2 || responseLabels.count(event) == 0))
+        throw std::runtime_error(say(msg::kEventLabels, {response, std::to_string(responseLabels.size()), event}));
     return rows;
+}
+
+// A categorical column of text labels enters as indicator variables, one per label
+// but the reference: the first label in sorted order, or the one --reference names.
+// Columns of integer codes keep entering as one numeric column each.
+struct Indicators {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> values;
+    std::vector<std::pair<std::string, std::string>> references;  // (column, its reference label)
+};
+
+bool holdsText(const std::vector<std::string>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [](const std::string& c) { return !numberIn(c, '.').has_value(); });
+}
+
+// The reference label --reference names for a column ("C=LABEL,..."), or "".
+std::string chosenReference(const std::string& option, const std::string& column) {
+    for (const std::string& pair : namesIn(option)) {
+        const std::size_t at = pair.find('=');
+        if (at != std::string::npos && pair.substr(0, at) == column) return pair.substr(at + 1);
+    }
+    return "";
+}
+
+// Moves the text-labelled columns of rows.categorical (and their names) into the
+// indicators, and names each reference on the sheet.
+Indicators codeTextColumns(Rows& rows, std::vector<std::string>& qualNames, const std::string& references) {
+    Indicators out;
+    for (std::size_t c = 0; c < qualNames.size();) {
+        if (!holdsText(rows.categorical[c])) {
+            ++c;
+            continue;
+        }
+        const std::set<std::string> levels(rows.categorical[c].begin(), rows.categorical[c].end());
+        std::string reference = chosenReference(references, qualNames[c]);
+        if (reference.empty()) reference = *levels.begin();
+        if (levels.count(reference) == 0) throw UsageError(say(msg::kUnknownReference, {reference, qualNames[c]}));
+        out.references.emplace_back(qualNames[c], reference);
+        for (const std::string& level : levels) {
+            if (level == reference) continue;
+            out.names.push_back(qualNames[c] + "[" + level + "]");
+            std::vector<double> indicator;
+            for (const std::string& cell : rows.categorical[c]) indicator.push_back(cell == level ? 1.0 : 0.0);
+            out.values.push_back(std::move(indicator));
+        }
+        rows.categorical.erase(rows.categorical.begin() + static_cast<std::ptrdiff_t>(c));
+        qualNames.erase(qualNames.begin() + static_cast<std::ptrdiff_t>(c));
+    }
+    // Every --reference names a text-labelled column of --categorical.
+    for (const std::string& pair : references.empty() ? std::vector<std::string>{} : namesIn(references)) {
+        const std::string column = pair.substr(0, pair.find('='));
+        const bool used = std::any_of(out.references.begin(), out.references.end(),
+                                      [&](const auto& r) { return r.first == column; });
+        if (pair.find('=') == std::string::npos || !used) throw UsageError(say(msg::kReferenceColumn, {pair}));
+    }
+    return out;
+}
+
+void printReferences(Report& sheet, const Indicators& indicators) {
+    for (const auto& [column, reference] : indicators.references) {
+        sheet.line(say(msg::kReferenceLevel, {column, reference}));
+        sheet.beginItem("references");
+        sheet.datum("variable", column);
+        sheet.datum("reference", reference);
+        sheet.end();
+    }
 }
 
 // Loads the response, the quantitative series and the coded categorical columns.
@@ -123,7 +198,10 @@ std::vector<std::string> printSteps(Report& sheet, const Library& base, const La
     std::snprintf(removeText, sizeof removeText, "p-value de sortie > %g", pRemove);
     std::vector<Row> grid = {{L(26), L(27), "p", L(29), "p"}};
     for (int32_t s = 0; s < steps; ++s) {
-        const int32_t e = entered(s), r = removal(s);
+        // The library names the candidate of each move; a candidate whose p does not
+        // pass its threshold stayed where it was.
+        const int32_t e = entered(s) >= 0 && pValue(s, entered(s)) < pEnter ? entered(s) : -1;
+        const int32_t r = removal(s) >= 0 && pValue(s, removal(s)) > pRemove ? removal(s) : -1;
         grid.push_back({whole(s), nameOf(e), e >= 0 ? exact(pValue(s, e)) : Cell("-"), nameOf(r),
                         r >= 0 ? exact(pValue(s, r)) : Cell("-")});
     }
@@ -317,11 +395,18 @@ int runLogistic(Run& run) {
     std::snprintf(alphaText, sizeof alphaText, "%g", alpha);
     const bool stepwise = options.has("--stepwise");
     const double pEnter = threshold(options, "--enter", 0.05), pRemove = threshold(options, "--remove", 0.10);
-    const std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
-    const std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
+    if (stepwise && pRemove < pEnter) throw UsageError(say(msg::kRemovalBelowEntry, {options.value("--remove"), options.value("--enter")}));
+    std::vector<std::string> quantNames = columns.empty() ? std::vector<std::string>{} : namesIn(columns);
+    std::vector<std::string> qualNames = categories.empty() ? std::vector<std::string>{} : namesIn(categories);
+    for (const std::string& name : qualNames)
+        if (std::find(quantNames.begin(), quantNames.end(), name) != quantNames.end())
+            throw UsageError(say(msg::kQuantitativeAndCategorical, {name}));
+    Rows rows = completeRows(run.sheet, run.readCsv(options.file()), response, quantNames, qualNames, options.value("--event"));
+    Indicators indicators = codeTextColumns(rows, qualNames, options.value("--reference"));
+    quantNames.insert(quantNames.end(), indicators.names.begin(), indicators.names.end());
+    for (auto& values : indicators.values) rows.quantitative.push_back(std::move(values));
     std::vector<std::string> names = quantNames;
     names.insert(names.end(), qualNames.begin(), qualNames.end());
-    const Rows rows = completeRows(run.sheet, run.readCsv(options.file()), response, quantNames, qualNames);
     const auto n = static_cast<int32_t>(rows.response.size());
     const auto k = static_cast<int32_t>(names.size());
 
@@ -348,7 +433,8 @@ int runLogistic(Run& run) {
     sheet.line();
     sheet.line(L(23) + response);
     sheet.datum("response", response);
-    sheet.line(L(24) + "1");
+    sheet.line(L(24) + (options.has("--event") ? options.value("--event") : std::string("1")));
+    printReferences(sheet, indicators);
     const auto nQuant = static_cast<int32_t>(quantNames.size()), nQual = static_cast<int32_t>(qualNames.size());
     std::vector<std::string> model = names;
     if (stepwise) {
@@ -379,12 +465,19 @@ int runLogistic(Run& run) {
 }  // namespace
 
 ZTK_ANALYSIS(logistic, runLogistic,
-             "Régression logistique d'une réponse codée 0/1 ; un sujet par ligne : sa réponse et ses variables côte "
+             "Régression logistique d'une réponse codée 0/1 (ou à deux libellés) ; un sujet par ligne : sa réponse et ses variables côte "
              "à côte.",
              kOneFile,
              {required("--response", "Y", "la colonne de la réponse 0/1"),
               names(optional("--columns", "X1,X2,...", "les variables quantitatives"), 1, 0),
-              names(optional("--categorical", "C1,C2,...", "les variables qualitatives codées par des entiers"), 1, 0),
+              names(optional("--categorical", "C1,C2,...",
+                             "les variables qualitatives : codées par des entiers, ou par des libellés (variables "
+                             "indicatrices face à une modalité de référence)"),
+                    1, 0),
+              names(optional("--reference", "C=MODALITÉ,...", "la modalité de référence d'une variable qualitative "
+                                                               "à libellés (la première dans l'ordre alphabétique sinon)"),
+                    1, 0),
+              optional("--event", "LIBELLÉ", "le libellé de la réponse qui vaut 1, quand la réponse porte deux libellés"),
               toggle("--stepwise", "sélection pas à pas des variables"),
               orElse(optional("--enter", "P", "p d'entrée, avec --stepwise"), "0.05"),
               orElse(optional("--remove", "P", "p de sortie, avec --stepwise"), "0.10"),

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "procedures/procedure.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/conclusion.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
@@ -27,9 +29,7 @@ enum Label {
 int runMannWhitney(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = options.value("--columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::independent, 2, 2);
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, MannWhitney));
@@ -67,6 +67,9 @@ int runMannWhitney(Run& run) {
         {"z", "Z", statisticCell(r.z, givenP(r.p))},
         {"p", "p", pCell(givenP(r.p))},
     });
+    printEffectHeading(sheet);
+    printEffect(sheet, "rank_biserial", say(msg::kRankBiserial, {names[0], names[1]}),
+                rankBiserial(r.ua, r.ub, static_cast<double>(r.n1) * r.n2));
     // Within the exact table the host compares U with its critical value; beyond it, Z.
     sheet.flag("from_table", r.fromTable);
     if (r.fromTable) {
@@ -93,14 +96,17 @@ int runMannWhitney(Run& run) {
         }
     }
     if (r.fromTable || givenP(r.p).defined()) sheet.flag("h0_rejected", r.rejected);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence,
+                       valueAxisTitle(options));
     return 0;
 }
 
 }  // namespace
 
 ZTK_ANALYSIS(mannwhitney, runMannWhitney,
-             "Test de Mann-Whitney de deux séries indépendantes ; les deux séries en colonnes côte à côte.",
-             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
+             "Test de Mann-Whitney de deux séries indépendantes ; les deux séries en colonnes côte à côte, ou en "
+             "format long (une ligne par mesure).",
+             kOneFile, {names(optional("--columns", "A,B", "les deux séries comparées"), 2, 2), kValueOption, kGroupsOption},
+             kDraws);
 
 }  // namespace host

@@ -98,6 +98,26 @@ void drawMaps(const std::string& path, const Library& datan, const Labels& L, co
     doc.save(path);
 }
 
+// The names of the observations: the cells of the --labels column on the rows that the
+// analysis keeps (those where every column used holds a number), the row number where a
+// label is empty; without --labels, the observations are numbered.
+std::vector<std::string> observationNames(const Table& table, const std::string& used, const std::string& labelColumn,
+                                          std::size_t n) {
+    if (labelColumn.empty()) return numbered(n);
+    const Column& labels = columnNamed(table, labelColumn);
+    std::vector<const Column*> chosen;
+    for (const std::string& name : namesIn(used)) chosen.push_back(&columnNamed(table, name));
+    std::vector<std::string> names;
+    std::vector<double> row(chosen.size());
+    const std::size_t rows = filledRows(chosen);
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (!rowNumbers(chosen, r, table.separator, row)) continue;
+        const std::string label = r < labels.cells.size() ? labels.cells[r] : "";
+        names.push_back(label.empty() ? std::to_string(r + 1) : label);
+    }
+    return names;
+}
+
 int runPca(Run& run) {
     const Options& options = run.options;
     // The sheet compares no p-value with a threshold; a bad --alpha or --fence is refused all the same.
@@ -166,7 +186,7 @@ int runPca(Run& run) {
     printEigenvalues(sheet, "eigenvalues", L(7), {L(7), L(8), L(9), L(10)}, values);
     printFactorBlock(sheet, "correlations", L(11), "", "", names, p, [&](int l, int j) { return correlation(j, l); });
     printFactorBlock(sheet, "eigenvectors", L(12), L(26), L(13), names, p, [&](int k, int j) { return vector(k, j); });
-    const std::vector<std::string> obs = numbered(static_cast<std::size_t>(n));
+    const std::vector<std::string> obs = observationNames(table, all, options.value("--labels"), static_cast<std::size_t>(n));
     printElements(sheet, datan, L, analysis, obs);
     if (q > 0)
         printFactorBlock(sheet, "supplementary_variables", L(27), L(26), L(13), supNames, p,
@@ -182,7 +202,8 @@ ZTK_ANALYSIS(pca, runPca,
              kOneFile,
              {names(required("--columns", "A,B,...", "les variables actives, deux au moins"), 2, 0),
               names(optional("--supplementary", "X,...", "des variables supplémentaires"), 1, 0),
-              optional("--weights", "W", "la colonne du poids de chaque individu")},
+              optional("--weights", "W", "la colonne du poids de chaque individu"),
+              optional("--labels", "NOM", "la colonne qui nomme les individus")},
              kDraws);
 
 }  // namespace host

@@ -29,42 +29,24 @@ void loadOrRefuse(const Library& base, const std::vector<const std::vector<doubl
     }
 }
 
-// A mean against mu, or the mean of differences: the normal deviate from 30 values on,
-// Student's t with n - 1 degrees of freedom below, where the series must be normal. A
-// constant series has no t: the library answers 0 for it.
-Verdict oneSampleT(const Normality& normality, int32_t n, double t, bool constant) {
-    const PValue p = constant ? cannotConclude(why::kConstant)
-                              : pValueOf({t, n >= 30 ? Law::normal : Law::student, n - 1.0, 0, Tail::twoSided});
-    if (n >= 30) return {true, "Z = " + statisticCell(t, p).text, p, {{"z", t}}};
-    return {normality.tested && !normality.rejected,
-            "t = " + statisticCell(t, p).text + " (ddl " + std::to_string(n - 1) + ")", p, {{"t", t}, {"df", n - 1}}};
-}
-
-Verdict theoreticalMean(const Library& base, const std::vector<double>& values, double mu) {
-    const Normality normality = checkNormality(base, values);
-    loadOrRefuse(base, {&values});
-    const double t = ZTK_BIND(base, ClTMT)(mu);
-    return oneSampleT(normality, static_cast<int32_t>(values.size()), t, !(ZTK_BIND(base, RetVar)(0) > 0));
+// A mean against mu, or the mean of differences, with the sign of the difference.
+Verdict oneSampleVerdict(const OneMean& m) {
+    if (m.large) return {true, "Z = " + statisticCell(m.statistic, m.p).text, m.p, {{"z", m.statistic}}};
+    return {m.conditionsMet, "t = " + statisticCell(m.statistic, m.p).text + " (ddl " + std::to_string(m.n - 1) + ")",
+            m.p, {{"t", m.statistic}, {"df", m.n - 1}}};
 }
 
 std::vector<Verdict> meanStrategy(const Study& study, const StrategyInput& in) {
     std::vector<Verdict> verdicts;
     for (const auto& values : study.series)
-        verdicts.push_back(values.size() >= 2 ? theoreticalMean(in.base, values, in.mu)
+        verdicts.push_back(values.size() >= 2 ? oneSampleVerdict(compareMeanWith(in.base, values, in.mu))
                                               : Verdict::impossibleBecause(kTooFewValues));
     return verdicts;
 }
 
 // Two paired series through their differences (sample 2).
 std::vector<Verdict> pairedStrategy(const Study& study, const StrategyInput& in) {
-    const auto& a = study.series[0];
-    const auto& b = study.series[1];
-    std::vector<double> differences(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) differences[i] = a[i] - b[i];
-    const Normality normality = checkNormality(in.base, differences);
-    loadOrRefuse(in.base, {&a, &b, &differences});
-    const double t = ZTK_BIND(in.base, ClTP)();
-    return {oneSampleT(normality, static_cast<int32_t>(a.size()), t, !(ZTK_BIND(in.base, RetVar)(2) > 0))};
+    return {oneSampleVerdict(comparePairedMeans(in.base, study.series[0], study.series[1]))};
 }
 
 std::vector<Verdict> twoMeansStrategy(const Study& study, const StrategyInput& in) {

@@ -4,7 +4,8 @@
 // the subjects per class of the test (Med_ClEffROC), computes the areas from the points
 // of the empirical curve (Med_AUCROCNum) and compares them (Med_CompAUCROC); the host
 // draws the curve, one point per distinct test value, and gives the p-values. With
-// --svg, the curve of each test against the chance diagonal.
+// --svg, the curve of each test against the chance diagonal. With --sample-size, no file:
+// the number of subjects needed to tell two areas apart (Med_CalNCompROC).
 #include <functional>
 #include <algorithm>
 #include <numeric>
@@ -14,6 +15,7 @@
 #include "procedures/med_series.h"
 #include "charts/roc_chart.h"
 #include "procedures/crossing.h"
+#include "verdicts/distribution_functions.h"
 #include "verdicts/markers.h"
 #include "verdicts/verdict.h"
 #include "sheet/text_layout.h"
@@ -144,8 +146,54 @@ void printComparison(Run& run, const Library& med, const std::vector<std::string
     sheet.end();
 }
 
+// "0,9" or "0.9" (or "90%"): an area of the sample-size calculation, or a risk.
+double fractionIn(std::string text, const char* option, double most) {
+    const bool percent = !text.empty() && text.back() == '%';
+    if (percent) text.pop_back();
+    std::optional<double> v = numberIn(text, ';');
+    if (v && percent) *v /= 100;
+    if (!v || !(*v > 0 && *v <= most)) throw UsageError(say(msg::kBadFraction, {option, text}));
+    return *v;
+}
+
+// Positions in the ROCCalNForm set.
+enum SampleSizeLabel { kSizeTitle = 1, kAreaOf = 2, kSizeSentence = 20 };
+
+// The subjects of each group needed to find the two areas of --sample-size A1,A2
+// different, with the first-kind risk of the settings (two-sided) and --beta.
+int runRocSampleSize(Run& run) {
+    const Options& options = run.options;
+    if (!options.operands.empty() || options.has("--score") || options.has("--status") || options.has("--score2") ||
+        options.has("--paired") || options.has("--diseased") || !options.svg.empty())
+        throw UsageError(msg::kRocSampleSizeAlone);
+    const std::vector<std::string> areas = namesIn(options.value("--sample-size"));
+    const double area1 = fractionIn(areas.at(0), "--sample-size", 1), area2 = fractionIn(areas.at(1), "--sample-size", 1);
+    if (area1 == area2) throw UsageError(msg::kEqualAreas);
+    const double alpha = run.settings().alpha;
+    const double beta = fractionIn(options.value("--beta"), "--beta", 0.999999);
+    const int32_t n = ZTK_BIND(run.med(), Med_CalNCompROC)(area1, area2, normalQuantileUpper(alpha / 2),
+                                                          normalQuantileUpper(beta));
+    const std::vector<std::string> label = readTextSet(run.texts(), ZTK_BIND(run.texts(), ROCCalNForm));
+    const auto L = [&](int position) { return label.at(static_cast<std::size_t>(position - 1)); };
+    Report& sheet = run.sheet;
+    sheet.line(L(kSizeTitle));
+    sheet.line();
+    sheet.value("area1", L(kAreaOf) + "1", num(area1), 24);
+    sheet.value("area2", L(kAreaOf) + "2", num(area2), 24);
+    sheet.datum("alpha", num(alpha));
+    sheet.datum("beta", num(beta));
+    sheet.datum("n", whole(n));
+    sheet.line();
+    sheet.shownLine(L(kSizeSentence) + number(100 * alpha) + L(kSizeSentence + 1) + number(100 * beta) +
+                    L(kSizeSentence + 2) + std::to_string(n) + L(kSizeSentence + 3));
+    return 0;
+}
+
 int runRoc(Run& run) {
     const Options& options = run.options;
+    if (options.has("--sample-size")) return runRocSampleSize(run);
+    if (options.operands.size() != 1 || !options.has("--score") || !options.has("--status"))
+        throw UsageError(msg::kRocNeedsFile);
     const std::string score = options.value("--score"), status = options.value("--status");
     const std::string score2 = options.value("--score2");
     const std::string diseased = options.value("--diseased");
@@ -211,13 +259,15 @@ int runRoc(Run& run) {
 
 ZTK_ANALYSIS(roc, runRoc,
              "Courbe ROC d'un test, ou comparaison des aires de deux tests ; un sujet par ligne : son score et son "
-             "état.",
-             kOneFile,
-             {required("--score", "X", "la colonne du score du test"),
-              required("--status", "S", "la colonne de l'état du sujet"),
+             "état. Avec --sample-size, le nombre de sujets nécessaire pour comparer deux aires.",
+             (Operands{"FICHIER.csv", 0, 1}),
+             {optional("--score", "X", "la colonne du score du test (obligatoire avec FICHIER.csv)"),
+              optional("--status", "S", "la colonne de l'état du sujet (obligatoire avec FICHIER.csv)"),
               orElse(optional("--diseased", "D", "l'état des malades"), "1"),
               optional("--score2", "X2", "le score d'un second test, comparé au premier"),
-              toggle("--paired", "les deux tests sur les mêmes sujets, avec --score2")},
+              toggle("--paired", "les deux tests sur les mêmes sujets, avec --score2"),
+              names(optional("--sample-size", "A1,A2", "sans fichier : le nombre de sujets nécessaire pour comparer deux aires"), 2, 2),
+              orElse(optional("--beta", "B", "le risque de deuxième espèce, avec --sample-size"), "0.20")},
              kDraws);
 
 }  // namespace host

@@ -41,6 +41,26 @@ double positiveOption(const Options& options, const char* flag, double most = HU
     return *v;
 }
 
+// The expected proportion of --p in percent: "30%" or "30" (the help asks for a
+// percentage). A plain value below 1 could be a proportion (0.3 for 30 %) as well as a
+// percentage (0.3 %): it is refused rather than guessed; "0.3%" says 0.3 %.
+double percentOption(const Options& options, const char* flag) {
+    std::string text = options.value(flag);
+    if (text.empty()) throw UsageError(say(msg::kOptionMissing, {flag}));
+    const bool marked = text.back() == '%';
+    const std::optional<double> v = numberIn(marked ? text.substr(0, text.size() - 1) : text, '.');
+    if (!v) throw UsageError(say(msg::kPercentNumber, {flag, text}));
+    if (!marked && *v > 0 && *v < 1) throw UsageError(say(msg::kAmbiguousPercent, {flag, text, number(100 * *v), text}));
+    if (!(*v > 0 && *v < 100)) throw UsageError(say(msg::kPercentBelow100, {text}));
+    return *v;
+}
+
+// The unit of --precision, on the sheet and in json.
+void statePrecision(Report& sheet, const char* unitKey, const std::string& text) {
+    sheet.line(text);
+    sheet.datum("precision_unit", unitKey);
+}
+
 // Exactly one of two options that choose the calculation; true for the first.
 bool oneOf(const Options& options, const char* first, const char* second) {
     const bool a = options.has(first), b = options.has(second);
@@ -110,6 +130,7 @@ int runMean(Run& run, const Options& options, const std::vector<std::string>& L)
                                  : opening + L.at(29) + number(d) + L.at(30) + number(100 - alpha) + L.at(31) +
                                        std::to_string(n) + L.at(32));
         sheet.datum("precision", num(d));
+        statePrecision(sheet, "percent_of_unit", say(msg::kPrecisionOfMean, {number(d), number(d / 100)}));
         sizeData(sheet, "n", n);
     } else {
         const int32_t n = calNSA(alphaQuantile(alpha), betaQuantile(beta), d, variance, given ? 4 : 2);
@@ -129,8 +150,7 @@ int runProportion(Run& run, const Options& options, const std::vector<std::strin
     checkArguments(options, "proportion", {"--p", "--precision", "--difference", "--beta"}, 0);
     const bool compare = !oneOf(options, "--precision", "--difference");
     if (!compare && options.has("--beta")) throw UsageError(msg::kBetaWithDifference);
-    const double pPct = positiveOption(options, "--p");
-    if (pPct >= 100) throw UsageError(say(msg::kPercentBelow100, {options.value("--p")}));
+    const double pPct = percentOption(options, "--p");
     const double points = positiveOption(options, compare ? "--difference" : "--precision", 100);
     const double beta = compare ? betaPercent(options) : 0;
     const double alpha = alphaPercent(run);
@@ -148,6 +168,7 @@ int runProportion(Run& run, const Options& options, const std::vector<std::strin
                                  : L.at(25) + number(pPct) + L.at(26) + number(points) + L.at(27) +
                                        number(100 - alpha) + L.at(28) + std::to_string(n) + L.at(29));
         sheet.datum("precision", num(points));
+        statePrecision(sheet, "percentage_points", say(msg::kPrecisionOfProportion, {number(points), number(points / 100)}));
         sizeData(sheet, "n", n);
         return 0;
     }
@@ -231,6 +252,7 @@ int runPlan(Run& run, const Options& options, const std::vector<std::string>& L)
     sheet.line("  " + L.at(45) + std::to_string(n));
     sheet.line("  " + L.at(46) + number(cost));
     sheet.line("  " + L.at(47) + number(precision) + " %");
+    if (!byBudget) statePrecision(sheet, "percent_of_mean", say(msg::kPrecisionOfPlan, {std::to_string(dPct)}));
     sheet.line("  " + L.at(48) + interval(mean - halfWidth, mean + halfWidth));
     sheet.datum("k", whole(K));
     sheet.datum("n", whole(n));
@@ -270,10 +292,12 @@ ZTK_ANALYSIS(samplesize, runSampleSize,
              (Operands{"mean|proportion|anova [FICHIER.csv]", 1, 2}),
              {optional("--column", "C", "mean : la colonne de l'échantillon test"),
               optional("--variance", "V", "mean : la variance, sans échantillon test"),
-              optional("--precision", "D", "la précision voulue (mean, proportion en points, anova en %)"),
+              optional("--precision", "D",
+                       "la précision voulue : mean en % de l'unité de la variable, proportion en points de "
+                       "pourcentage, anova en % de la moyenne générale"),
               optional("--difference", "X", "mean, proportion : la différence à mettre en évidence"),
               optional("--beta", "B", "mean, proportion : le risque de seconde espèce, tel que 0.20"),
-              optional("--p", "P%", "proportion : la proportion attendue, en %"),
+              optional("--p", "P%", "proportion : la proportion attendue, en % (30% ou 30)"),
               optional("--mean", "M", "anova : la moyenne attendue"),
               optional("--sA2", "V", "anova : la variance entre unités"),
               optional("--se2", "V", "anova : la variance résiduelle"),

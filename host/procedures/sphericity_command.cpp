@@ -2,6 +2,7 @@
 // each, one row per subject, rows with a missing measure left out), the variances of
 // the differences between every two measures, and the library's homogeneity indices:
 // max / min of the variances, of the covariances and of the variances of differences.
+// The variances of the differences are listed pair by pair.
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,26 @@
 
 namespace host {
 namespace {
+
+// The variances of the differences between every two measures, the set whose max / min
+// is the index of the scores.
+void printDifferenceVariances(Report& sheet, const std::vector<std::string>& names,
+                              const std::vector<std::vector<double>>& series) {
+    std::vector<Row> grid{{msg::kMeasuresCompared, msg::kDifferenceVariance}};
+    for (std::size_t a = 0; a < series.size(); ++a)
+        for (std::size_t b = a + 1; b < series.size(); ++b) {
+            const std::size_t n = series[a].size();
+            double mean = 0, squares = 0;
+            for (std::size_t i = 0; i < n; ++i) mean += series[b][i] - series[a][i];
+            mean /= static_cast<double>(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double d = series[b][i] - series[a][i] - mean;
+                squares += d * d;
+            }
+            grid.push_back({names[b] + " - " + names[a], num(squares / static_cast<double>(n - 1))});
+        }
+    sheet.table("difference_variances", msg::kDifferenceVariancesTitle, {"pair", "variance"}, grid);
+}
 
 int runSphericity(Run& run) {
     const Options& options = run.options;
@@ -67,6 +88,7 @@ int runSphericity(Run& run) {
         grid.push_back(line);
     }
     sheet.table("matrix", "", keys, grid);
+    printDifferenceVariances(sheet, names, series);
     sheet.line();
     sheet.line("Indices d'homogénéité (max / min ; 999 si le minimum est nul)");
     sheet.begin("homogeneity");

@@ -9,6 +9,8 @@
 #include "procedures/procedure.h"
 #include "procedures/whiskers.h"
 #include "procedures/comparisons.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/conclusion.h"
 #include "io/csv.h"
 #include "sheet/text_layout.h"
@@ -81,13 +83,21 @@ void printNormality(Report& sheet, const Labels& L, const std::vector<std::strin
     }
 }
 
+// The difference of the means with its interval, and Cohen's d with its interval.
+void printMeanDifference(Report& sheet, const std::vector<std::string>& names,
+                         const std::vector<std::vector<double>>& series, double level) {
+    const MeanDifference m = meanDifference(series[0], series[1], level);
+    printEffectHeading(sheet);
+    printEffect(sheet, "mean_difference", say(msg::kTwoMeansDifference, {names[0], names[1]}), m.difference);
+    printEffectInterval(sheet, "mean_difference", level, m.low, m.high);
+    printEffect(sheet, "cohen_d", msg::kCohenD, m.d);
+    printEffectInterval(sheet, "cohen_d", level, m.dLow, m.dHigh);
+}
+
 int runTTest(Run& run) {
     const Options& options = run.options;
-    const std::string columns = options.value("--columns");
     const Settings settings = run.settings();
-    const Table table = run.readCsv(options.file());
-    const std::vector<std::vector<double>> series = numericColumns(table, columns, run.sheet);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::independent, 2, 2);
     for (const auto& s : series)
         if (s.size() < 2) throw std::runtime_error(msg::kAtLeastTwoValues);
 
@@ -125,12 +135,13 @@ int runTTest(Run& run) {
         sheet.value("df", "ddl =", num(t.df), 0);
     }
     writeP(sheet, "p", "p =", t.p, 0);
+    printMeanDifference(sheet, names, series, 1 - settings.alpha);
 
     printConclusion(run.sheet, label, large ? kZConclusions : kTConclusions, t.conditionsMet, t.p, settings.alpha);
 
     const std::vector<charts::BoxSeries> boxes = boxSeriesOf(base, names, settings.fence);
     printBoxPlots(run.sheet, boxTextsOf(label, kBoxPlots), boxes);
-    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, kBoxPlots), boxes, "");
+    if (!options.svg.empty()) charts::saveBoxPlots(options.svg, boxTextsOf(label, kBoxPlots), boxes, valueAxisTitle(options));
     return 0;
 }
 
@@ -138,7 +149,8 @@ int runTTest(Run& run) {
 
 ZTK_ANALYSIS(ttest, runTTest,
              "Compare les moyennes de deux séries indépendantes (test t de Student ou Z, normalité et variances "
-             "vérifiées) ; les deux séries en colonnes côte à côte.",
-             kOneFile, {names(required("--columns", "A,B", "les deux séries comparées"), 2, 2)}, kDraws);
+             "vérifiées) ; les deux séries en colonnes côte à côte, ou en format long (une ligne par mesure).",
+             kOneFile, {names(optional("--columns", "A,B", "les deux séries comparées"), 2, 2), kValueOption, kGroupsOption},
+             kDraws);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "messages.h"
 #include "sheet/text_layout.h"
 #include "sheet/document.h"
 
@@ -97,6 +98,10 @@ void saveSeriesBoxPlots(const std::string& path, const Library& base, const std:
     if (path.empty()) return;
     loadSeries(base, series);
     charts::saveBoxPlots(path, texts, boxSeriesOf(base, names, fence), valueLabel);
+}
+
+std::string valueAxisTitle(const Options& options) {
+    return options.has("--value") ? options.value("--value") : std::string(msg::kValueLabel);
 }
 
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start) {

@@ -9,6 +9,7 @@
 
 #include "charts/box_chart.h"
 #include "library.h"
+#include "command_line.h"
 #include "procedures/series.h"
 
 namespace host {
@@ -34,6 +35,10 @@ std::vector<charts::BoxSeries> boxSeriesOf(const Library& base, const std::vecto
 void saveSeriesBoxPlots(const std::string& path, const Library& base, const std::vector<std::vector<double>>& series,
                         const std::vector<std::string>& names, const charts::BoxTexts& texts, double fence,
                         const std::string& valueLabel = "");
+
+// The value axis's title of a procedure's box plots: the variable of a long table
+// (--value Y), else "Valeur" when the series are the file's columns.
+std::string valueAxisTitle(const Options& options);
 
 // The 16 entries of a set's box-plot block, which starts at the 1-based position start.
 charts::BoxTexts boxTextsOf(const std::vector<std::string>& set, int start);

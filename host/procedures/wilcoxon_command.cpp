@@ -5,7 +5,10 @@
 // series (the complete pairs) around their medians.
 #include <stdexcept>
 
+#include "charts/pairs_chart.h"
 #include "procedures/procedure.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/long_layout.h"
 #include "verdicts/verdict.h"
 #include "procedures/whiskers.h"
 #include "io/csv.h"
@@ -29,9 +32,7 @@ enum Label {
 int runWilcoxon(Run& run) {
     const Options& options = run.options;
     const Settings settings = run.settings();
-    const std::string columns = options.value("--columns");
-    const std::vector<std::vector<double>> series = numericColumns(run.readCsv(options.file()), columns, run.sheet, true);
-    const std::vector<std::string> names = namesIn(columns);
+    const auto [names, series] = readComparedSeries(run, Design::paired, 2, 2);
     const Library& base = run.base();
     const Library& texts = run.texts();
     const std::vector<std::string> label = readTextSet(texts, ZTK_BIND(texts, Wilcoxon));
@@ -55,6 +56,9 @@ int runWilcoxon(Run& run) {
         {"z", "Z", exact(r.z)},
         {"p", "p", exact(r.p)},
     });
+    printEffectHeading(sheet);
+    printEffect(sheet, "rank_biserial", say(msg::kRankBiserial, {names[0], names[1]}),
+                rankBiserial(r.positive, r.negative, r.positive + r.negative));
     // From 6 to 20 differences the host compares T with the table, beyond with Z.
     for (const std::string& name : names) {
         sheet.beginItem("series");
@@ -89,7 +93,10 @@ int runWilcoxon(Run& run) {
         }
     }
     sheet.flag("h0_rejected", r.rejected);
-    saveSeriesBoxPlots(options.svg, base, series, names, boxTextsOf(label, kBoxPlots), settings.fence);
+    if (!options.svg.empty())
+        charts::drawPairsChart(options.svg, {msg::kPairsTitle, msg::kDifferencesTitle, msg::kValueLabel,
+                                             msg::kDifferenceLabel, msg::kMeanOfDifferences},
+                               names[0], names[1], series[0], series[1]);
     return 0;
 }
 
@@ -97,7 +104,10 @@ int runWilcoxon(Run& run) {
 
 ZTK_ANALYSIS(wilcoxon, runWilcoxon,
              "Test des rangs signés de Wilcoxon de deux séries appariées ; les deux séries en colonnes côte à côte, "
-             "une paire par ligne.",
-             kOneFile, {names(required("--columns", "A,B", "les deux séries appariées"), 2, 2)}, kDraws);
+             "une paire par ligne, ou en format long (une ligne par mesure, --subjects nommant le sujet).",
+             kOneFile,
+             {names(optional("--columns", "A,B", "les deux séries appariées"), 2, 2), kValueOption, kGroupsOption,
+              kSubjectsOption},
+             kDraws);
 
 }  // namespace host

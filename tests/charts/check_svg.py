@@ -8,6 +8,11 @@ checks asked for on the command line:
   --roc             every "roc" curve runs from the bottom-left corner of its plot (0, 0)
                     to the top-right one (1, 1), never going back on either axis
   --falling         every "step" curve runs left to right and never rises
+  --ternary         every "point" lies inside the triangle (the "frame" polygon), and the
+                    legend, if any, on its right, clear of it
+  --text T          some text element reads exactly T (a tick label, an axis title, ...)
+  --no-text T       no text element reads T (a legend entry of a mark that is not drawn)
+  --legends-clear   every legend's box lies outside every plot frame, so it hides no data
 """
 import re
 import subprocess
@@ -151,6 +156,42 @@ def main():
                         fail("a survival curve goes back in time")
                     if y1 < y0 - 1e-6:
                         fail("a survival curve rises")
+            k += 1
+        elif check == "--ternary":
+            triangle = [points_of(e) for e in elements if e.tag == SVG + "polygon" and "frame" in classes(e)]
+            if len(triangle) != 1 or len(triangle[0]) != 3:
+                fail("no triangle of class frame")
+            (ax, ay), (bx, by), (cx, cy) = triangle[0]
+
+            def side(px, py, x0, y0, x1, y1):
+                return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0)
+            for e in elements:
+                if e.tag == SVG + "circle" and "point" in classes(e):
+                    px, py = float(e.get("cx")), float(e.get("cy"))
+                    signs = [side(px, py, ax, ay, bx, by), side(px, py, bx, by, cx, cy), side(px, py, cx, cy, ax, ay)]
+                    if not (all(v >= -1e-6 for v in signs) or all(v <= 1e-6 for v in signs)):
+                        fail(f"the point ({px}, {py}) lies outside the triangle")
+            right = max(ax, bx, cx)
+            for g in elements:
+                if "legend" in classes(g):
+                    for r in g.iter(SVG + "rect"):
+                        if float(r.get("x")) < right:
+                            fail("the legend covers the triangle")
+            k += 1
+        elif check in ("--text", "--no-text"):
+            wanted = args[k + 1]
+            found = any("".join(e.itertext()).strip() == wanted for e in root.iter(SVG + "text"))
+            if found != (check == "--text"):
+                fail(f"a text {wanted!r} {'is missing' if check == '--text' else 'is drawn'}")
+            k += 2
+        elif check == "--legends-clear":
+            for group in (e for e in elements if "legend" in classes(e)):
+                box = next(group.iter(SVG + "rect"))
+                x, y = float(box.get("x")), float(box.get("y"))
+                r, b = x + float(box.get("width")), y + float(box.get("height"))
+                for left, top, right, bottom in frames(root):
+                    if x < right and r > left and y < bottom and b > top:
+                        fail(f"a legend at ({x}, {y}) lies over the plot frame at ({left}, {top})")
             k += 1
         else:
             fail(f"unknown check {check}")

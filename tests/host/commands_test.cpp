@@ -270,7 +270,7 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     // z <- (mean(x) - 3) / (sd(x) / sqrt(50)) for virginica's sepal width, 2 * pnorm(-abs(z)).
     const Outcome mean = ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4 --mu 3");
     EXPECT_TRUE(hasLine(mean.output, entry("TestMul", 73) + "3")) << mean.output;
-    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = 0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
+    EXPECT_TRUE(matches(mean.output, "\n +virginica +Respectées +Z = -0\\.5700765259[0-9]* +0\\.5686257956[0-9]* +Non\n"))
         << mean.output;
     EXPECT_NE(ztk("repeat mean " + example("iris_by_species.csv") + " --studies 4").status, 0) << "no --mu";
     // Pearson's r per study, Y then X. R: cor.test(mpg, wt) on the automatic and the manual cars.
@@ -280,7 +280,7 @@ TEST_F(Commands, RepeatSumsUpEveryStudy) {
     // The paired series of the sleep data. R: t.test(drug1, drug2, paired = TRUE).
     const Outcome paired = ztk("repeat paired " + example("sleep.csv") + " --studies 1");
     EXPECT_TRUE(hasLine(paired.output, entry("TestMul", 75))) << paired.output;
-    EXPECT_TRUE(matches(paired.output, "t = 4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
+    EXPECT_TRUE(matches(paired.output, "t = -4\\.062127683[0-9]* \\(ddl 9\\) +0\\.00283289019[0-9]* +Oui")) << paired.output;
     // A test that needs two groups refuses three, in the words of the set.
     const Outcome three = ztk("repeat ttest " + example("plantgrowth.csv") + " --studies 1");
     EXPECT_NE(three.status, 0);
@@ -479,4 +479,147 @@ TEST_F(Commands, RepeatedAnovaNamesTheGroupsThatDiffer) {
     // An ANOVA that does not reject H0 has no comparisons to make.
     const Outcome strict = ztk("repeat anova " + example("plantgrowth.csv") + " --studies 1 --alpha 0.01");
     EXPECT_TRUE(matches(strict.output, " Non +" + entry("TestMul", 95) + "\n")) << strict.output;
+}
+
+TEST_F(Commands, TheLongLayoutNeedsItsColumnsAndItsGroups) {
+    // The tests of groups read either layout, never both; paired series in the long
+    // layout need the subject of each row, independent ones refuse it.
+    const std::string sleep = std::string("'" ZTK_EXAMPLES "/../tests/data/host/long/sleep_long.csv'");
+    const std::string plants = std::string("'" ZTK_EXAMPLES "/../tests/data/host/long/plantgrowth_long.csv'");
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"ttest " + sleep, 2, host::msg::kNoLayout},
+        {"ttest " + sleep + " --columns extra,patient --value extra --groups traitement", 2, host::msg::kBothLayouts},
+        {"kruskal " + sleep + " --value extra", 2, host::msg::kValueWithGroups},
+        {"mannwhitney " + sleep + " --value extra --groups traitement --subjects patient", 2,
+         "pas d'option --subjects"},
+        {"anova " + sleep + " --value extra --groups traitement --subjects patient", 2, host::msg::kSubjectsForPaired},
+        {"wilcoxon " + sleep + " --value extra --groups traitement", 2, host::msg::kPairedNeedSubjects},
+        {"anova " + sleep + " --value extra --groups traitement --repeated", 2, host::msg::kPairedNeedSubjects},
+        {"ttest " + plants + " --value poids --groups groupe", 1,
+         host::say(host::msg::kGroupCount, {"groupe", "3", "2"})},
+        {"friedman " + sleep + " --value extra --groups traitement --subjects traitement", 1,
+         host::say(host::msg::kMeasuredTwice, {"drug1", "drug1", "traitement"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(Commands, LogisticRefusesContradictoryOptions) {
+    // A column both quantitative and qualitative used to drop every row; a removal
+    // threshold below the entry one would let a variable leave as soon as it entered.
+    const std::string labels = std::string("'" ZTK_EXAMPLES "/../tests/data/host/logistic_labels.csv'");
+    const std::string model = "logistic " + labels + " --response poids --event faible --columns age,lwt";
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {model + " --categorical lwt", 2, host::say(host::msg::kQuantitativeAndCategorical, {"lwt"})},
+        {model + " --stepwise --enter 0.10 --remove 0.05", 2, host::say(host::msg::kRemovalBelowEntry, {"0.05", "0.10"})},
+        {model + " --categorical origine --reference origine=jaune", 2,
+         host::say(host::msg::kUnknownReference, {"jaune", "origine"})},
+        {model + " --categorical origine --reference tabac=fumeuse", 2,
+         host::say(host::msg::kReferenceColumn, {"tabac=fumeuse"})},
+        {"logistic " + labels + " --response poids --event lourd --columns age", 1,
+         host::say(host::msg::kEventLabels, {"poids", "2", "lourd"})},
+        {"logistic " + labels + " --response origine --event noire --columns age", 1,
+         host::say(host::msg::kEventLabels, {"origine", "3", "noire"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk(model + " --stepwise --enter 0.05 --remove 0.05").status, 0);
+}
+
+TEST_F(Commands, SampleSizeReadsPercentagesWithoutGuessing) {
+    // --p 0.3 used to be read as 0.3 % without a word; "30%" was refused although the
+    // help asks for it. A plain value below 1 is now refused as ambiguous.
+    const Outcome marked = ztk("samplesize proportion --p 30% --precision 5");
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 30 --precision 5").output, marked.output);
+    EXPECT_EQ(ztk("samplesize proportion --p 30,0 --precision 5,0").status, 0);
+    EXPECT_TRUE(hasLine(marked.output, host::say(host::msg::kPrecisionOfProportion, {"5", "0.05"}))) << marked.output;
+    const Outcome bare = ztk("samplesize proportion --p 0.3 --precision 5");
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_NE(bare.output.find(host::say(host::msg::kAmbiguousPercent, {"--p", "0.3", "30", "0.3"})), std::string::npos)
+        << bare.output;
+    EXPECT_EQ(ztk("samplesize proportion --p 0.3% --precision 5").status, 0);
+    EXPECT_EQ(ztk("samplesize proportion --p 30%% --precision 5").status, 2);
+    // --alpha with a decimal comma, on every analysis.
+    EXPECT_EQ(ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0,05").output,
+              ztk("ttest " + example("sleep.csv") + " --columns drug1,drug2 --alpha 0.05").output);
+}
+
+TEST_F(Commands, DiagnosticTakesItsCellsByName) {
+    // a b c d are the true negatives, false negatives, false positives and true
+    // positives: the help names them, and --tn --fn --fp --tp say them outright.
+    const Outcome help = ztk("diagnostic --help");
+    EXPECT_NE(help.output.find("a VN, b FN, c FP, d VP"), std::string::npos) << help.output;
+    const Outcome byPlace = ztk("diagnostic 40 10 20 30");
+    EXPECT_EQ(byPlace.status, 0) << byPlace.output;
+    EXPECT_EQ(ztk("diagnostic --tp 30 --fp 20 --fn 10 --tn 40").output, byPlace.output);
+    const struct {
+        const char* args;
+        const char* message;
+    } refused[] = {
+        {"diagnostic --tn 40 --fn 10", host::msg::kFourNamedCells},
+        {"diagnostic 40 10 20 30 --tp 30", host::msg::kCellsOrOperands},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk("diagnostic --tn 40 --fn 10 --fp x --tp 30").status, 2);
+}
+
+TEST_F(Commands, KappaLevelsNameEveryCategoryOnce) {
+    const std::string file = std::string("'" ZTK_EXAMPLES "/../tests/data/host/kappa_levels.csv'");
+    const std::string run = "kappa " + file + " --columns obs1,obs2 --weighted --levels ";
+    const Outcome missing = ztk(run + "low,mid");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find(host::say(host::msg::kLevelNotListed, {"high", "low,mid"})), std::string::npos)
+        << missing.output;
+    const Outcome twice = ztk(run + "low,mid,low,high");
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_NE(twice.output.find(host::say(host::msg::kLevelTwice, {"low"})), std::string::npos) << twice.output;
+}
+
+TEST_F(Commands, CaRefusesWhatItCannotPlace) {
+    // A supplementary row with an empty or non-numeric cell used to be read as 0, and a
+    // supplementary name the table does not hold was ignored.
+    const std::string file = std::string("'" ZTK_EXAMPLES "/../tests/data/host/caith_sup.csv'");
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"ca " + file + " --sup-rows hazel,grey", 1, host::say(host::msg::kSupplementaryCell, {"hazel", "red", ""})},
+        {"ca " + file + " --sup-rows grey,hazel --sup-columns red", 1,
+         host::say(host::msg::kSupplementaryCell, {"grey", "medium", "x"})},
+        {"ca " + file + " --sup-rows hazle", 2, host::say(host::msg::kNoSupplementaryRow, {"hazle", "eye"})},
+        {"ca " + example("caith.csv") + " --sup-columns purple", 2,
+         host::say(host::msg::kNoSupplementaryColumn, {"purple"})},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = ztk(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_EQ(ztk("ca " + file + " --sup-rows hazel,grey --sup-columns red,medium").status, 0);
+}
+
+TEST_F(Commands, VersionPrintsTheVersion) {
+    const Outcome run = ztk("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(matches(run.output, "^ztk [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$")) << run.output;
 }

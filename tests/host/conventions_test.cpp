@@ -55,12 +55,15 @@ const Invocation kInvocations[] = {
     {"anova2 %s --factor1 wool --factor2 tension --value breaks", "warpbreaks.csv",
      "anova2 %s --factor1 wool --factor2 tension", "breaks", true},
     {"ca %s", "caith.csv", "ca", nullptr, true},
+    {"chart ternary %s --columns Sepal.Length,Sepal.Width,Petal.Length", "iris.csv", "chart ternary %s", "Sepal.Width", true},
     {"chi2 %s --columns Classe,Survie", "titanic.csv", "chi2 %s", "Survie", false},
+    {"count %s --column Survie --by Sexe", "titanic.csv", "count %s --by Sexe", "Survie", false},
     {"cluster %s --columns Murder,Assault,UrbanPop,Rape --method ward", "usarrests.csv",
      "cluster %s --method ward", "Rape", true},
     {"describe %s --column Sepal.Length", "iris.csv", "describe", "Sepal.Length", true},
     {"diagnostic %s --test s100b --status outcome --diseased Poor --threshold 0.205", "asah.csv",
      "diagnostic %s --test s100b --diseased Poor --threshold 0.205", "s100b", true},
+    {"distributions %s --columns groupeA,groupeB", "../tests/data/host/distributions.csv", "distributions %s --paired", "groupeA", false},
     {"dixon %s --column mesure", "dixon.csv", "dixon %s", "mesure", true},
     {"fisher %s --columns Sexe,Survie", "titanic.csv", "fisher %s", "Survie", false},
     {"friedman %s --columns RoundOut,NarrowAngle,WideAngle", "roundingtimes.csv", "friedman %s", "WideAngle", true},
@@ -85,6 +88,7 @@ const Invocation kInvocations[] = {
      true},
     {"roc %s --score s100b --status outcome --diseased Poor", "asah.csv", "roc %s --status outcome --diseased Poor",
      "s100b", true},
+    {"roc --sample-size 0.9,0.8", nullptr, "roc --sample-size 0.9", nullptr, false},
     {"rosner %s --column mesure", "outliers.csv", "rosner %s", "mesure", true},
     {"samplesize mean %s --column drug1 --precision 10", "sleep.csv", "samplesize mean %s --column drug1", "drug1",
      true},
@@ -94,8 +98,17 @@ const Invocation kInvocations[] = {
     {"sphericity %s --columns M1,M2,M3,M4", "measures.csv", "sphericity %s", "M4", true},
     {"survival %s --time time --status status --group x", "aml.csv", "survival %s --status status --group x", "time",
      true},
+    {"table2x2 %s --columns Sexe,Survie", "titanic.csv", "table2x2 %s", "Survie", false},
     {"ttest %s --columns drug1,drug2", "sleep.csv", "ttest %s", "drug2", true},
     {"wilcoxon %s --columns drug1,drug2", "sleep.csv", "wilcoxon %s", "drug2", true},
+    // The tests on one or two series and the agreement of two measures.
+    {"normality %s --columns drug1,drug2", "sleep.csv", "normality %s", "drug2", true},
+    {"mean %s --column drug2 --mu 1", "sleep.csv", "mean %s --column drug2", "drug2", true},
+    {"paired %s --columns drug1,drug2", "sleep.csv", "paired %s", "drug2", true},
+    {"agreement %s --columns speed,dist", "cars.csv", "agreement %s", "dist", true},
+    {"blandaltman %s --columns drug1,drug2", "sleep.csv", "blandaltman %s", "drug2", true},
+    // The wizard reads its answers on standard input: at its end it stops at the first page.
+    {"guide", nullptr, "guide extra", nullptr, false},
 };
 
 // The arguments with %s replaced by file (quoted for the shell).
@@ -280,13 +293,14 @@ TEST_F(Conventions, TheDeclarationRulesTheCommandLine) {
          "ztk ttest: l'option --alpha est donnée deux fois\n"},
         {"ttest " + sleep + " " + sleep + " --columns drug1,drug2",
          "ztk ttest: argument en trop : " + example("sleep.csv") +
-             " ; usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
+             " ; usage : ztk ttest FICHIER.csv [--columns A,B] [--value Y] [--groups G] [--svg FICHIER]\n"},
         {"ttest " + sleep + " --column drug1,drug2",
          "ztk ttest: pas d'option --column ; vouliez-vous dire --columns ? ztk ttest --help liste les options\n"},
         {"ttest " + sleep + " --xyz 3", "ztk ttest: pas d'option --xyz ; ztk ttest --help liste les options\n"},
-        {"ttest", "ztk ttest: FICHIER.csv manquant : usage : ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]\n"},
-        {"ttest " + sleep, "ztk ttest: l'option --columns est obligatoire : usage : ztk ttest FICHIER.csv --columns A,B "
-                           "[--svg FICHIER]\n"},
+        {"ttest", "ztk ttest: FICHIER.csv manquant : usage : ztk ttest FICHIER.csv [--columns A,B] [--value Y] "
+                  "[--groups G] [--svg FICHIER]\n"},
+        {"spearman " + sleep, "ztk spearman: l'option --columns est obligatoire : usage : ztk spearman FICHIER.csv "
+                              "--columns X,Y\n"},
         // A list of names holds as many as the analysis reads.
         {"ttest " + sleep + " --columns drug1",
          "ztk ttest: --columns attend 2 nom(s) séparés par des virgules (A,B), pas 1 : drug1\n"},
@@ -352,7 +366,7 @@ TEST_F(Conventions, EveryAnalysisWritesEachFormat) {
         const std::string args = withFile(c.args, c.file ? example(c.file) : "");
         std::string command = "XDG_CONFIG_HOME='" + folder_.string() + "'";
         command += " python3 '" + check.string() + "' '" ZTK_PROGRAM "' " + args;
-        command += " >'" + (folder_ / "check").string() + "' 2>&1";
+        command += " >'" + (folder_ / "check").string() + "' 2>&1 </dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args << ": " << head(contents(folder_ / "check"));
     }

@@ -241,7 +241,7 @@ TEST(Csv, NumbersFollowTheSeparatorsConventions) {
         {"-1\xE2\x80\xAF" "000,25", '\t', true, -1000.25},           // narrow no-break space
         {"12 34", ';', false, 0},     {"1 2345", ';', false, 0},    {" 234", ';', true, 234},
         {"1 234", ',', false, 0},     {"+3,5", ';', true, 3.5},     {"+-3", ';', false, 0},
-        {"3,5", '\t', true, 3.5},     {"3,5", '.', false, 0},       {" 2.5 ", ',', true, 2.5},
+        {"3,5", '\t', true, 3.5},     {"3,5", '.', true, 3.5},        {" 2.5 ", ',', true, 2.5},
         {"1,2,3", ';', false, 0},     {"1,2.5", ';', false, 0},     {"1.", ';', true, 1},
         {",5", ';', true, 0.5},       {"1e", ',', false, 0},        {"1,5e3", ';', true, 1500},
         {"2E-2", ',', true, 0.02},    {"0x10", ',', false, 0},      {"inf", ',', false, 0},

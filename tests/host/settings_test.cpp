@@ -47,7 +47,7 @@ TEST(Settings, AlphaIsAProbabilityStrictlyBetweenZeroAndOne) {
     } cases[] = {{"0.05", 0.05}, {"5%", 0.05}, {"50\u2030", 0.05}, {"0.001", 0.001}, {"0.999", 0.999},
                  {"0", {}},      {"1", {}},    {"100%", {}},       {"-0.05", {}},    {"nan", {}},
                  {"inf", {}},    {"", {}},     {"%", {}},          {"0.05 ", {}},    {"5 %", {}},
-                 {"0,05", {}},   {"1e-3", 0.001}};
+                 {"0,05", 0.05}, {"1e-3", 0.001}, {"5,5%", 0.055}};
     for (const auto& c : cases) {
         const std::optional<double> got = host::parseAlpha(c.text);
         ASSERT_EQ(got.has_value(), c.alpha.has_value()) << c.text;

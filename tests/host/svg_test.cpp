@@ -40,6 +40,12 @@ TEST(SvgTicks, LabelsAreWrittenTheFrenchWay) {
     EXPECT_EQ(tickLabel(200000, 200000), "200\u202F000");
     EXPECT_EQ(tickLabel(-1500, 500), "-1\u202F500");
     EXPECT_EQ(tickLabel(2.5e-7, 1e-7), "2,5e-07");
+    // The decimals the step needs: a step of 0.25 writes 0,25 and 0,75, not 0,2 and 0,8.
+    EXPECT_EQ(tickLabel(0.25, 0.25), "0,25");
+    EXPECT_EQ(tickLabel(0.75, 0.25), "0,75");
+    EXPECT_EQ(tickLabel(0.5, 0.25), "0,50");
+    EXPECT_EQ(tickLabel(1.5, 0.5), "1,5");
+    EXPECT_EQ(tickLabel(0.3, 0.1), "0,3");  // 0.1 is not exact in binary: still one decimal
 }
 
 TEST(SvgText, IsEscapedForXml) {

@@ -124,7 +124,7 @@ const SheetCase kSheetCases[] = {
       "\"possible\": false,\\s+\"reason\": \"la colonne C\\.x ne contient aucun nombre\""},
      {"Random variate", "Error", "\\bnan\\b"}},
     {"RepeatedPairedWithBadStudies", "repeat paired repeat-studies.csv --studies 4",
-     {"\n  B +Respectées +t = 3\\.95847432016 \\(ddl 9\\)",  // t.test(B.y, B.x, paired=TRUE)
+     {"\n  B +Respectées +t = -3\\.95847432016 \\(ddl 9\\)",  // t.test(B.y, B.x, paired=TRUE)
       "\n  C +- +- +- +Test impossible : la colonne C\\.x ne contient aucun nombre\n"},
      {"\"reason\": \"aucune ligne ne porte un nombre"},
      {"\\bnan\\b"}},

@@ -81,7 +81,12 @@ TEST_F(MultipleRegression, LeveragesEqualTheHatMatrixDiagonal) {
     loadStackloss();
     ClMCM(4);
     ASSERT_EQ(ClMPM(4, 0), 0);
-    const core::Matrix& x = base::state().multiple.design;
+    // The design: the constant's column of 1, then the explanatory columns the fit keeps.
+    const core::Matrix& explanatory = base::state().multiple.design;
+    core::Matrix x(explanatory.rows, explanatory.cols + 1);
+    for (int32_t i = 0; i < x.rows; ++i) x(i, 0) = 1.0;
+    for (int32_t j = 0; j < explanatory.cols; ++j)
+        for (int32_t i = 0; i < x.rows; ++i) x(i, j + 1) = explanatory(i, j);
     const core::Matrix h = core::multiply(core::multiply(x, core::invert(core::multiply(core::transpose(x), x))),
                                           core::transpose(x));
     const core::Matrix y = base::state().matrices.SpherMatrix;
@@ -239,7 +244,9 @@ TEST_F(MultipleRegression, DiagnosticsReadTheSharedSlotAsItStands) {
     ASSERT_EQ(v.rows, 4);
     std::vector<double> fit(21), res(21), stud(21), lev(21);
     ClMH(fit.data(), res.data(), stud.data(), lev.data());
-    const core::Matrix& x = base::state().multiple.design;
+    // Row i of the design: 1, then the explanatory values the fit keeps.
+    const core::Matrix& explanatory = base::state().multiple.design;
+    const auto x = [&](int32_t i, int32_t j) { return j == 0 ? 1.0 : explanatory(i, j - 1); };
     for (int32_t i = 0; i < 21; ++i) {
         double h = 0;
         for (int32_t r = 0; r < 4; ++r)
