@@ -11,7 +11,7 @@ from com.sun.star.frame import XDispatch, XDispatchProvider
 from com.sun.star.lang import XInitialization, XServiceInfo
 from com.sun.star.task import XJob
 
-from ztkcalc import dialog, engine, menu, procedure
+from ztkcalc import dialog, engine, menu, procedure, wizard
 
 PROTOCOL = "vnd.ztk.calc:"
 HANDLER = "org.ztk.calc.Dispatcher"
@@ -129,10 +129,17 @@ class Dispatcher(unohelper.Base, XDispatchProvider, XDispatch, XInitialization, 
         except Exception:
             traceback.print_exc()
 
-    def run(self, entry):
-        doc = self.frame.Controller.Model
-        item = next((i for node in menu.build(set(engine.commands())) for i in getattr(node, "items", [node])
+    def item(self, entry):
+        return next((i for node in menu.build(set(engine.commands())) for i in getattr(node, "items", [node])
                      if i.entry == entry), None)
+
+    def run(self, entry):
+        if entry == menu.WIZARD:
+            wizard.run(self.ctx, lambda e: bool(self.item(e) and self.item(e).enabled), self.run,
+                       lambda text: message_box(self.ctx, self.frame, "ZTK", text))
+            return
+        doc = self.frame.Controller.Model
+        item = self.item(entry)
         if item is None or not item.enabled:
             return
         selection = doc.CurrentSelection
