@@ -43,7 +43,7 @@ void render(const host::Table& table) {
         }
         rows.push_back(std::move(row));
     }
-    for (host::Format format : {host::Format::text, host::Format::csv, host::Format::json}) {
+    for (host::Format format : {host::Format::text, host::Format::csv, host::Format::json, host::Format::cells}) {
         std::string out;
         host::Report sheet;
         sheet.start("fuzz", format, [&out](std::string_view text) { out.append(text); });
