@@ -110,10 +110,18 @@ class ResultSheet(unittest.TestCase):
             # The chart, as an image on its sheet.
             self.assertEqual(sheet.DrawPage.Count, 1)
             self.assertIsNotNone(sheet.DrawPage.getByIndex(0).Graphic)
-            # A second run adds a second sheet.
+            # The digits of ztk's sheet, in the workbook's language.
+            t_row = next(r for (r, c), (n, v) in grid.items() if v == "t =")
+            self.assertEqual(sheet.getCellByPosition(1, t_row).String, "1.86081346749")
+            # A second run adds a second sheet; a French workbook shows decimal commas.
+            import uno
+            french = uno.createUnoStruct("com.sun.star.lang.Locale")
+            french.Language, french.Country = "fr", "FR"
+            doc.CharLocale = french
             second = run(doc, "ttest", ["--columns", "drug1,drug2"])
             self.assertEqual(doc.Sheets.Count, before + 2)
             self.assertNotEqual(second.Name, sheet.Name)
+            self.assertEqual(second.getCellByPosition(1, t_row).String, "1,86081346749")
         finally:
             doc.close(True)
 

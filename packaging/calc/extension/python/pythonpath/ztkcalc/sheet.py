@@ -79,13 +79,12 @@ def number_code(shown):
 
 
 def _format_key(doc, code):
-    formats = doc.NumberFormats
+    """The key of an en-US format code converted to the workbook's language, so that a
+    French workbook shows decimal commas."""
     us = uno.createUnoStruct("com.sun.star.lang.Locale")
     us.Language, us.Country = "en", "US"
-    key = formats.queryKey(code, us, False)
-    if key == -1:
-        key = formats.addNew(code, us)
-    return key
+    target = doc.CharLocale if doc.CharLocale.Language else us
+    return doc.NumberFormats.addNewConverted(code, us, target)
 
 
 def write(doc, sheet, rows):
