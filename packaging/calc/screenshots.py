@@ -19,8 +19,9 @@ DISPLAY = ":77"
 # "Tests Paramétriques".
 MENU = (437, 9)
 GROUP = (500, 164)
-# The OK button of the t test's dialog, which opens at the top left (no window manager).
-OK = (397, 140)
+# Pixels per dialog unit (across, down) and the half height of a button, at the
+# default font: the t test's dialog opens at the top left (there is no window manager).
+UNIT = (1.92, 1.6)
 
 
 def shot(path):
@@ -31,8 +32,8 @@ def shot(path):
 
 
 def click(x, y):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=dict(os.environ, DISPLAY=DISPLAY),
-                   check=True)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.5", "click", "1"],
+                   env=dict(os.environ, DISPLAY=DISPLAY), check=True)
     time.sleep(1)
 
 
@@ -72,7 +73,8 @@ def main(build, out):
         worker.start()
         time.sleep(3)
         shot(os.path.join(out, "dialog.png"))
-        click(*OK)
+        from ztkcalc import dialog
+        click(int((dialog.WIDTH - 93) * UNIT[0]), int(dialog.buttons_row("ttest") * UNIT[1] + 11))
         worker.join(60)
         time.sleep(2)
         doc.CurrentController.ZoomValue = 55

@@ -10,6 +10,8 @@ from . import engine, texts
 COLUMN_OPTIONS = {"--columns", "--column", "--groups", "--factor1", "--factor2", "--value", "--time", "--status",
                   "--group", "--score", "--score2", "--response", "--categorical", "--supplementary", "--weights",
                   "--labels", "--subjects", "--test", "--sup-columns", "--x", "--y"}
+# The dialog's width, its labels' column and its controls' (dialog units).
+WIDTH, LABEL, FIELD = 420, 250, 154
 SKIPPED = {"--svg", "--format", "--encoding", "--help", "--alpha", "--fence"}
 
 
@@ -59,23 +61,28 @@ def _add(model, kind, name, x, y, w, h, **props):
     return control
 
 
+def buttons_row(command):
+    """The dialog unit at which the OK and Cancel buttons of a command's dialog stand."""
+    return 30 + sum(48 if o.many else 16 for o in options_of(command)) + 2
+
+
 def ask(ctx, item, headers, fixed_options):
     """Shows the dialog of a menu item; the ztk options chosen, or None."""
     smgr = ctx.ServiceManager
     options = options_of(item.command)
     model = smgr.createInstanceWithContext("com.sun.star.awt.UnoControlDialogModel", ctx)
     rows = sum(3 if o.many else 1 for o in options)
-    model.Width, model.Height = 300, 40 + 16 * rows
+    model.Width, model.Height = WIDTH, 40 + 16 * rows
     model.Title, prompt = caption_and_prompt(item.form, item.label)
     y = 6
-    _add(model, "FixedText", "head", 6, y, 288, 20, Label=prompt, MultiLine=True)
+    _add(model, "FixedText", "head", 6, y, WIDTH - 12, 20, Label=prompt, MultiLine=True)
     y += 24
     single = 0  # the single-column options take the selection's columns in turn
     for k, o in enumerate(options):
         tall = 3 if o.many else 1
-        _add(model, "FixedText", "l%d" % k, 6, y + 2, 150, 10, Label=o.label, MultiLine=True)
+        _add(model, "FixedText", "l%d" % k, 6, y + 2, LABEL, 10, Label=o.label)
         if not o.meta:
-            _add(model, "CheckBox", "c%d" % k, 160, y, 134, 12, Label=o.name)
+            _add(model, "CheckBox", "c%d" % k, LABEL + 10, y, FIELD, 12, Label=o.name)
         elif o.columns or o.choices:
             entries = tuple(o.choices or headers)
             if o.choices or not entries:
@@ -85,13 +92,13 @@ def ask(ctx, item, headers, fixed_options):
             else:
                 picked = (single % len(entries),) if o.required else ()
                 single += 1
-            _add(model, "ListBox", "c%d" % k, 160, y, 134, 16 * tall - 4, StringItemList=entries,
+            _add(model, "ListBox", "c%d" % k, LABEL + 10, y, FIELD, 16 * tall - 4, StringItemList=entries,
                  Dropdown=not o.many, MultiSelection=o.many, SelectedItems=picked)
         else:
-            _add(model, "Edit", "c%d" % k, 160, y, 134, 12)
+            _add(model, "Edit", "c%d" % k, LABEL + 10, y, FIELD, 12)
         y += 16 * tall
-    _add(model, "Button", "ok", 180, y + 2, 54, 14, Label="OK", PushButtonType=1, DefaultButton=True)
-    _add(model, "Button", "cancel", 240, y + 2, 54, 14, Label="Annuler", PushButtonType=2)
+    _add(model, "Button", "ok", WIDTH - 120, y + 2, 54, 14, Label="OK", PushButtonType=1, DefaultButton=True)
+    _add(model, "Button", "cancel", WIDTH - 60, y + 2, 54, 14, Label="Annuler", PushButtonType=2)
     model.Height = y + 22
     dialog = smgr.createInstanceWithContext("com.sun.star.awt.UnoControlDialog", ctx)
     dialog.setModel(model)

@@ -15,7 +15,7 @@ AFTER_GROUPS = 58
 WIZARD = 1
 
 # Entry -> (ztk command, options that the entry implies, dialog set). Entries missing
-# here have no command: counting (9), the distribution comparisons
+# here have no command: the distribution comparisons
 # (16, 17), the charts (19, 20), the ROC sample size (43), help and language (60-62),
 # and the group label "ROC" (40). They are shown greyed.
 COMMANDS = {
@@ -24,8 +24,9 @@ COMMANDS = {
     4: ("describe", [], "StatDescForm"),
     5: ("rosner", [], "ValAber"),
     6: ("samplesize", [], "CalNbSujIntroForm"),
+    9: ("count", [], "DenombreForm"),
     13: ("fisher", [], "Fisher"),
-    15: ("fisher", [], "Fisher"),
+    15: ("table2x2", [], "Fisher"),
     18: ("chi2", [], "Chi2ContingForm"),
     22: ("mean", [], "TestMoyenneTheorique"),
     23: ("ttest", [], "TestT"),

@@ -16,7 +16,8 @@ PX = 26.4583            # 1/100 mm per CSS pixel
 
 def sheet_name(doc, base):
     """base without the characters a sheet name refuses, cut to 60, made unique."""
-    base = re.sub(r"[\[\]*?:/\\']", "", base).strip()[:60] or "ZTK"
+    # Calc refuses []*?:/\ anywhere, and an apostrophe at either end.
+    base = re.sub(r"[\[\]*?:/\\]", "", base).strip().strip("'")[:60] or "ZTK"
     sheets, name, k = doc.Sheets, base, 2
     while sheets.hasByName(name):
         suffix = " (%d)" % k
