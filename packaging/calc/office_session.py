@@ -4,6 +4,7 @@
 # the tests use it; LibreOffice starts once per session.
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -42,14 +43,23 @@ def prop(name, value):
 
 
 class Session:
-    def __init__(self, oxt):
+    def __init__(self, oxt, headless=True):
+        self.desktop = None
         self.profile = tempfile.mkdtemp(prefix="ztk-calc-profile-")
         env_profile = "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile)
         pipe = "ztk-" + uuid.uuid4().hex
+        shown = ["--headless", "--invisible"] if headless else []
         self.process = subprocess.Popen(
-            [os.path.join(PROGRAM, "soffice"), env_profile, "--headless", "--invisible", "--norestore",
+            [os.path.join(PROGRAM, "soffice"), env_profile] + shown + ["--norestore",
              "--nologo", "--nodefault", "--accept=pipe,name=%s;urp;" % pipe],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            self._connect(pipe, oxt)
+        except BaseException:
+            self.close()
+            raise
+
+    def _connect(self, pipe, oxt):
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
         for _ in range(600):
@@ -57,7 +67,7 @@ class Session:
                 self.ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
                 break
             except NoConnectException:
-                if self.process.poll() is not None:
+                if self.process.poll() not in (None, 0):
                     raise RuntimeError("soffice stopped at start (code %d)" % self.process.returncode)
                 time.sleep(0.1)
         else:
@@ -76,24 +86,32 @@ class Session:
         manager = self.ctx.getValueByName("/singletons/com.sun.star.deployment.ExtensionManager")
         manager.addExtension(uno.systemPathToFileUrl(oxt), (), "user", None, _Approving())
 
-    def open(self, path):
+    def open(self, path, hidden=True):
         url = uno.systemPathToFileUrl(os.path.abspath(path))
-        return self.desktop.loadComponentFromURL(url, "_blank", 0, (prop("Hidden", True),))
+        return self.desktop.loadComponentFromURL(url, "_blank", 0, (prop("Hidden", hidden),))
 
     def save(self, doc, path):
         url = uno.systemPathToFileUrl(os.path.abspath(path))
         doc.storeToURL(url, (prop("FilterName", "calc8"),))
 
     def close(self):
+        """Ends this LibreOffice: asked to quit, and killed with its process group (the
+        launcher and soffice.bin) when it refuses or does not end."""
+        ended = False
         try:
-            self.desktop.terminate()
+            if self.desktop is not None:
+                ended = self.desktop.terminate()
         except Exception:  # the bridge goes down with the process
+            ended = True
+        try:
+            self.process.wait(timeout=30 if ended else 2)
+        except subprocess.TimeoutExpired:
             pass
         try:
-            self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):

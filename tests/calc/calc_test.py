@@ -110,10 +110,18 @@ class ResultSheet(unittest.TestCase):
             # The chart, as an image on its sheet.
             self.assertEqual(sheet.DrawPage.Count, 1)
             self.assertIsNotNone(sheet.DrawPage.getByIndex(0).Graphic)
-            # A second run adds a second sheet.
+            # The digits of ztk's sheet, in the workbook's language.
+            t_row = next(r for (r, c), (n, v) in grid.items() if v == "t =")
+            self.assertEqual(sheet.getCellByPosition(1, t_row).String, "1.86081346749")
+            # A second run adds a second sheet; a French workbook shows decimal commas.
+            import uno
+            french = uno.createUnoStruct("com.sun.star.lang.Locale")
+            french.Language, french.Country = "fr", "FR"
+            doc.CharLocale = french
             second = run(doc, "ttest", ["--columns", "drug1,drug2"])
             self.assertEqual(doc.Sheets.Count, before + 2)
             self.assertNotEqual(second.Name, sheet.Name)
+            self.assertEqual(second.getCellByPosition(1, t_row).String, "1,86081346749")
         finally:
             doc.close(True)
 
@@ -178,8 +186,28 @@ class Menu(unittest.TestCase):
         # Every command the table names and ztk runs is enabled; the others are greyed.
         for node in tree:
             for item in getattr(node, "items", [node]):
-                self.assertEqual(item.enabled, item.command in engine.commands(), item.label)
+                self.assertEqual(item.enabled, item.command in engine.commands() or item.entry == menu.WIZARD,
+                                 item.label)
         self.assertTrue(menu.item_for_command(tree, "ttest").enabled)
+
+    def test_each_wizard_page_offers_one_option_per_page_or_procedure_it_leads_to(self):
+        from ztkcalc import wizard
+        pages = set(wizard.TREE) | set(wizard.VERDICTS)
+        for name in sorted(pages | {c for children in wizard.TREE.values() for c in children}):
+            with self.subTest(page=name):
+                page = wizard.page(name)
+                self.assertEqual(page.title, "Aide au choix du test statistique")
+                if name in wizard.TREE:
+                    self.assertEqual(len(page.options), len(wizard.TREE[name]))
+                    self.assertIn("Suivant >>", page.buttons)
+                elif name != "AideC1":
+                    self.assertEqual(len(page.options), len(wizard.VERDICTS[name]))
+                    self.assertIn("Lancer le test", page.buttons)
+                self.assertEqual("<< Précédent" in page.buttons, name != "Aide1")
+        # AideA21's second option is its two entries joined.
+        self.assertEqual(wizard.page("AideA21").options[1],
+                         "Le même échantillon a été étudié 2 fois par 2 estimateurs différents, "
+                         "les autres conditions étant identiques (ex: 2 observateurs)")
 
     def test_the_menu_is_on_the_menu_bar_of_a_calc_window(self):
         doc = workbook("sleep.csv")
@@ -193,7 +221,7 @@ class Menu(unittest.TestCase):
             for k in range(settings.Count):
                 props = {p.Name: p.Value for p in settings.getByIndex(k)}
                 labels.append(props.get("Label"))
-            self.assertIn("ZTK", labels)
+            self.assertIn("~ZTK", labels)
         finally:
             doc.close(True)
 

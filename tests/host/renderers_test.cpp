@@ -170,6 +170,34 @@ TEST(Renderers, CsvWritesRowsAfterTheByteOrderMark) {
               "\r\n");
 }
 
+// The rows of the csv sheet for the spreadsheet extension: in order, the number in full
+// beside the text shown (null when it is not finite), a formula left as text.
+TEST(Renderers, CellsWritesTheSheetRowsWithTheirNumbersInFull) {
+    EXPECT_EQ(sheetOf(Format::cells, sample),
+              "[\"line\", \"Titre\"]\n"
+              "[\"value\", \"Nb\", {\"value\": 100000, \"shown\": \"100000\"}]\n"
+              "[\"note\", \"1 cellule vide ignorée dans la colonne B\"]\n"
+              "[\"value\", \"Seul texte\", \"oui\"]\n"
+              "[\"line\", \"entre deux groupes\"]\n"
+              "[\"line\", \"entre deux groupes\"]\n"
+              "[\"value\", \"p = \", {\"value\": 0.25, \"shown\": \"0.25\"}]\n"
+              "[\"title\", \"Tableau\"]\n"
+              "[\"heads\", \"x\", \"y\"]\n"
+              "[\"row\", \"=1\", {\"value\": 1.5, \"shown\": \"1.5\"}]\n"
+              "[\"end\"]\n"
+              "[\"title\", \"Vu\"]\n"
+              "[\"heads\", \"a\", \"b\"]\n"
+              "[\"row\", \"c\", {\"value\": 2, \"shown\": \"2\"}]\n"
+              "[\"end\"]\n");
+    const auto full = [](Report& sheet) {
+        sheet.value("r", "r", host::num(0.1 + 0.2), 2);
+        sheet.value("f", "F", host::num(std::nan("")), 2);
+    };
+    EXPECT_EQ(sheetOf(Format::cells, full),
+              "[\"value\", \"r\", {\"value\": 0.30000000000000004, \"shown\": \"0.3\"}]\n"
+              "[\"value\", \"F\", {\"value\": null, \"shown\": \"" + host::num(std::nan("")).text + "\"}]\n");
+}
+
 TEST(Renderers, JsonWritesTheDataAsItComesAndTheNotesLast) {
     EXPECT_EQ(sheetOf(Format::json, sample),
               "{\n"

@@ -11,7 +11,7 @@ from com.sun.star.frame import XDispatch, XDispatchProvider
 from com.sun.star.lang import XInitialization, XServiceInfo
 from com.sun.star.task import XJob
 
-from ztkcalc import dialog, engine, menu, procedure
+from ztkcalc import dialog, engine, menu, procedure, wizard
 
 PROTOCOL = "vnd.ztk.calc:"
 HANDLER = "org.ztk.calc.Dispatcher"
@@ -33,6 +33,12 @@ def _entry(ctx, label, url, enabled=True, help_text="", container=None):
     return tuple(props)
 
 
+def _insert(container, props):
+    # insertByIndex takes an Any: the descriptor must travel typed as a sequence.
+    uno.invoke(container, "insertByIndex",
+               (container.Count, uno.Any("[]com.sun.star.beans.PropertyValue", props)))
+
+
 def menu_settings(ctx, settings):
     """The ZTK popup, as item descriptors of the menu bar's settings."""
     tree = menu.build(set(engine.commands()))
@@ -43,14 +49,14 @@ def menu_settings(ctx, settings):
         for node in nodes:
             if isinstance(node, menu.Group):
                 sub = container_of(node.items)
-                c.insertByIndex(c.Count, _entry(ctx, node.label, PROTOCOL + "group%d" % node.entry, container=sub))
+                _insert(c, _entry(ctx, node.label, PROTOCOL + "group%d" % node.entry, container=sub))
             else:
                 # An entry without a command of this engine points at no handler: greyed.
                 url = PROTOCOL + str(node.entry) if node.enabled else ".uno:ZtkNoCommand%d" % node.entry
-                c.insertByIndex(c.Count, _entry(ctx, node.label, url, node.enabled, node.help_text))
+                _insert(c, _entry(ctx, node.label, url, node.enabled, node.help_text))
         return c
 
-    return _entry(ctx, "ZTK", PROTOCOL + "menu", container=container_of(tree))
+    return _entry(ctx, "~ZTK", PROTOCOL + "menu", container=container_of(tree))
 
 
 def install_menu(ctx, frame):
@@ -63,7 +69,8 @@ def install_menu(ctx, frame):
         if any(p.Name == "CommandURL" and p.Value == PROTOCOL + "menu" for p in settings.getByIndex(k)):
             return
     # Before the Help menu, the last of the bar.
-    settings.insertByIndex(max(settings.Count - 1, 0), menu_settings(ctx, settings))
+    uno.invoke(settings, "insertByIndex", (max(settings.Count - 1, 0),
+                                           uno.Any("[]com.sun.star.beans.PropertyValue", menu_settings(ctx, settings))))
     bar.setSettings(settings)
 
 
@@ -122,10 +129,17 @@ class Dispatcher(unohelper.Base, XDispatchProvider, XDispatch, XInitialization, 
         except Exception:
             traceback.print_exc()
 
-    def run(self, entry):
-        doc = self.frame.Controller.Model
-        item = next((i for node in menu.build(set(engine.commands())) for i in getattr(node, "items", [node])
+    def item(self, entry):
+        return next((i for node in menu.build(set(engine.commands())) for i in getattr(node, "items", [node])
                      if i.entry == entry), None)
+
+    def run(self, entry):
+        if entry == menu.WIZARD:
+            wizard.run(self.ctx, lambda e: bool(self.item(e) and self.item(e).enabled), self.run,
+                       lambda text: message_box(self.ctx, self.frame, "ZTK", text))
+            return
+        doc = self.frame.Controller.Model
+        item = self.item(entry)
         if item is None or not item.enabled:
             return
         selection = doc.CurrentSelection

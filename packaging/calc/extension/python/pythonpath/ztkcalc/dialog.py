@@ -38,11 +38,16 @@ def options_of(command):
     return out
 
 
-def caption_of(form, fallback):
+def caption_and_prompt(form, label):
+    """The dialog's caption and the line above its controls: a dialog set begins with
+    its caption; a procedure's set begins with the prompt of its first range."""
     try:
-        return texts.text_set(form)[0] if form else fallback
+        first = texts.text_set(form)[0] if form else ""
     except (AttributeError, OSError):
-        return fallback
+        first = ""
+    if first.startswith(("Sélectionnez", "Veuillez")):
+        return label, first
+    return first or label, label
 
 
 def _add(model, kind, name, x, y, w, h, **props):
@@ -61,10 +66,11 @@ def ask(ctx, item, headers, fixed_options):
     model = smgr.createInstanceWithContext("com.sun.star.awt.UnoControlDialogModel", ctx)
     rows = sum(3 if o.many else 1 for o in options)
     model.Width, model.Height = 300, 40 + 16 * rows
-    model.Title = caption_of(item.form, item.label)
+    model.Title, prompt = caption_and_prompt(item.form, item.label)
     y = 6
-    _add(model, "FixedText", "head", 6, y, 288, 10, Label=item.label)
-    y += 14
+    _add(model, "FixedText", "head", 6, y, 288, 20, Label=prompt, MultiLine=True)
+    y += 24
+    single = 0  # the single-column options take the selection's columns in turn
     for k, o in enumerate(options):
         tall = 3 if o.many else 1
         _add(model, "FixedText", "l%d" % k, 6, y + 2, 150, 10, Label=o.label, MultiLine=True)
@@ -72,8 +78,15 @@ def ask(ctx, item, headers, fixed_options):
             _add(model, "CheckBox", "c%d" % k, 160, y, 134, 12, Label=o.name)
         elif o.columns or o.choices:
             entries = tuple(o.choices or headers)
+            if o.choices or not entries:
+                picked = ()
+            elif o.many:
+                picked = tuple(range(len(entries)))
+            else:
+                picked = (single % len(entries),) if o.required else ()
+                single += 1
             _add(model, "ListBox", "c%d" % k, 160, y, 134, 16 * tall - 4, StringItemList=entries,
-                 Dropdown=not o.many, MultiSelection=o.many)
+                 Dropdown=not o.many, MultiSelection=o.many, SelectedItems=picked)
         else:
             _add(model, "Edit", "c%d" % k, 160, y, 134, 12)
         y += 16 * tall

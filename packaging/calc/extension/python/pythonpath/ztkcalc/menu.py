@@ -10,18 +10,22 @@ DESCRIPTIONS = {7: 6, 8: 6, 10: 9, 11: 9, 51: 50, 53: 52, 55: 54, 57: 56, 59: 58
 # The last group ends before this entry; the entries from here stand on the menu itself.
 AFTER_GROUPS = 58
 
+# "Quel test dois-je utiliser ?": the test-choice wizard (wizard.py), which ends on a
+# procedure of this menu.
+WIZARD = 1
+
 # Entry -> (ztk command, options that the entry implies, dialog set). Entries missing
-# here have no command: the wizard (1), counting (9), the distribution comparisons
+# here have no command: counting (9), the distribution comparisons
 # (16, 17), the charts (19, 20), the ROC sample size (43), help and language (60-62),
 # and the group label "ROC" (40). They are shown greyed.
 COMMANDS = {
-    2: ("repeat", [], "TestEnSerieForm"),
+    2: ("repeat", [], "TestMul"),
     3: ("normality", [], "TNormalFormText"),
     4: ("describe", [], "StatDescForm"),
     5: ("rosner", [], "ValAber"),
     6: ("samplesize", [], "CalNbSujIntroForm"),
-    13: ("fisher", [], "TestExactFisher"),
-    15: ("fisher", [], "TestExactFisher"),
+    13: ("fisher", [], "Fisher"),
+    15: ("fisher", [], "Fisher"),
     18: ("chi2", [], "Chi2ContingForm"),
     22: ("mean", [], "TestMoyenneTheorique"),
     23: ("ttest", [], "TestT"),
@@ -44,8 +48,8 @@ COMMANDS = {
     44: ("survival", [], "SurvieForm"),
     45: ("logrank", [], "LogRankForm"),
     46: ("logrank", [], "CompSurvieForm"),
-    47: ("blandaltman", [], "BlandAltmanForm"),
-    48: ("blandaltman", [], "BlandAltmanForm"),
+    47: ("blandaltman", [], "BlandAltman"),
+    48: ("blandaltman", [], "BlandAltman"),
     50: ("pca", [], "ChoixVarACPForm"),
     52: ("ca", [], "AFCForm"),
     54: ("cluster", [], "CAHForm"),
@@ -81,7 +85,8 @@ def build(available):
             group = None
         help_text = " ".join(entries[k - 1] for k, owner in sorted(DESCRIPTIONS.items()) if owner == number)
         command, options, form = COMMANDS.get(number, (None, [], None))
-        item = Item(number, label, help_text, command, options, form, command in available)
+        enabled = command in available or number == WIZARD
+        item = Item(number, label, help_text, command, options, form, enabled)
         (group.items if group else top).append(item)
     return top
 

@@ -49,13 +49,13 @@ def run_procedure(ctx, doc, command, options, source):
         sheets.insertNewByName(name, sheets.Count)
         try:
             target = sheets.getByName(name)
-            width = sheet.write(doc, target, result.rows)
+            rows = sheet.write(doc, target, result.rows)
             if result.svg:
                 with tempfile.TemporaryDirectory(prefix="ztk-calc-") as folder:
                     path = os.path.join(folder, "charts.svg")
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(result.svg)
-                    sheet.add_chart(ctx, doc, target, path, width)
+                    sheet.add_chart(ctx, doc, target, path, rows)
         except Exception:
             sheets.removeByName(name)
             raise

@@ -79,13 +79,12 @@ def number_code(shown):
 
 
 def _format_key(doc, code):
-    formats = doc.NumberFormats
+    """The key of an en-US format code converted to the workbook's language, so that a
+    French workbook shows decimal commas."""
     us = uno.createUnoStruct("com.sun.star.lang.Locale")
     us.Language, us.Country = "en", "US"
-    key = formats.queryKey(code, us, False)
-    if key == -1:
-        key = formats.addNew(code, us)
-    return key
+    target = doc.CharLocale if doc.CharLocale.Language else us
+    return doc.NumberFormats.addNewConverted(code, us, target)
 
 
 def write(doc, sheet, rows):
@@ -117,11 +116,12 @@ def write(doc, sheet, rows):
     first = columns.getByIndex(0)
     if first.Width > PROSE_WIDTH:
         first.Width = PROSE_WIDTH
-    return width
+    return len(grid)
 
 
-def add_chart(ctx, doc, sheet, svg_path, columns):
-    """Inserts the SVG as an image (embedded in the workbook) right of the results."""
+def add_chart(ctx, doc, sheet, svg_path, rows):
+    """Inserts the SVG as an image (embedded in the workbook) below the results: to
+    their right it would hide the long lines of prose that run over the empty cells."""
     provider = ctx.ServiceManager.createInstanceWithContext("com.sun.star.graphic.GraphicProvider", ctx)
     url = PropertyValue()
     url.Name, url.Value = "URL", uno.systemPathToFileUrl(svg_path)
@@ -134,7 +134,7 @@ def add_chart(ctx, doc, sheet, svg_path, columns):
         head = f.read(600)
     w = re.search(r'width="([0-9.]+)"', head)
     h = re.search(r'height="([0-9.]+)"', head)
-    x = sum(sheet.Columns.getByIndex(c).Width for c in range(columns)) + 500
-    shape.Position = Point(x, 500)
+    y = sum(sheet.Rows.getByIndex(r).Height for r in range(rows)) + 500
+    shape.Position = Point(500, y)
     shape.Size = Size(int(float(w.group(1)) * PX) if w else 16000, int(float(h.group(1)) * PX) if h else 9000)
     return shape
