@@ -33,24 +33,13 @@ Matrix multiply(const Matrix& a, const Matrix& b) {
 }
 
 Matrix crossProduct(const Matrix& a) {
-    const auto k = static_cast<std::size_t>(a.cols);
-    // Row-major accumulators: entry (r, c) gathers A(i, r) A(i, c) for i ascending, and
-    // the inner loop over c runs over contiguous memory. Entry (c, r) would add the same
-    // products in the same order: only the upper triangle is summed, then mirrored.
-    std::vector<double> g(k * k);
-    forEachRow(a, [&](int32_t, const double* row) {
-        for (std::size_t r = 0; r < k; ++r) {
-            const double w = row[r];
-            double* out = g.data() + r * k;
-            for (std::size_t c = r; c < k; ++c) out[c] += w * row[c];
+    return crossProductOfRows(a.rows, a.cols, [&](int32_t start, int32_t count, double* block) {
+        const auto cols = static_cast<std::size_t>(a.cols);
+        for (std::size_t c = 0; c < cols; ++c) {
+            const double* in = a.column(static_cast<int32_t>(c)).data() + start;
+            for (int32_t i = 0; i < count; ++i) block[static_cast<std::size_t>(i) * cols + c] = in[i];
         }
     });
-    Matrix p(a.cols, a.cols);
-    for (std::size_t r = 0; r < k; ++r)
-        for (std::size_t c = r; c < k; ++c)
-            p(static_cast<int32_t>(r), static_cast<int32_t>(c)) = p(static_cast<int32_t>(c), static_cast<int32_t>(r)) =
-                g[r * k + c];
-    return p;
 }
 
 Matrix subtract(const Matrix& a, const Matrix& b) {

@@ -70,6 +70,35 @@ void forEachRow(const Matrix& a, F&& f) {
     }
 }
 
+// crossProduct of the rows x cols matrix whose rows fill(start, count, block) writes a
+// block at a time, row after row (count rows of cols entries), without the matrix
+// itself. Entry (r, c) gathers A(i, r) A(i, c) for i ascending; (c, r) would add the
+// same products in the same order, so only the upper triangle is summed, then mirrored.
+template <typename Fill>
+Matrix crossProductOfRows(int32_t rows, int32_t cols, Fill&& fill) {
+    constexpr int32_t kBlock = 256;
+    const auto k = static_cast<std::size_t>(cols);
+    std::vector<double> block(kBlock * k), g(k * k);
+    for (int32_t start = 0; start < rows; start += kBlock) {
+        const int32_t count = std::min(kBlock, rows - start);
+        fill(start, count, block.data());
+        for (int32_t i = 0; i < count; ++i) {
+            const double* row = block.data() + static_cast<std::size_t>(i) * k;
+            for (std::size_t r = 0; r < k; ++r) {
+                const double w = row[r];
+                double* out = g.data() + r * k;
+                for (std::size_t c = r; c < k; ++c) out[c] += w * row[c];
+            }
+        }
+    }
+    Matrix p(cols, cols);
+    for (std::size_t r = 0; r < k; ++r)
+        for (std::size_t c = r; c < k; ++c)
+            p(static_cast<int32_t>(r), static_cast<int32_t>(c)) = p(static_cast<int32_t>(c), static_cast<int32_t>(r)) =
+                g[r * k + c];
+    return p;
+}
+
 // D Q D for a 2 x 2 block, d_i = 1 / sqrt(Q_ii) when Q_ii > 0 and 0 otherwise.
 Matrix covToCorr2(const Matrix& q);
 

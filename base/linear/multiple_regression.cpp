@@ -55,15 +55,17 @@ bool correlateSeries(int32_t k) {
     const auto s = series(k, 2);
     if (!s) return false;
     const int32_t n = state().samples.head().n;
-    const auto rows = static_cast<std::size_t>(n);
-    Matrix d(n, k);
-    std::vector<double> scale(static_cast<std::size_t>(k));
-    for (int32_t j = 0; j < k; ++j) {
-        const Sample& x = *(*s)[static_cast<std::size_t>(j)];
-        for (std::size_t i = 0; i < rows; ++i) d.column(j)[i] = x.entered[i] - x.mean;
-        scale[static_cast<std::size_t>(j)] = 1 / x.sd;
-    }
-    const Matrix g = core::crossProduct(d);
+    const auto cols = static_cast<std::size_t>(k);
+    std::vector<double> scale(cols);
+    for (std::size_t j = 0; j < cols; ++j) scale[j] = 1 / (*s)[j]->sd;
+    // Z'Z of the centred series, each block of rows centred as it is summed.
+    const Matrix g = core::crossProductOfRows(n, k, [&](int32_t start, int32_t count, double* block) {
+        for (std::size_t j = 0; j < cols; ++j) {
+            const double* in = (*s)[j]->entered.data() + start;
+            const double mean = (*s)[j]->mean;
+            for (int32_t i = 0; i < count; ++i) block[static_cast<std::size_t>(i) * cols + j] = in[i] - mean;
+        }
+    });
     Matrix r(k, k);
     for (int32_t i = 0; i < k; ++i)
         for (int32_t j = 0; j < k; ++j)

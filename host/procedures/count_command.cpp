@@ -137,23 +137,7 @@ void describeByLabels(Run& run, const Table& table, const std::string& name, con
         const SeriesStatistics S = seriesStatistics(run.base(), i, static_cast<int32_t>(series[g].size()));
         sheet.beginItem("groups");
         sheet.value("label", by, Cell(groups[g].label), 54, 0);
-        const auto row = [&](const char* key, int position, const Cell& cell) { sheet.value(key, at(label, position), cell, 54); };
-        row("n", kSubjects, whole(S.n));
-        row("range", kRange, num(S.max - S.min));
-        row("mean", kMean, num(S.mean));
-        row("cv", kCv, num(S.cv));
-        row("sem", kSem, num(S.sem));
-        row("ci95", kCi95, Cell(interval(S.ciLow, S.ciHigh)));
-        sheet.datum("ci95_low", num(S.ciLow));
-        sheet.datum("ci95_high", num(S.ciHigh));
-        row("sd", kSd, num(S.sd));
-        row("variance", kVariance, num(S.variance));
-        row("median", kMedian, num(S.median));
-        row("q25", kQ25, num(S.q25));
-        row("q75", kQ75, num(S.q75));
-        row("interquartile", kInterQuartile, num(S.q75 - S.q25));
-        row("skewness", kSkewness, num(S.skewness));
-        row("kurtosis", kKurtosis, num(S.kurtosis));
+        writeSeriesStatistics(sheet, S, [&](int k) { return at(label, kSubjects + k); });
         sheet.line();
         sheet.end();
     }

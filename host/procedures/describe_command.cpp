@@ -78,23 +78,7 @@ ColumnChart describeColumn(Report& sheet, const Library& base, const std::vector
     sheet.line(L(kTitle) + " : " + name);
     sheet.line();
     sheet.line(L(kResults));
-    const auto row = [&](const char* key, int position, const Cell& cell) { sheet.value(key, L(position), cell, 54); };
-    row("n", kSubjects, whole(n));
-    row("range", kRange, num(S.max - S.min));
-    row("mean", kMean, num(S.mean));
-    row("cv", kCv, num(S.cv));
-    row("sem", kSem, num(S.sem));
-    row("ci95", kCi95, Cell(interval(S.ciLow, S.ciHigh)));
-    sheet.datum("ci95_low", num(S.ciLow));
-    sheet.datum("ci95_high", num(S.ciHigh));
-    row("sd", kSd, num(S.sd));
-    row("variance", kVariance, num(S.variance));
-    row("median", kMedian, num(S.median));
-    row("q25", kQ25, num(S.q25));
-    row("q75", kQ75, num(S.q75));
-    row("interquartile", kInterQuartile, num(S.q75 - S.q25));
-    row("skewness", kSkewness, num(S.skewness));
-    row("kurtosis", kKurtosis, num(S.kurtosis));
+    writeSeriesStatistics(sheet, S, [&](int k) { return L(kSubjects + k); });
 
     ColumnChart chart{name, {}, histogram.bounds, counts, {}};
     for (std::size_t j = 0; j < counts.size(); ++j) chart.lower.push_back(j == 0 ? S.min : histogram.bounds[j - 1]);

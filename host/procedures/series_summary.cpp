@@ -1,5 +1,6 @@
 #include "procedures/series_summary.h"
 
+#include "sheet/text_layout.h"
 #include "verdicts/distribution_functions.h"
 
 namespace host {
@@ -31,6 +32,27 @@ SeriesStatistics seriesStatistics(const Library& base, int32_t i, int32_t n) {
     s.skewness = ZTK_BIND(base, RetAsy)(i);
     s.kurtosis = ZTK_BIND(base, RetAp)(i);
     return s;
+}
+
+void writeSeriesStatistics(Report& sheet, const SeriesStatistics& S, const std::function<std::string(int)>& label) {
+    int k = 0;
+    const auto row = [&](const char* key, const Cell& cell) { sheet.value(key, label(k++), cell, 54); };
+    row("n", whole(S.n));
+    row("range", num(S.max - S.min));
+    row("mean", num(S.mean));
+    row("cv", num(S.cv));
+    row("sem", num(S.sem));
+    row("ci95", Cell(interval(S.ciLow, S.ciHigh)));
+    sheet.datum("ci95_low", num(S.ciLow));
+    sheet.datum("ci95_high", num(S.ciHigh));
+    row("sd", num(S.sd));
+    row("variance", num(S.variance));
+    row("median", num(S.median));
+    row("q25", num(S.q25));
+    row("q75", num(S.q75));
+    row("interquartile", num(S.q75 - S.q25));
+    row("skewness", num(S.skewness));
+    row("kurtosis", num(S.kurtosis));
 }
 
 }  // namespace host

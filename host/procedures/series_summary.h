@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "library.h"
+#include "sheet/document.h"
 
 namespace host {
 
@@ -28,5 +31,10 @@ Histogram histogramOf(const Library& base, int32_t i);
 
 // Series i of the chain, which the caller loaded (n values) and whose histogram it ran.
 SeriesStatistics seriesStatistics(const Library& base, int32_t i, int32_t n);
+
+// The fourteen statistics of a series as the describe and counting sheets list them, from
+// the number of subjects to the kurtosis; label(k) is the label of the k-th, as both sets
+// hold them in that order.
+void writeSeriesStatistics(Report& sheet, const SeriesStatistics& S, const std::function<std::string(int)>& label);
 
 }  // namespace host
