@@ -15,9 +15,8 @@ AFTER_GROUPS = 58
 WIZARD = 1
 
 # Entry -> (ztk command, options that the entry implies, dialog set). Entries missing
-# here have no command: the distribution comparisons
-# (16, 17), the charts (19, 20), the ROC sample size (43), help and language (60-62),
-# and the group label "ROC" (40). They are shown greyed.
+# here have no command: the ROC sample size (43), which reads no range, help and
+# language (60-62), and the group label "ROC" (40). They are shown greyed.
 COMMANDS = {
     2: ("repeat", [], "TestMul"),
     3: ("normality", [], "TNormalFormText"),
@@ -26,8 +25,13 @@ COMMANDS = {
     6: ("samplesize", [], "CalNbSujIntroForm"),
     9: ("count", [], "DenombreForm"),
     13: ("fisher", [], "Fisher"),
+    14: ("distributions", [], "CompDist"),
     15: ("table2x2", [], "Fisher"),
+    16: ("distributions", [], "QualiTheoForm"),
+    17: ("distributions", [], "CompDist"),
     18: ("chi2", [], "Chi2ContingForm"),
+    19: ("chart", ["ternary"], "GraphiqueTernaire"),
+    20: ("chart", ["3d"], "Graph3D"),
     22: ("mean", [], "TestMoyenneTheorique"),
     23: ("ttest", [], "TestT"),
     24: ("paired", [], "TestTPaire"),
@@ -42,7 +46,7 @@ COMMANDS = {
     34: ("kruskal", [], "KruskalWallis"),
     35: ("friedman", [], "Friedman"),
     36: ("spearman", [], "Spearman"),
-    37: ("kappa", [], "KappaForm"),
+    37: ("agreement", [], "ConcordQuanti"),
     39: ("diagnostic", [], "ChoixSeSpForm"),
     41: ("roc", [], "ROCForm"),
     42: ("roc", [], "ROCCompForm"),

@@ -23,9 +23,9 @@ TREE = {
 # None where the procedure has no command (it is shown, greyed). AideC1's "Dénombrer"
 # is the counting entry.
 VERDICTS = {
-    "AideA22": [18], "AideA31": [None], "AideA32": [37], "AideB22": [29, 36], "AideB23": [29, 30],
+    "AideA22": [18], "AideA31": [17], "AideA32": [37], "AideB22": [29, 36], "AideB23": [29, 30],
     "AideB24": [28], "AideB31": [22], "AideB321": [23, 32], "AideB322": [28], "AideB331": [24, 33],
-    "AideB332": [None], "AideB342": [27], "AideB3411": [25, 34], "AideB3412": [28], "AideB351": [26, 35],
+    "AideB332": [37], "AideB342": [27], "AideB3411": [25, 34], "AideB3412": [28], "AideB351": [26, 35],
     "AideB352": [27], "AideC1": [9],
 }
 BUTTONS = ("<< Précédent", "Annuler", "Suivant >>", "Lancer le test", "Dénombrer",
