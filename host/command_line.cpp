@@ -15,28 +15,28 @@ constexpr const char* kCommonValued[] = {"--alpha", "--fence", "--format", "--en
 
 bool isOption(const std::string& word) { return word.size() > 2 && word.rfind("--", 0) == 0; }
 
-const OptionSpec* declared(const AnalysisSpec& spec, const std::string& name) {
-    for (const OptionSpec& o : spec.options)
+const OptionSpec* declared(const AnalysisSpec& declaration, const std::string& name) {
+    for (const OptionSpec& o : declaration.options)
         if (name == o.name) return &o;
     return nullptr;
 }
 
-std::vector<std::string> optionNames(const AnalysisSpec& spec) {
+std::vector<std::string> optionNames(const AnalysisSpec& declaration) {
     std::vector<std::string> names(std::begin(kCommonValued), std::end(kCommonValued));
     names.push_back("--help");
-    if (spec.draws) names.push_back("--svg");
-    for (const OptionSpec& o : spec.options) names.push_back(o.name);
+    if (declaration.draws) names.push_back("--svg");
+    for (const OptionSpec& o : declaration.options) names.push_back(o.name);
     return names;
 }
 
-[[noreturn]] void unknownOption(const AnalysisSpec& spec, const std::string& word) {
-    const std::string near = nearestName(word, optionNames(spec));
-    if (near.empty()) throw UsageError(say(msg::kUnknownOption, {word, spec.name}));
-    throw UsageError(say(msg::kUnknownOptionNear, {word, near, spec.name}));
+[[noreturn]] void unknownOption(const AnalysisSpec& declaration, const std::string& word) {
+    const std::string near = nearestName(word, optionNames(declaration));
+    if (near.empty()) throw UsageError(say(msg::kUnknownOption, {word, declaration.name}));
+    throw UsageError(say(msg::kUnknownOptionNear, {word, near, declaration.name}));
 }
 
 // The number of names of a list value, checked against its bounds.
-void checkNames(const AnalysisSpec& spec, const OptionSpec& o, const std::string& value) {
+void checkNames(const AnalysisSpec& declaration, const OptionSpec& o, const std::string& value) {
     const std::vector<std::string> names = namesIn(value);
     const int count = static_cast<int>(names.size());
     const std::string shown = std::to_string(count) + " : " + value;
@@ -46,7 +46,7 @@ void checkNames(const AnalysisSpec& spec, const OptionSpec& o, const std::string
         throw UsageError(say(msg::kNameCountAtLeast, {o.name, std::to_string(o.leastNames), o.value, shown}));
     if (o.leastNames > 0 && std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); }))
         throw UsageError(say(msg::kEmptyName, {o.name, value}));
-    (void)spec;
+    (void)declaration;
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -85,14 +85,14 @@ std::vector<std::string> Options::given() const {
     return names;
 }
 
-Parsed parseCommandLine(const AnalysisSpec& spec, const std::vector<std::string>& words) {
+Parsed parseCommandLine(const AnalysisSpec& declaration, const std::vector<std::string>& words) {
     Parsed parsed;
     if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "--help" || w == "-h"; })) {
         parsed.help = true;
         return parsed;
     }
     Options& options = parsed.options;
-    for (const OptionSpec& o : spec.options)
+    for (const OptionSpec& o : declaration.options)
         if (o.fallback != nullptr) options.fallbacks[o.name] = o.fallback;
     std::set<std::string> seen;
     std::optional<std::string> format, encoding, svg;
@@ -102,10 +102,10 @@ Parsed parseCommandLine(const AnalysisSpec& spec, const std::vector<std::string>
             options.operands.push_back(word);
             continue;
         }
-        const OptionSpec* own = declared(spec, word);
+        const OptionSpec* own = declared(declaration, word);
         const bool common = std::find(std::begin(kCommonValued), std::end(kCommonValued), word) != std::end(kCommonValued);
-        if (word == "--svg" && !spec.draws) throw UsageError(say(msg::kNoChart, {spec.name}));
-        if (own == nullptr && !common && word != "--svg") unknownOption(spec, word);
+        if (word == "--svg" && !declaration.draws) throw UsageError(say(msg::kNoChart, {declaration.name}));
+        if (own == nullptr && !common && word != "--svg") unknownOption(declaration, word);
         if (!seen.insert(word).second) throw UsageError(say(msg::kRepeatedOption, {word}));
         const bool valued = own == nullptr || own->value != nullptr;
         if (!valued) {
@@ -123,15 +123,15 @@ Parsed parseCommandLine(const AnalysisSpec& spec, const std::vector<std::string>
         else if (word == "--encoding") encoding = value;
         else svg = value;
     }
-    const std::string usage = msg::kUsage + usageLine(spec);
-    if (static_cast<int>(options.operands.size()) < spec.operands.least)
-        throw UsageError(say(msg::kMissingOperand, {spec.operands.usage, usage}));
-    if (static_cast<int>(options.operands.size()) > spec.operands.most)
-        throw UsageError(say(msg::kExtraOperand, {options.operands[static_cast<std::size_t>(spec.operands.most)], usage}));
-    for (const OptionSpec& o : spec.options) {
+    const std::string usage = msg::kUsage + usageLine(declaration);
+    if (static_cast<int>(options.operands.size()) < declaration.operands.least)
+        throw UsageError(say(msg::kMissingOperand, {declaration.operands.usage, usage}));
+    if (static_cast<int>(options.operands.size()) > declaration.operands.most)
+        throw UsageError(say(msg::kExtraOperand, {options.operands[static_cast<std::size_t>(declaration.operands.most)], usage}));
+    for (const OptionSpec& o : declaration.options) {
         const bool given = options.has(o.name);
         if (o.required && !given) throw UsageError(say(msg::kMissingOption, {o.name, usage}));
-        if (given && o.value != nullptr && (o.leastNames > 0 || o.mostNames > 0)) checkNames(spec, o, options.values[o.name]);
+        if (given && o.value != nullptr && (o.leastNames > 0 || o.mostNames > 0)) checkNames(declaration, o, options.values[o.name]);
     }
     if (svg) {
         if (svg->empty()) throw UsageError(msg::kSvgFileName);
@@ -143,34 +143,34 @@ Parsed parseCommandLine(const AnalysisSpec& spec, const std::vector<std::string>
     return parsed;
 }
 
-std::string usageLine(const AnalysisSpec& spec) {
-    std::string line = std::string("ztk ") + spec.name;
-    if (spec.operands.usage[0] != '\0') {
+std::string usageLine(const AnalysisSpec& declaration) {
+    std::string line = std::string("ztk ") + declaration.name;
+    if (declaration.operands.usage[0] != '\0') {
         line += ' ';
-        line += spec.operands.usage;
+        line += declaration.operands.usage;
     }
-    for (const OptionSpec& o : spec.options) {
+    for (const OptionSpec& o : declaration.options) {
         line += ' ';
         line += optionUsage(o);
     }
-    if (spec.draws) line += " [--svg FICHIER]";
+    if (declaration.draws) line += " [--svg FICHIER]";
     return line;
 }
 
 std::string commonOptionsHelp() { return std::string(msg::kCommonOptionsHead) + msg::kCommonOptions; }
 
-std::string helpText(const AnalysisSpec& spec) {
-    std::string text = msg::kUsage + usageLine(spec) + "\n" + spec.summary + "\n";
-    if (!spec.options.empty() || spec.draws) {
+std::string helpText(const AnalysisSpec& declaration) {
+    std::string text = msg::kUsage + usageLine(declaration) + "\n" + declaration.summary + "\n";
+    if (!declaration.options.empty() || declaration.draws) {
         text += msg::kOptionsHead;
-        for (const OptionSpec& o : spec.options) {
+        for (const OptionSpec& o : declaration.options) {
             std::string head = std::string("  ") + o.name + (o.value != nullptr ? std::string(" ") + o.value : "");
             text += padded(head, 29) + (head.size() >= 29 ? "  " : "") + o.help;
             if (o.required) text += msg::kRequired;
             if (o.fallback != nullptr) text += say(msg::kFallback, {o.fallback});
             text += "\n";
         }
-        if (spec.draws) text += padded("  --svg FICHIER", 29) + msg::kSvgHelp + "\n";
+        if (declaration.draws) text += padded("  --svg FICHIER", 29) + msg::kSvgHelp + "\n";
     }
     return text + commonOptionsHelp();
 }
@@ -185,9 +185,9 @@ std::string commandTable(const std::vector<const AnalysisSpec*>& specs) {
         return out;
     };
     std::string table = "| Commande | Usage | Ce qu'elle fait |\n|---|---|---|\n";
-    for (const AnalysisSpec* spec : specs)
-        for (const std::string& piece : {std::string("| `"), std::string(spec->name), std::string("` | `"),
-                                         escaped(usageLine(*spec)), std::string("` | "), escaped(spec->summary),
+    for (const AnalysisSpec* declaration : specs)
+        for (const std::string& piece : {std::string("| `"), std::string(declaration->name), std::string("` | `"),
+                                         escaped(usageLine(*declaration)), std::string("` | "), escaped(declaration->summary),
                                          std::string(" |\n")})
             table += piece;
     return table;

@@ -75,12 +75,12 @@ struct Parsed {
 // another option), too many or too few operands, a required option left out, a list
 // with too few or too many names, a bad --format or --encoding, or --svg on an analysis
 // that draws nothing. --help anywhere wins over any fault.
-Parsed parseCommandLine(const AnalysisSpec& spec, const std::vector<std::string>& words);
+Parsed parseCommandLine(const AnalysisSpec& declaration, const std::vector<std::string>& words);
 
 // "ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]".
-std::string usageLine(const AnalysisSpec& spec);
+std::string usageLine(const AnalysisSpec& declaration);
 // The usage line, the summary, the analysis's options and those of every analysis.
-std::string helpText(const AnalysisSpec& spec);
+std::string helpText(const AnalysisSpec& declaration);
 // The options of every analysis, as `ztk --help` and each analysis's help end.
 std::string commonOptionsHelp();
 // A markdown table of the analyses: command, usage, what it does.

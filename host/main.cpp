@@ -24,13 +24,13 @@ namespace {
 
 std::vector<std::string> analysisNames() {
     std::vector<std::string> names;
-    for (const auto& a : host::analyses()) names.push_back(a.spec.name);
+    for (const auto& a : host::analyses()) names.push_back(a.declaration.name);
     return names;
 }
 
 void printUsage(std::FILE* out) {
     std::string text = host::msg::kUsageHead;
-    for (const auto& a : host::analyses()) text += "  " + host::usageLine(a.spec) + "\n      " + a.spec.summary + "\n";
+    for (const auto& a : host::analyses()) text += "  " + host::usageLine(a.declaration) + "\n      " + a.declaration.summary + "\n";
     text += host::commonOptionsHelp();
     std::fputs(text.c_str(), out);
 }
@@ -47,7 +47,7 @@ void checkChartPath(const std::string& svg, const std::vector<std::string>& args
 
 const host::Analysis* analysisNamed(const std::string& name) {
     for (const auto& a : host::analyses())
-        if (name == a.spec.name) return &a;
+        if (name == a.declaration.name) return &a;
     return nullptr;
 }
 
@@ -67,7 +67,7 @@ int run(int argc, char** argv) {
     // The table of commands of the README, from the declarations.
     if (words.size() == 1 && words[0] == "--commands-table") {
         std::vector<const host::AnalysisSpec*> specs;
-        for (const auto& a : host::analyses()) specs.push_back(&a.spec);
+        for (const auto& a : host::analyses()) specs.push_back(&a.declaration);
         std::fputs(host::commandTable(specs).c_str(), stdout);
         host::finishOut();
         return 0;
@@ -85,16 +85,16 @@ int run(int argc, char** argv) {
                                             : host::say(host::msg::kUnknownAnalysisNear, {name, near}));
     }
     words.erase(words.begin());
-    host::Parsed parsed = host::parseCommandLine(analysis->spec, words);
+    host::Parsed parsed = host::parseCommandLine(analysis->declaration, words);
     if (parsed.help) {
-        std::fputs(host::helpText(analysis->spec).c_str(), stdout);
+        std::fputs(host::helpText(analysis->declaration).c_str(), stdout);
         host::finishOut();
         return 0;
     }
     if (!parsed.options.svg.empty()) checkChartPath(parsed.options.svg, parsed.options.operands);
     parsed.options.libdir = libdir;
     host::Report sheet;
-    sheet.start(analysis->spec.name, parsed.options.format);
+    sheet.start(analysis->declaration.name, parsed.options.format);
     host::Run context(parsed.options, sheet);
     const int status = analysis->run(context);
     sheet.finish();

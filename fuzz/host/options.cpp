@@ -58,20 +58,20 @@ std::size_t namesIn(const std::string& list) {
     return n;
 }
 
-void commandLine(const host::AnalysisSpec& spec, const std::vector<std::string>& words) {
+void commandLine(const host::AnalysisSpec& declaration, const std::vector<std::string>& words) {
     host::Parsed parsed;
     try {
-        parsed = host::parseCommandLine(spec, words);
+        parsed = host::parseCommandLine(declaration, words);
     } catch (const host::UsageError&) {
         return;
     }
     if (parsed.help) return;
     const host::Options& o = parsed.options;
     const auto operands = static_cast<int>(o.operands.size());
-    if (operands < spec.operands.least || operands > spec.operands.most) fuzz::broken("operand count");
+    if (operands < declaration.operands.least || operands > declaration.operands.most) fuzz::broken("operand count");
     for (const auto& [name, value] : o.values) {
         const host::OptionSpec* declared = nullptr;
-        for (const host::OptionSpec& option : spec.options)
+        for (const host::OptionSpec& option : declaration.options)
             if (name == option.name) declared = &option;
         if (declared == nullptr) fuzz::broken("an option the analysis does not declare");
         if (declared->value != nullptr && declared->leastNames > 0 &&
@@ -81,9 +81,9 @@ void commandLine(const host::AnalysisSpec& spec, const std::vector<std::string>&
             namesIn(value) > static_cast<std::size_t>(declared->mostNames))
             fuzz::broken("a list too long");
     }
-    for (const host::OptionSpec& option : spec.options)
+    for (const host::OptionSpec& option : declaration.options)
         if (option.required && !o.has(option.name)) fuzz::broken("a required option left out");
-    if (!o.svg.empty() && !spec.draws) fuzz::broken("a chart of an analysis that draws none");
+    if (!o.svg.empty() && !declaration.draws) fuzz::broken("a chart of an analysis that draws none");
 }
 
 }  // namespace
@@ -103,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         value(words.back());
         start = end + 1;
     }
-    for (const host::AnalysisSpec& spec : kSpecs) commandLine(spec, words);
+    for (const host::AnalysisSpec& declaration : kSpecs) commandLine(declaration, words);
     return 0;
 }

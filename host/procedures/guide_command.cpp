@@ -34,14 +34,14 @@ std::optional<std::string> answer(const std::string& prompt, Format format) {
 
 const Analysis* analysisNamed(const std::string& name) {
     for (const Analysis& a : analyses())
-        if (name == a.spec.name) return &a;
+        if (name == a.declaration.name) return &a;
     return nullptr;
 }
 
 // "ztk ttest FICHIER.csv --columns A,B [--svg FICHIER]", with the options the page implies.
 std::string commandOf(const guide::Recommendation& r) {
     const Analysis* a = analysisNamed(r.command);
-    std::string usage = a != nullptr ? usageLine(a->spec) : std::string("ztk ") + r.command;
+    std::string usage = a != nullptr ? usageLine(a->declaration) : std::string("ztk ") + r.command;
     return *r.preset ? usage + " " + r.preset : usage;
 }
 
@@ -96,7 +96,7 @@ int launch(Run& run, const guide::Recommendation& r) {
     const std::optional<std::string> line = answer(say(msg::kGuideRunPrompt, {r.command}), Format::text);
     if (!line || line->empty()) return 0;
     std::vector<std::string> words = wordsOf(*line + " " + r.preset);
-    const Parsed parsed = parseCommandLine(a->spec, words);
+    const Parsed parsed = parseCommandLine(a->declaration, words);
     Options options = parsed.options;
     options.libdir = run.options.libdir;
     sheet.line();

@@ -18,7 +18,7 @@
 namespace host {
 
 struct Analysis {
-    AnalysisSpec spec;
+    AnalysisSpec declaration;
     int (*run)(Run&);
 };
 

@@ -1,7 +1,7 @@
 // Exhausted memory at every allocation of each allocating export of ZTKDatAn: the
 // export answers its refusal, nothing escapes to the host, and the module state is
 // what it was.
-#include "../shared/allocating_call.h"
+#include "../common/allocating_call.h"
 #include "fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Exhausted memory at every allocation of a call: the export answers its refusal,
 // nothing escapes to the host, and the module state is what it was.
-#include "../../shared/allocating_call.h"
+#include "../../common/allocating_call.h"
 #include "../fixture.h"
 
 #include <algorithm>
