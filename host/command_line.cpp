@@ -175,7 +175,7 @@ std::string helpText(const AnalysisSpec& declaration) {
     return text + commonOptionsHelp();
 }
 
-std::string commandTable(const std::vector<const AnalysisSpec*>& specs) {
+std::string commandTable(const std::vector<const AnalysisSpec*>& declarations) {
     const auto escaped = [](const std::string& text) {
         std::string out;
         for (char c : text) {
@@ -185,7 +185,7 @@ std::string commandTable(const std::vector<const AnalysisSpec*>& specs) {
         return out;
     };
     std::string table = "| Commande | Usage | Ce qu'elle fait |\n|---|---|---|\n";
-    for (const AnalysisSpec* declaration : specs)
+    for (const AnalysisSpec* declaration : declarations)
         for (const std::string& piece : {std::string("| `"), std::string(declaration->name), std::string("` | `"),
                                          escaped(usageLine(*declaration)), std::string("` | "), escaped(declaration->summary),
                                          std::string(" |\n")})

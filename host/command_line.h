@@ -84,6 +84,6 @@ std::string helpText(const AnalysisSpec& declaration);
 // The options of every analysis, as `ztk --help` and each analysis's help end.
 std::string commonOptionsHelp();
 // A markdown table of the analyses: command, usage, what it does.
-std::string commandTable(const std::vector<const AnalysisSpec*>& specs);
+std::string commandTable(const std::vector<const AnalysisSpec*>& declarations);
 
 }  // namespace host

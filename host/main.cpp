@@ -66,9 +66,9 @@ int run(int argc, char** argv) {
     }
     // The table of commands of the README, from the declarations.
     if (words.size() == 1 && words[0] == "--commands-table") {
-        std::vector<const host::AnalysisSpec*> specs;
-        for (const auto& a : host::analyses()) specs.push_back(&a.declaration);
-        std::fputs(host::commandTable(specs).c_str(), stdout);
+        std::vector<const host::AnalysisSpec*> declarations;
+        for (const auto& a : host::analyses()) declarations.push_back(&a.declaration);
+        std::fputs(host::commandTable(declarations).c_str(), stdout);
         host::finishOut();
         return 0;
     }
