@@ -53,7 +53,12 @@ const host::Analysis* analysisNamed(const std::string& name) {
 
 int run(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
+    // --libdir comes first, before the switches of the program and the analysis's name.
     std::string libdir;
+    if (words.size() >= 2 && words[0] == "--libdir") {
+        libdir = words[1];
+        words.erase(words.begin(), words.begin() + 2);
+    }
     if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
         printUsage(stdout);
         host::finishOut();
@@ -71,10 +76,6 @@ int run(int argc, char** argv) {
         std::fputs(host::commandTable(declarations).c_str(), stdout);
         host::finishOut();
         return 0;
-    }
-    if (words.size() >= 2 && words[0] == "--libdir") {
-        libdir = words[1];
-        words.erase(words.begin(), words.begin() + 2);
     }
     if (words.empty()) throw host::UsageError(host::msg::kNoAnalysis);
     const std::string name = words.front();

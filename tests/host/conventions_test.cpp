@@ -198,6 +198,12 @@ TEST_F(Conventions, HelpPrintsTheUsageOnStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.err.empty()) << help.err;
     EXPECT_EQ(help.out.rfind("usage : ztk", 0), 0u) << help.out;
+    // --libdir comes before the program's switches as before an analysis's name.
+    for (const char* line : {"--libdir /nowhere --help", "--libdir /nowhere --version"}) {
+        const Outcome run = ztk(line);
+        EXPECT_EQ(run.status, 0) << line << ": " << run.err;
+        EXPECT_TRUE(run.err.empty()) << line << ": " << run.err;
+    }
     const std::vector<std::string> names = analyses();
     ASSERT_GE(names.size(), 30u) << help.out;
     for (const std::string& name : names) {
