@@ -152,4 +152,10 @@ std::optional<GroupPairs> newmanKeuls(const Library& base, const std::vector<dou
     return differ;
 }
 
+void writeMeanTest(Report& sheet, const OneMean& m) {
+    sheet.value(m.large ? "z" : "t", m.large ? "Z =" : "t =", statisticCell(m.statistic, m.p), 0);
+    if (!m.large) sheet.value("df", "ddl =", num(m.df), 0);
+    writeP(sheet, "p", "p =", m.p, 0);
+}
+
 }  // namespace host

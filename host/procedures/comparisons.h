@@ -49,6 +49,10 @@ OneMean compareMeanWith(const Library& base, const std::vector<double>& values, 
 // differences a - b as sample 2.
 OneMean comparePairedMeans(const Library& base, const std::vector<double>& a, const std::vector<double>& b);
 
+// The statistic of a one-mean test (Z or t with its degrees of freedom) and its p, as the
+// sheets of the test against a theoretical mean and of the paired test write them.
+void writeMeanTest(Report& sheet, const OneMean& m);
+
 // One-way analysis of variance of k series, independent groups or repeated measures
 // (one row per subject in every series).
 struct OneWay {

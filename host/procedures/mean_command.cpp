@@ -101,9 +101,7 @@ int runMean(Run& run) {
     sheet.line(L(m.large ? 27 : 36));
     sheet.flag("large_sample", m.large);
     sheet.value("difference", msg::kDifferenceFromTheory, num(m.mean - mu), 0);
-    sheet.value(m.large ? "z" : "t", m.large ? "Z =" : "t =", statisticCell(m.statistic, m.p), 0);
-    if (!m.large) sheet.value("df", "ddl =", num(m.df), 0);
-    writeP(sheet, "p", "p =", m.p, 0);
+    writeMeanTest(sheet, m);
     printMeanConclusion(sheet, L, m, number(mu), settings.alpha);
 
     printBoxPlots(sheet, boxTextsOf(label, 49), boxes);

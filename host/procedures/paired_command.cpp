@@ -83,9 +83,7 @@ int runPaired(Run& run) {
     sheet.line(L(m.large ? 33 : 42));
     sheet.flag("large_sample", m.large);
     sheet.value("difference", msg::kPairedDifference, num(m.mean), 0);
-    sheet.value(m.large ? "z" : "t", m.large ? "Z =" : "t =", statisticCell(m.statistic, m.p), 0);
-    if (!m.large) sheet.value("df", "ddl =", num(m.df), 0);
-    writeP(sheet, "p", "p =", m.p, 0);
+    writeMeanTest(sheet, m);
     printConclusion(sheet, label, m.large ? kZConclusions : kTConclusions, m.conditionsMet, m.p, settings.alpha);
 
     if (!options.svg.empty())
